@@ -1,0 +1,20 @@
+#pragma once
+// Facts about files and the program's own folder.
+#include <QDateTime>
+#include <QString>
+
+namespace rt {
+
+// The folder that holds the program's files (catalogue, help texts): data/ beside the
+// executable. FIGURAN_DATA overrides it (tests). No trailing separator except at the root.
+QString ProgramFolder();
+
+// Last change of a file; raises 53/76/... when it cannot be read.
+QDateTime FileDateTime(const QString& path);
+// Length in bytes; raises 53/76/... when it cannot be read.
+qint64 FileLen(const QString& path);
+// "yy/mm/dd" and "hh:mm:ss".
+QString FormatDate(const QDateTime& when);
+QString FormatTime(const QDateTime& when);
+
+} // namespace rt

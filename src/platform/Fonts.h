@@ -1,0 +1,11 @@
+#pragma once
+// The fonts the windows ask for, with fall-backs to installed Japanese fonts.
+#include <QFont>
+#include <QString>
+
+namespace rt {
+
+// family: "ＭＳ Ｐゴシック", "ＭＳ ゴシック", "System" or any other name; size in points.
+QFont ClassicFont(const QString& family, double points, bool bold = false);
+
+} // namespace rt

@@ -1,0 +1,64 @@
+#pragma once
+// A persistent drawing surface: everything is drawn into a backing image that the widget
+// shows, so drawings survive covering and uncovering the window. Works in pixels.
+#include <QColor>
+#include <QFont>
+#include <QImage>
+#include <QString>
+#include <functional>
+
+namespace rt {
+
+class Surface {
+public:
+    // size in logical pixels; the image is rendered at devicePixelRatio.
+    explicit Surface(QSize size = QSize(1, 1), qreal devicePixelRatio = 1.0);
+
+    void Resize(QSize size, qreal devicePixelRatio);
+    QSize size() const { return size_; }
+    qreal devicePixelRatio() const { return dpr_; }
+    // The backing image (device pixels). Tests read pixels from it.
+    const QImage& image() const { return image_; }
+    // Colour at a logical pixel (sampled at the centre of its device pixels).
+    QColor PixelAt(int x, int y) const;
+
+    // Cls: clears to the back colour; the current point goes to (0, 0).
+    void Cls();
+    // Line from (x1, y1) to (x2, y2) in colour; the current point becomes (x2, y2).
+    void Line(float x1, float y1, float x2, float y2, const QColor& colour);
+    // Line from the current point.
+    void LineTo(float x2, float y2, const QColor& colour);
+    // PSet: one pixel in the fore colour; the current point becomes (x, y).
+    void PSet(float x, float y);
+    // Circle of radius r pixels, outline in colour, filled with FillColor when FillStyle is 0.
+    // The current point becomes the centre.
+    void Circle(float x, float y, float radius, const QColor& colour);
+    // Print: text at (CurrentX, CurrentY) in the font and fore colour; then x 0 of the next line.
+    // A CR LF inside the text starts a new line, too.
+    void Print(const QString& text);
+
+    float currentX = 0;
+    float currentY = 0;
+    QColor foreColor = Qt::black;
+    QColor backColor = Qt::white;
+    int drawStyle = 0;  // 0 solid, 1 dash, 2 dot, 3 dash-dot, 4 dash-dot-dot, 5 transparent, 6 inside solid
+    int drawMode = 13;  // 13 copy pen
+    int fillStyle = 1;  // 0 solid, 1 transparent
+    QColor fillColor = Qt::black;
+    void SetFont(const QFont& font);
+    const QFont& font() const { return font_; }
+
+    // Called after every change of the image (the widget repaints from it).
+    void SetChangedCallback(std::function<void()> changed) { changed_ = std::move(changed); }
+
+private:
+    void Changed();
+
+    QSize size_;
+    qreal dpr_ = 1.0;
+    QImage image_;
+    QFont font_;
+    std::function<void()> changed_;
+};
+
+} // namespace rt
