@@ -1,0 +1,79 @@
+#pragma once
+// The main window: catalogue list, display options, the buttons that open every dialog, the
+// drawing area and the report panel; and the public operations the dialogs call.
+#include <QWidget>
+#include <cstdint>
+#include <memory>
+
+struct Program;
+namespace rt { class Surface; }
+namespace Ui { class frmMain; }
+class frmIdou;
+class frmRotate;
+class frmScale;
+class frmTaisho;
+class frmHelp;
+
+class frmMain : public QWidget {
+    Q_OBJECT
+public:
+    explicit frmMain(Program& program, QWidget* parent = nullptr);
+    ~frmMain() override;
+
+    // The load handler: start values, centring, showing, catalogue, prompt, first figure.
+    void Start();
+
+    Program& program() { return program_; }
+    rt::Surface& cood();
+    rt::Surface& shiki();
+    Ui::frmMain& ui() { return *ui_; }
+
+    // Public operations the dialogs call.
+    void DrawGraph();
+    void DrawRepeat();
+    int16_t Idou();
+    bool Kakudai();
+    void cmdDispAll_Click();
+    void cmdSenClear_Click();
+    void optNameOn_Click();
+    // Selects opt3D or opt2D from code (raising its click handler when the selection changes).
+    void SelectDisplayMode(bool threeD);
+    // Clears the report panel and prints text on row 1.
+    void ShowLoadedName(const QString& text);
+
+    // Button handlers.
+    void cmdReset_Click();
+    void cmdEnd_Click();
+    void cmdIdou_Click();
+    void cmdRotate_Click();
+    void cmdScale_Click();
+    void cmdTaisho_Click();
+    void cmdFukugou_Click();
+    void cmdChouten_Click();
+    void cmdLoad_Click();
+    void cmdSave_Click();
+    void cmdHelp_Click();
+    void lstZukei_Click();
+    void imgIdou_Click();
+    void imgRotate_Click();
+    void imgScale_Click();
+
+    // The dialogs that are hidden, not discarded, between openings (created at first use).
+    frmIdou* idouDialog() const { return idou_.get(); }
+    frmRotate* rotateDialog() const { return rotate_.get(); }
+    frmScale* scaleDialog() const { return scale_.get(); }
+    frmTaisho* taishoDialog() const { return taisho_.get(); }
+    frmHelp* helpDialog() const { return help_.get(); }
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    Program& program_;
+    std::unique_ptr<Ui::frmMain> ui_;
+    std::unique_ptr<frmIdou> idou_;
+    std::unique_ptr<frmRotate> rotate_;
+    std::unique_ptr<frmScale> scale_;
+    std::unique_ptr<frmTaisho> taisho_;
+    std::unique_ptr<frmHelp> help_;
+};
