@@ -1,9 +1,12 @@
 #pragma once
 // Translation, scaling, rotation and reflection of the current figure. Pure maths: the
 // refusals are told through the message box, drawing is up to the callers.
+//
+// Every operation computes all new coordinates before it writes any. A coordinate that would
+// leave the single range shows "オーバーフローしました。" and the step counts as refused:
+// no vertex and no field of the state changes.
 #include "model/GlobalState.h"
 #include "model/Program.h"
-#include <array>
 #include <cstdint>
 
 // -1 when the figure was translated by state.kyori, 0 when refused.
@@ -17,6 +20,5 @@ int16_t ReflectAboutAxis(Program& program);
 // Kinds: 0 x axis, 1 y axis, 2 z axis, 3 origin, 4 free axis (uses axis).
 void ReflectFigure(Program& program, int kind, const Triple& axis = Triple{});
 
-// The matrix of the last rotation that passed its guards (rows are the images of the unit vectors).
-using RotationMatrix = std::array<Triple, 3>;
-const RotationMatrix& LastRotationMatrix();
+// The matrix of the last rotation that was carried out.
+const RotationMatrix& LastRotationMatrix(const Program& program);

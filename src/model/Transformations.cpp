@@ -1,0 +1,229 @@
+#include "model/Transformations.h"
+
+#include "model/Messages.h"
+#include "platform/BasicNumbers.h"
+#include "platform/MsgBox.h"
+#include "platform/RuntimeError.h"
+
+#include <cmath>
+
+namespace {
+
+using VertexTable = std::array<Vertex, kVertexSlots>;
+
+enum class Outcome { Done, Refused, Overflow };
+
+int16_t ResultOf(Outcome outcome)
+{
+    return outcome == Outcome::Done ? kTrue : kFalse;
+}
+
+// Runs step; an overflow inside it is told to the pupil and makes the result false.
+template <class Step>
+bool WithoutOverflow(const Step& step)
+{
+    try {
+        step();
+        return true;
+    } catch (const rt::RuntimeError& e) {
+        if (e.number() != rt::ErrOverflow)
+            throw;
+        rt::MsgBox(msg::kOverflow, rt::MbExclamation);
+        return false;
+    }
+}
+
+// Moves the figure on a scratch copy of the table and keeps the result only when every new
+// coordinate fitted, so that an overflow leaves the whole figure as it was.
+template <class Move>
+Outcome MoveVertices(FigureStore& figure, const Move& move)
+{
+    VertexTable scratch = figure.vertices;
+    if (!WithoutOverflow([&] { move(scratch); }))
+        return Outcome::Overflow;
+    figure.vertices = scratch;
+    return Outcome::Done;
+}
+
+struct Component {
+    float Vertex::*coordinate;
+    float Triple::*parameter;
+};
+constexpr Component kComponents[] = {
+    {&Vertex::x, &Triple::x},
+    {&Vertex::y, &Triple::y},
+    {&Vertex::z, &Triple::z},
+};
+
+// Combines every coordinate with its component of v, component by component in the order
+// x, y, z; a component equal to skip leaves its coordinate alone.
+void CombineEach(VertexTable& table, int count, const Triple& v, float skip,
+                 float (*combine)(float, float))
+{
+    for (const Component& c : kComponents) {
+        const float amount = v.*c.parameter;
+        if (amount == skip)
+            continue;
+        for (int i = 0; i < count; ++i)
+            table[i].*c.coordinate = combine(table[i].*c.coordinate, amount);
+    }
+}
+
+bool AllEqual(const Triple& v, float value)
+{
+    return v.x == value && v.y == value && v.z == value;
+}
+
+float Sng(double value)
+{
+    return static_cast<float>(value);
+}
+
+// Rodrigues' formula with the rounding of the program: unit axis, angle, sine, cosine and
+// 1 - cosine are singles; each entry is evaluated in double from them and stored as a single.
+RotationMatrix RotationMatrixOf(const Triple& axis, float length, float angle, float degToRad)
+{
+    // Quotient and product of two singles: the same single whether rounded from double or not.
+    const double ux = axis.x / length;
+    const double uy = axis.y / length;
+    const double uz = axis.z / length;
+    const float theta = angle * degToRad;
+    const double s = Sng(std::sin(static_cast<double>(theta)));
+    const double c = Sng(std::cos(static_cast<double>(theta)));
+    const double f = Sng(1.0 - c);
+    return {{
+        {Sng(ux * ux * f + c), Sng(ux * uy * f + uz * s), Sng(ux * uz * f - uy * s)},
+        {Sng(uy * ux * f - uz * s), Sng(uy * uy * f + c), Sng(uy * uz * f + ux * s)},
+        {Sng(uz * ux * f + uy * s), Sng(uz * uy * f - ux * s), Sng(uz * uz * f + c)},
+    }};
+}
+
+void RotateVertex(Vertex& v, const RotationMatrix& m)
+{
+    const double x = v.x;
+    const double y = v.y;
+    const double z = v.z;
+    v.x = rt::CSng(x * m[0].x + y * m[1].x + z * m[2].x);
+    v.y = rt::CSng(x * m[0].y + y * m[1].y + z * m[2].y);
+    v.z = rt::CSng(x * m[0].z + y * m[1].z + z * m[2].z);
+}
+
+Outcome Rotate(Program& program, float angle, const Triple& givenAxis)
+{
+    if (angle == 0) {
+        rt::MsgBox(msg::kZeroAngle, rt::MbOkOnly);
+        return Outcome::Refused;
+    }
+    const Triple axis = givenAxis; // may be a field of the state; never changed
+    float length = 0;
+    if (!WithoutOverflow([&] {
+            const double x = axis.x;
+            const double y = axis.y;
+            const double z = axis.z;
+            length = rt::CSng(std::sqrt(x * x + y * y + z * z));
+        }))
+        return Outcome::Overflow;
+    if (length == 0) {
+        rt::MsgBox(msg::kBadAxis, rt::MbOkOnly);
+        return Outcome::Refused;
+    }
+    const RotationMatrix m = RotationMatrixOf(axis, length, angle, program.state.degToRad);
+    const int count = program.figure.vertexCount;
+    const Outcome outcome = MoveVertices(program.figure, [&](VertexTable& table) {
+        for (int i = 0; i < count; ++i)
+            RotateVertex(table[i], m);
+    });
+    if (outcome == Outcome::Done)
+        program.rotationMatrix = m;
+    return outcome;
+}
+
+// The exact reflections: which coordinates change sign, and the axis they leave behind.
+struct SignChange {
+    bool x, y, z;
+    bool setsAxis;
+    Triple axis;
+};
+constexpr SignChange kSignChanges[] = {
+    {false, true, true, true, {1, 0, 0}},   // in the x axis
+    {true, false, true, true, {0, 1, 0}},   // in the y axis
+    {true, true, false, true, {0, 0, 1}},   // in the z axis
+    {true, true, true, false, {}},          // in the origin
+};
+constexpr int kFreeAxis = 4;
+
+void ChangeSigns(Program& program, const SignChange& change)
+{
+    FigureStore& figure = program.figure;
+    for (int i = 0; i < figure.vertexCount; ++i) {
+        Vertex& v = figure.vertices[i];
+        if (change.x)
+            v.x = -v.x;
+        if (change.y)
+            v.y = -v.y;
+        if (change.z)
+            v.z = -v.z;
+    }
+    if (change.setsAxis)
+        program.state.taishoAxis = change.axis;
+}
+
+} // namespace
+
+int16_t Idou(Program& program)
+{
+    const Triple kyori = program.state.kyori;
+    if (AllEqual(kyori, 0)) {
+        rt::MsgBox(msg::kZeroTranslation, rt::MbOkOnly);
+        return kFalse;
+    }
+    const int count = program.figure.vertexCount;
+    return ResultOf(MoveVertices(program.figure, [&](VertexTable& table) {
+        CombineEach(table, count, kyori, 0, &rt::AddSingle);
+    }));
+}
+
+bool Kakudai(Program& program)
+{
+    const Triple bairitsu = program.state.bairitsu;
+    if (AllEqual(bairitsu, 1)) {
+        rt::MsgBox(msg::kUnitScale, rt::MbOkOnly);
+        return false;
+    }
+    // A factor of exactly 0 leaves its coordinate alone: zero does not flatten the figure.
+    const int count = program.figure.vertexCount;
+    return MoveVertices(program.figure, [&](VertexTable& table) {
+        CombineEach(table, count, bairitsu, 0, &rt::MulSingle);
+    }) == Outcome::Done;
+}
+
+int16_t RotateAboutAxis(Program& program, float angle, const Triple& axis)
+{
+    return ResultOf(Rotate(program, angle, axis));
+}
+
+int16_t ReflectAboutAxis(Program& program)
+{
+    return RotateAboutAxis(program, 180, program.state.taishoAxis);
+}
+
+void ReflectFigure(Program& program, int kind, const Triple& axis)
+{
+    if (kind >= 0 && kind < kFreeAxis) {
+        ChangeSigns(program, kSignChanges[kind]);
+        return;
+    }
+    if (kind != kFreeAxis)
+        return;
+    // The axis is kept even when the half turn refuses it (a zero axis), so that a later
+    // reflection about state.taishoAxis refuses it again. An overflow changes nothing.
+    const Triple previous = program.state.taishoAxis;
+    program.state.taishoAxis = axis;
+    if (Rotate(program, 180, program.state.taishoAxis) == Outcome::Overflow)
+        program.state.taishoAxis = previous;
+}
+
+const RotationMatrix& LastRotationMatrix(const Program& program)
+{
+    return program.rotationMatrix;
+}
