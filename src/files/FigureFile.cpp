@@ -1,0 +1,131 @@
+#include "files/FigureFile.h"
+
+#include "files/FileChecks.h"
+#include "model/Messages.h"
+#include "model/Program.h"
+#include "platform/BasicNumbers.h"
+#include "platform/Cp932.h"
+#include "platform/MsgBox.h"
+#include "platform/RuntimeError.h"
+#include "platform/SeqFile.h"
+
+#include <QFileInfo>
+#include <QSaveFile>
+
+namespace {
+
+// A figure as read from a file, before it replaces the one in use.
+struct ReadFigure {
+    QString wire;
+    std::array<Vertex, kMaxVertices> vertices{};
+    int16_t count = 0;
+    bool threeD = false;
+};
+
+// Reads the whole file; raises rt::RuntimeError when it does not follow the format.
+ReadFigure ReadFigureFile(rt::SeqFile& file, const QString& path)
+{
+    ReadFigure read;
+    file.OpenInput(path);
+    read.wire = file.LineInput();
+    while (!file.Eof() && read.count < kMaxVertices) {
+        file.LineInput(); // the label: the name follows from the position
+        Vertex& v = read.vertices[read.count];
+        v.x = file.InputSingle();
+        v.y = file.InputSingle();
+        v.z = file.InputSingle();
+        if (v.z != 0)
+            read.threeD = true;
+        ++read.count;
+    }
+    file.Close();
+    return read;
+}
+
+void Commit(FigureStore& figure, const ReadFigure& read)
+{
+    for (int i = 0; i < read.count; ++i)
+        figure.vertices[i] = read.vertices[i];
+    figure.wire = read.wire;
+    figure.vertexCount = read.count;
+    figure.TakeSnapshot();
+}
+
+// The classic number for a target that cannot be opened for writing.
+int OpenErrorNumber(const QString& path)
+{
+    const QFileInfo target(path);
+    const QFileInfo folder(target.absolutePath());
+    if (!folder.exists() || !folder.isDir())
+        return rt::ErrPathNotFound;
+    if (target.isDir() || (target.exists() && !target.isWritable()) || !folder.isWritable())
+        return rt::ErrPermissionDenied;
+    return rt::ErrDeviceIo;
+}
+
+int WriteErrorNumber(const QSaveFile& file)
+{
+    return file.error() == QFileDevice::ResourceError ? rt::ErrDiskFull : rt::ErrDeviceIo;
+}
+
+} // namespace
+
+bool LoadFigure(Program& program, const QString& path, const SelectDisplayMode& selectDisplayMode)
+{
+    if (ProbeFile(path) != 1) {
+        ShowNoFile(path);
+        return false;
+    }
+    ReadFigure read;
+    {
+        rt::SeqFile file;
+        try {
+            read = ReadFigureFile(file, path);
+        } catch (const rt::RuntimeError&) {
+            try {
+                file.Close();
+            } catch (const rt::RuntimeError&) {
+            }
+            rt::MsgBox(path + msg::kBadStructure, rt::MbCritical, msg::kTitleConfirm);
+            return false;
+        }
+    }
+    Commit(program.figure, read);
+    if (selectDisplayMode)
+        selectDisplayMode(read.threeD);
+    return true;
+}
+
+QByteArray FigureFileBytes(const FigureStore& figure)
+{
+    static const QString kLineEnd = QStringLiteral("\r\n");
+    static const QString kComma = QStringLiteral(",");
+    QString text = figure.wire + kLineEnd;
+    for (int k = 0; k < figure.vertexCount; ++k) {
+        const Vertex& v = figure.vertices[k];
+        text += VertexName(k) + kLineEnd;
+        text += rt::Str(v.x) + kComma + rt::Str(v.y) + kComma + rt::Str(v.z) + kLineEnd;
+    }
+    return rt::EncodeCp932(text);
+}
+
+void WriteFigure(const FigureStore& figure, const QString& path)
+{
+    const QByteArray bytes = FigureFileBytes(figure);
+    if (QFileInfo(path).isDir())
+        throw rt::RuntimeError(rt::ErrPermissionDenied);
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        throw rt::RuntimeError(OpenErrorNumber(path));
+    if (file.write(bytes) != bytes.size()) {
+        const int number = WriteErrorNumber(file);
+        file.cancelWriting();
+        throw rt::RuntimeError(number);
+    }
+    if (!file.commit()) {
+        // commit() has removed the temporary file; the target is as it was.
+        if (file.error() == QFileDevice::RenameError)
+            throw rt::RuntimeError(OpenErrorNumber(path));
+        throw rt::RuntimeError(WriteErrorNumber(file));
+    }
+}
