@@ -13,4 +13,5 @@ QStringList ReadIndex(Program& program);
 // Loads the figure of list position; true when read.
 bool LoadCatalogueFigure(Program& program, int position, const SelectDisplayMode& selectDisplayMode);
 QString IndexPath(const Program& program);
+// The figure file of list position; empty for a position without a slot.
 QString CataloguePath(const Program& program, int position);

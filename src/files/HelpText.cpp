@@ -1,0 +1,26 @@
+#include "files/HelpText.h"
+
+#include "files/FileChecks.h"
+#include "model/Messages.h"
+#include "platform/RuntimeError.h"
+#include "platform/SeqFile.h"
+
+QString ReadHelpText(const QString& programFolder, const QString& fileName)
+{
+    const QString path = WithSeparator(programFolder) + fileName;
+    rt::SeqFile file;
+    try {
+        file.OpenInput(path);
+        QString text;
+        while (!file.Eof())
+            text += file.LineInput() + QStringLiteral("\r\n");
+        file.Close();
+        return text;
+    } catch (const rt::RuntimeError&) {
+        try {
+            file.Close();
+        } catch (const rt::RuntimeError&) {
+        }
+        return path + msg::kHelpMissingSuffix;
+    }
+}
