@@ -1,6 +1,13 @@
 #pragma once
 // A persistent drawing surface: everything is drawn into a backing image that the widget
 // shows, so drawings survive covering and uncovering the window. Works in pixels.
+//
+// Coordinates are logical pixels, x to the right and y downwards from the top-left corner.
+// A float coordinate names the whole pixel it rounds to: nearest, ties to even (159.5 -> 160,
+// 160.5 -> 160, 148.8 -> 149). Lines and points are aliased and one logical pixel wide; a line
+// includes both of its end points. The image is rendered at the device pixel ratio: a logical
+// pixel covers a block of dpr x dpr device pixels, and text is drawn at device resolution.
+// Whatever lies off the image is silently not drawn.
 #include <QColor>
 #include <QFont>
 #include <QImage>
@@ -14,12 +21,14 @@ public:
     // size in logical pixels; the image is rendered at devicePixelRatio.
     explicit Surface(QSize size = QSize(1, 1), qreal devicePixelRatio = 1.0);
 
+    // Keeps what is drawn at its place; new area gets the back colour.
     void Resize(QSize size, qreal devicePixelRatio);
     QSize size() const { return size_; }
     qreal devicePixelRatio() const { return dpr_; }
     // The backing image (device pixels). Tests read pixels from it.
     const QImage& image() const { return image_; }
-    // Colour at a logical pixel (sampled at the centre of its device pixels).
+    // Colour at a logical pixel (sampled at the centre of its device pixels); invalid when off
+    // the surface.
     QColor PixelAt(int x, int y) const;
 
     // Cls: clears to the back colour; the current point goes to (0, 0).
@@ -31,18 +40,20 @@ public:
     // PSet: one pixel in the fore colour; the current point becomes (x, y).
     void PSet(float x, float y);
     // Circle of radius r pixels, outline in colour, filled with FillColor when FillStyle is 0.
-    // The current point becomes the centre.
+    // The current point becomes the centre. Radius 3 gives a 7 x 7 disc with a one-pixel ring.
     void Circle(float x, float y, float radius, const QColor& colour);
     // Print: text at (CurrentX, CurrentY) in the font and fore colour; then x 0 of the next line.
     // A CR LF inside the text starts a new line, too.
     void Print(const QString& text);
+    // Height of one printed line in logical pixels.
+    int LineHeight() const;
 
     float currentX = 0;
     float currentY = 0;
     QColor foreColor = Qt::black;
     QColor backColor = Qt::white;
     int drawStyle = 0;  // 0 solid, 1 dash, 2 dot, 3 dash-dot, 4 dash-dot-dot, 5 transparent, 6 inside solid
-    int drawMode = 13;  // 13 copy pen
+    int drawMode = 13;  // 13 copy pen; other modes are kept but draw as copy pen
     int fillStyle = 1;  // 0 solid, 1 transparent
     QColor fillColor = Qt::black;
     void SetFont(const QFont& font);
@@ -53,6 +64,9 @@ public:
 
 private:
     void Changed();
+    // Fills the device block of logical pixel (x, y); the caller has checked the bounds.
+    void FillLogicalPixel(int x, int y, QRgb rgb);
+    void RasterLine(double x1, double y1, double x2, double y2, QRgb rgb);
 
     QSize size_;
     qreal dpr_ = 1.0;

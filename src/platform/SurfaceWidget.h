@@ -1,6 +1,9 @@
 #pragma once
 // The widget that shows a Surface. Painting happens only in paintEvent, from the backing image.
+// Changes of the surface ask for a repaint at most once a frame; the last change is always
+// shown.
 #include "platform/Surface.h"
+#include <QTimer>
 #include <QWidget>
 
 namespace rt {
@@ -22,7 +25,13 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
 
 private:
+    void SurfaceChanged();
+    void FrameElapsed();
+    void FollowDevicePixelRatio();
+
     Surface surface_;
+    QTimer frame_;
+    bool dirty_ = false;
 };
 
 } // namespace rt

@@ -1,10 +1,17 @@
 #pragma once
 // Letting pending window events run, and the busy mouse pointer.
+#include <functional>
 
 namespace rt {
 
-// Runs pending window events (the classic DoEvents).
+// Runs pending window events (the classic DoEvents). Handlers of those events run inside it,
+// so whatever called it can be entered again before it returns.
 void DoEvents();
+// How many DoEvents calls are running at this moment (0 outside any yield).
+int YieldDepth();
+// Called inside every DoEvents, after the pending events have run (tests and benchmarks use it
+// to act at a chosen yield). An empty function removes the observer.
+void SetYieldObserver(std::function<void()> observer);
 
 // Screen.MousePointer: 11 busy, 0 default. Setting it is an assignment, not a stack.
 enum MousePointer : int { PointerDefault = 0, PointerBusy = 11 };

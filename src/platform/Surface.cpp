@@ -1,0 +1,339 @@
+#include "platform/Surface.h"
+
+#include <QFontMetrics>
+#include <QPainter>
+#include <QStringList>
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstdint>
+
+namespace rt {
+
+namespace {
+
+// Coordinates beyond this are clipped before they are rounded to whole pixels, so that the
+// integer arithmetic of the rasteriser cannot overflow; anything this far out is off the
+// surface anyway.
+constexpr double kExactRange = 1 << 26;
+constexpr double kClipRange = 1 << 25;
+
+// Dash patterns (on, off, on, off ...) in logical pixels, indexed by draw style.
+struct DashPattern {
+    std::array<int, 6> runs{};
+    int count = 0; // 0: solid
+};
+constexpr std::array<DashPattern, 7> kDashPatterns{{
+    {{}, 0},                       // 0 solid
+    {{18, 6}, 2},                  // 1 dash
+    {{3, 3}, 2},                   // 2 dot
+    {{9, 6, 3, 6}, 4},             // 3 dash-dot
+    {{9, 3, 3, 3, 3, 3}, 6},       // 4 dash-dot-dot
+    {{}, 0},                       // 5 transparent (not drawn at all)
+    {{}, 0},                       // 6 inside solid
+}};
+
+bool DashOn(const DashPattern& pattern, int64_t step)
+{
+    if (pattern.count == 0)
+        return true;
+    int total = 0;
+    for (int i = 0; i < pattern.count; ++i)
+        total += pattern.runs[static_cast<size_t>(i)];
+    int64_t pos = step % total;
+    for (int i = 0; i < pattern.count; ++i) {
+        pos -= pattern.runs[static_cast<size_t>(i)];
+        if (pos < 0)
+            return i % 2 == 0;
+    }
+    return true;
+}
+
+// round(a / b) for b > 0, halves upwards, with floor division for negative a.
+int64_t RoundDiv(int64_t a, int64_t b)
+{
+    const int64_t n = 2 * a + b;
+    const int64_t d = 2 * b;
+    int64_t q = n / d;
+    if ((n % d != 0) && (n < 0))
+        --q;
+    return q;
+}
+
+// The whole pixel a coordinate names: nearest, ties to even.
+double WholePixel(double v)
+{
+    return std::nearbyint(v);
+}
+
+// Liang-Barsky clip of a segment to the square [-range, range]^2. False when nothing is left.
+bool ClipToSquare(double& x1, double& y1, double& x2, double& y2, double range)
+{
+    double t0 = 0.0;
+    double t1 = 1.0;
+    const double dx = x2 - x1;
+    const double dy = y2 - y1;
+    const std::array<double, 4> p{-dx, dx, -dy, dy};
+    const std::array<double, 4> q{x1 + range, range - x1, y1 + range, range - y1};
+    for (size_t i = 0; i < 4; ++i) {
+        if (p[i] == 0.0) {
+            if (q[i] < 0.0)
+                return false;
+            continue;
+        }
+        const double t = q[i] / p[i];
+        if (p[i] < 0.0)
+            t0 = std::max(t0, t);
+        else
+            t1 = std::min(t1, t);
+        if (t0 > t1)
+            return false;
+    }
+    const double sx = x1;
+    const double sy = y1;
+    x1 = sx + t0 * dx;
+    y1 = sy + t0 * dy;
+    x2 = sx + t1 * dx;
+    y2 = sy + t1 * dy;
+    return true;
+}
+
+QRgb OpaqueRgb(const QColor& colour)
+{
+    return colour.rgb() | 0xFF000000u;
+}
+
+} // namespace
+
+Surface::Surface(QSize size, qreal devicePixelRatio)
+{
+    font_ = QFont();
+    Resize(size, devicePixelRatio);
+}
+
+void Surface::Resize(QSize size, qreal devicePixelRatio)
+{
+    size = size.expandedTo(QSize(1, 1));
+    if (!(devicePixelRatio > 0.0) || !std::isfinite(devicePixelRatio))
+        devicePixelRatio = 1.0;
+    if (size == size_ && devicePixelRatio == dpr_ && !image_.isNull())
+        return;
+
+    const QSize device(static_cast<int>(std::ceil(size.width() * devicePixelRatio - 1e-9)),
+                       static_cast<int>(std::ceil(size.height() * devicePixelRatio - 1e-9)));
+    QImage next(device, QImage::Format_RGB32);
+    next.setDevicePixelRatio(devicePixelRatio);
+    next.fill(backColor);
+    if (!image_.isNull()) {
+        QPainter painter(&next);
+        painter.drawImage(QPointF(0, 0), image_);
+    }
+    image_ = std::move(next);
+    size_ = size;
+    dpr_ = devicePixelRatio;
+    Changed();
+}
+
+QColor Surface::PixelAt(int x, int y) const
+{
+    if (x < 0 || y < 0 || x >= size_.width() || y >= size_.height())
+        return {};
+    const int dx = std::min(image_.width() - 1, static_cast<int>(std::floor((x + 0.5) * dpr_)));
+    const int dy = std::min(image_.height() - 1, static_cast<int>(std::floor((y + 0.5) * dpr_)));
+    return image_.pixelColor(dx, dy);
+}
+
+void Surface::Cls()
+{
+    image_.fill(backColor);
+    currentX = 0;
+    currentY = 0;
+    Changed();
+}
+
+void Surface::FillLogicalPixel(int x, int y, QRgb rgb)
+{
+    if (dpr_ == 1.0) {
+        reinterpret_cast<QRgb*>(image_.scanLine(y))[x] = rgb;
+        return;
+    }
+    const int x0 = static_cast<int>(std::floor(x * dpr_));
+    const int x1 = std::min(image_.width(), static_cast<int>(std::floor((x + 1) * dpr_)));
+    const int y0 = static_cast<int>(std::floor(y * dpr_));
+    const int y1 = std::min(image_.height(), static_cast<int>(std::floor((y + 1) * dpr_)));
+    for (int row = y0; row < y1; ++row) {
+        QRgb* line = reinterpret_cast<QRgb*>(image_.scanLine(row));
+        for (int col = x0; col < x1; ++col)
+            line[col] = rgb;
+    }
+}
+
+void Surface::RasterLine(double x1, double y1, double x2, double y2, QRgb rgb)
+{
+    if (!std::isfinite(x1) || !std::isfinite(y1) || !std::isfinite(x2) || !std::isfinite(y2))
+        return;
+    const bool far = std::max({std::abs(x1), std::abs(y1), std::abs(x2), std::abs(y2)}) > kExactRange;
+    if (far && !ClipToSquare(x1, y1, x2, y2, kClipRange))
+        return;
+
+    int64_t ax = static_cast<int64_t>(WholePixel(x1));
+    int64_t ay = static_cast<int64_t>(WholePixel(y1));
+    int64_t bx = static_cast<int64_t>(WholePixel(x2));
+    int64_t by = static_cast<int64_t>(WholePixel(y2));
+
+    const DashPattern& pattern = kDashPatterns[static_cast<size_t>(
+        drawStyle >= 0 && drawStyle < static_cast<int>(kDashPatterns.size()) ? drawStyle : 0)];
+    const int64_t width = size_.width();
+    const int64_t height = size_.height();
+
+    // Walk the major axis; the minor coordinate of step k is the rounded exact line.
+    const bool xMajor = std::abs(bx - ax) >= std::abs(by - ay);
+    if (!xMajor) {
+        std::swap(ax, ay);
+        std::swap(bx, by);
+    }
+    const bool reversed = bx < ax;
+    if (reversed) {
+        std::swap(ax, bx);
+        std::swap(ay, by);
+    }
+    const int64_t steps = bx - ax;
+    const int64_t rise = by - ay;
+    const int64_t majorLimit = xMajor ? width : height;
+    const int64_t minorLimit = xMajor ? height : width;
+    const int64_t kFirst = std::max<int64_t>(0, -ax);
+    const int64_t kLast = std::min<int64_t>(steps, majorLimit - 1 - ax);
+    for (int64_t k = kFirst; k <= kLast; ++k) {
+        const int64_t minor = steps == 0 ? ay : ay + RoundDiv(k * rise, steps);
+        if (minor < 0 || minor >= minorLimit)
+            continue;
+        if (!DashOn(pattern, reversed ? steps - k : k))
+            continue;
+        const int64_t major = ax + k;
+        if (xMajor)
+            FillLogicalPixel(static_cast<int>(major), static_cast<int>(minor), rgb);
+        else
+            FillLogicalPixel(static_cast<int>(minor), static_cast<int>(major), rgb);
+    }
+}
+
+void Surface::Line(float x1, float y1, float x2, float y2, const QColor& colour)
+{
+    if (drawStyle != 5)
+        RasterLine(x1, y1, x2, y2, OpaqueRgb(colour));
+    currentX = x2;
+    currentY = y2;
+    Changed();
+}
+
+void Surface::LineTo(float x2, float y2, const QColor& colour)
+{
+    Line(currentX, currentY, x2, y2, colour);
+}
+
+void Surface::PSet(float x, float y)
+{
+    if (std::isfinite(x) && std::isfinite(y)) {
+        const double px = WholePixel(x);
+        const double py = WholePixel(y);
+        if (px >= 0 && py >= 0 && px < size_.width() && py < size_.height())
+            FillLogicalPixel(static_cast<int>(px), static_cast<int>(py), OpaqueRgb(foreColor));
+    }
+    currentX = x;
+    currentY = y;
+    Changed();
+}
+
+void Surface::Circle(float x, float y, float radius, const QColor& colour)
+{
+    currentX = x;
+    currentY = y;
+    if (!std::isfinite(x) || !std::isfinite(y) || !std::isfinite(radius) || radius < 0)
+        return;
+    const double cx = WholePixel(x);
+    const double cy = WholePixel(y);
+    // A pixel belongs to the disc when its centre lies within radius + 1/2 of the centre of
+    // the centre pixel, and to the outline when it lies beyond radius - 1/2; at the device
+    // pixel ratio the same in device pixels, so the ring stays one logical pixel wide.
+    const double dcx = (cx + 0.5) * dpr_;
+    const double dcy = (cy + 0.5) * dpr_;
+    const double outer = (radius + 0.5) * dpr_;
+    const double inner = (radius - 0.5) * dpr_;
+    const double outer2 = outer * outer;
+    const double inner2 = inner > 0 ? inner * inner : -1.0;
+
+    const double left = std::max(0.0, std::floor(dcx - outer));
+    const double right = std::min<double>(image_.width() - 1, std::ceil(dcx + outer));
+    const double top = std::max(0.0, std::floor(dcy - outer));
+    const double bottom = std::min<double>(image_.height() - 1, std::ceil(dcy + outer));
+    if (left > right || top > bottom)
+        return;
+
+    const QRgb ring = OpaqueRgb(colour);
+    const QRgb fill = OpaqueRgb(fillColor);
+    const bool filled = fillStyle == 0;
+    for (int row = static_cast<int>(top); row <= static_cast<int>(bottom); ++row) {
+        QRgb* line = reinterpret_cast<QRgb*>(image_.scanLine(row));
+        const double dy = row + 0.5 - dcy;
+        for (int col = static_cast<int>(left); col <= static_cast<int>(right); ++col) {
+            const double dx = col + 0.5 - dcx;
+            const double d2 = dx * dx + dy * dy;
+            if (d2 > outer2)
+                continue;
+            if (d2 > inner2)
+                line[col] = ring;
+            else if (filled)
+                line[col] = fill;
+        }
+    }
+    Changed();
+}
+
+void Surface::SetFont(const QFont& font)
+{
+    font_ = font;
+}
+
+int Surface::LineHeight() const
+{
+    return QFontMetrics(font_).height();
+}
+
+void Surface::Print(const QString& text)
+{
+    const QStringList lines = text.split(QStringLiteral("\r\n"));
+    const QFontMetrics metrics(font_);
+    const int height = metrics.height();
+    bool drew = false;
+    QPainter painter;
+    for (const QString& line : lines) {
+        if (!line.isEmpty() && std::isfinite(currentX) && std::isfinite(currentY)) {
+            if (!painter.isActive()) {
+                painter.begin(&image_);
+                painter.setFont(font_);
+                painter.setPen(foreColor);
+            }
+            const double x = WholePixel(currentX);
+            const double y = WholePixel(currentY);
+            if (std::abs(x) < kExactRange && std::abs(y) < kExactRange) {
+                painter.drawText(QPointF(x, y + metrics.ascent()), line);
+                drew = true;
+            }
+        }
+        currentX = 0;
+        currentY += static_cast<float>(height);
+    }
+    if (painter.isActive())
+        painter.end();
+    if (drew)
+        Changed();
+}
+
+void Surface::Changed()
+{
+    if (changed_)
+        changed_();
+}
+
+} // namespace rt
