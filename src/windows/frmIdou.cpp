@@ -1,6 +1,98 @@
 #include "windows/frmIdou.h"
 
-frmIdou::frmIdou(frmMain& main, QWidget* parent) : QDialog(parent), main_(main)
+#include "model/Program.h"
+#include "platform/BasicNumbers.h"
+#include "platform/Palette.h"
+#include "ui_frmIdou.h"
+#include "windows/DialogKeys.h"
+#include "windows/DialogLook.h"
+#include "windows/frmMain.h"
+
+namespace {
+
+const ControlLook kColours[] = {
+    {"", rt::kSysWindowBack, rt::kSysWindowText},
+    {"optXjiku", rt::kSysWindowBack, rt::kSysWindowText},
+    {"optYjiku", rt::kSysWindowBack, rt::kSysWindowText},
+    {"optZjiku", rt::kSysWindowBack, rt::kSysWindowText},
+    {"Label1", rt::kSysWindowBack, rt::kSysWindowText},
+    {"Label6", rt::kSysWindowBack, rt::kSysWindowText},
+    {"cmdOK", rt::kSysWindowBack, rt::kSysWindowText},
+};
+
+const FontLook kFonts[] = {kDialogFont};
+
+} // namespace
+
+frmIdou::frmIdou(frmMain& main, QWidget* parent)
+    : QDialog(parent), main_(main), ui_(std::make_unique<Ui::frmIdou>())
 {
-    setWindowTitle(QStringLiteral("平行移動"));
+    ui_->setupUi(this);
+    ApplyFonts(*this, kFonts);
+    ApplyColours(*this, kColours);
+
+    auto* keys = new DialogKeys(*this);
+    keys->Chain({ui_->txtKyori, ui_->txtICount, ui_->cmdOK});
+
+    const std::pair<QRadioButton*, int> options[] = {
+        {ui_->optXjiku, 0}, {ui_->optYjiku, 1}, {ui_->optZjiku, 2}};
+    for (auto [option, dir] : options) {
+        connect(option, &QRadioButton::toggled, this, [this, dir = dir](bool on) {
+            if (on)
+                SetDirection(dir);
+        });
+    }
+    connect(ui_->cmdOK, &QPushButton::clicked, this, &frmIdou::cmdOK_Click);
+    connect(ui_->btnClose, &QPushButton::clicked, this, &frmIdou::btnClose_Click);
+}
+
+frmIdou::~frmIdou() = default;
+
+void frmIdou::setVisible(bool visible)
+{
+    if (visible && !loaded_) {
+        loaded_ = true;
+        Form_Load();
+    }
+    QDialog::setVisible(visible);
+}
+
+void frmIdou::Form_Load()
+{
+    move(main_.pos());
+    ui_->txtICount->setText(QStringLiteral("1"));
+}
+
+void frmIdou::SetDirection(int direction)
+{
+    direction_ = direction;
+    ui_->txtKyori->setFocus(Qt::OtherFocusReason);
+}
+
+void frmIdou::cmdOK_Click()
+{
+    run_.Run([this] {
+        float distance = 0;
+        float count = 0;
+        int16_t steps = 0;
+        // Everything typed is read before anything is stored: a number that does not fit
+        // leaves the state as it was.
+        const bool typedOk = WithOverflowGuard([&] {
+            distance = rt::CSng(rt::ValTyped(ui_->txtKyori->text()));
+            count = rt::CSng(rt::ValTyped(ui_->txtICount->text()));
+            steps = rt::CInt(count);
+        });
+        if (!typedOk)
+            return;
+        GlobalState& state = main_.program().state;
+        state.kyori = Triple{direction_ == 0 ? distance : 0.0f, direction_ == 1 ? distance : 0.0f,
+                             direction_ == 2 ? distance : 0.0f};
+        state.iCount = count;
+        RunTranslationSteps(main_, steps);
+    });
+}
+
+void frmIdou::btnClose_Click()
+{
+    hide();
 }

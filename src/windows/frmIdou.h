@@ -1,14 +1,36 @@
 #pragma once
-// Placeholder until the dialog is built.
+// The translation dialog (平行移動): direction, distance and count; 実行 moves the figure that
+// many times, drawing and reporting every step. Hidden, not discarded, between openings.
+#include "windows/TransformRuns.h"
+
 #include <QDialog>
+#include <memory>
 
 class frmMain;
+namespace Ui { class frmIdou; }
 
 class frmIdou : public QDialog {
     Q_OBJECT
 public:
     explicit frmIdou(frmMain& main, QWidget* parent = nullptr);
+    ~frmIdou() override;
+
+    // The first showing runs the load handler.
+    void setVisible(bool visible) override;
+
+    // 0 x, 1 y, 2 z.
+    int direction() const { return direction_; }
+
+    void cmdOK_Click();
+    void btnClose_Click();
 
 private:
+    void Form_Load();
+    void SetDirection(int direction);
+
     frmMain& main_;
+    std::unique_ptr<Ui::frmIdou> ui_;
+    int direction_ = 0; // matches the design selection
+    bool loaded_ = false;
+    RunLatch run_;
 };

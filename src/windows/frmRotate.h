@@ -1,14 +1,39 @@
 #pragma once
-// Placeholder until the dialog is built.
+// The rotation dialog (回転移動): axis (x, y or z, carried in three hidden boxes), angle in
+// degrees and count; 実行 turns the figure that many times, drawing and reporting every step.
+// Hidden, not discarded, between openings.
+#include "windows/TransformRuns.h"
+
 #include <QDialog>
+#include <QPixmap>
+#include <memory>
 
 class frmMain;
+namespace Ui { class frmRotate; }
 
 class frmRotate : public QDialog {
     Q_OBJECT
 public:
     explicit frmRotate(frmMain& main, QWidget* parent = nullptr);
+    ~frmRotate() override;
+
+    // The first showing runs the load handler.
+    void setVisible(bool visible) override;
+
+    void cmdOK_Click();
+    void btnClose_Click();
+
+protected:
+    // The dialog's picture, at its top left corner behind the controls.
+    void paintEvent(QPaintEvent* event) override;
 
 private:
+    void Form_Load();
+    void SetAxisBoxes(const char* x, const char* y, const char* z);
+
     frmMain& main_;
+    std::unique_ptr<Ui::frmRotate> ui_;
+    QPixmap picture_;
+    bool loaded_ = false;
+    RunLatch run_;
 };

@@ -1,6 +1,77 @@
 #include "windows/frmScale.h"
 
-frmScale::frmScale(frmMain& main, QWidget* parent) : QDialog(parent), main_(main)
+#include "model/Program.h"
+#include "platform/BasicNumbers.h"
+#include "platform/Palette.h"
+#include "ui_frmScale.h"
+#include "windows/DialogKeys.h"
+#include "windows/DialogLook.h"
+#include "windows/frmMain.h"
+
+namespace {
+
+const ControlLook kColours[] = {
+    {"", rt::kSysWindowBack, rt::kSysWindowText},
+    {"Label2", rt::kSysWindowBack, rt::kSysWindowText},
+    {"Label5", rt::kSysWindowBack, rt::kSysWindowText},
+    {"cmdOK", rt::kSysWindowBack, rt::kSysWindowText},
+};
+
+const FontLook kFonts[] = {kDialogFont};
+
+} // namespace
+
+frmScale::frmScale(frmMain& main, QWidget* parent)
+    : QDialog(parent), main_(main), ui_(std::make_unique<Ui::frmScale>())
 {
-    setWindowTitle(QStringLiteral("拡大・縮小"));
+    ui_->setupUi(this);
+    ApplyFonts(*this, kFonts);
+    ApplyColours(*this, kColours);
+
+    auto* keys = new DialogKeys(*this);
+    keys->Chain({ui_->txtBairitsu, ui_->txtScount, ui_->cmdOK});
+
+    connect(ui_->cmdOK, &QPushButton::clicked, this, &frmScale::cmdOK_Click);
+    connect(ui_->btnClose, &QPushButton::clicked, this, &frmScale::btnClose_Click);
+}
+
+frmScale::~frmScale() = default;
+
+void frmScale::setVisible(bool visible)
+{
+    if (visible && !loaded_) {
+        loaded_ = true;
+        Form_Load();
+    }
+    QDialog::setVisible(visible);
+}
+
+void frmScale::Form_Load()
+{
+    move(main_.pos());
+    ui_->txtBairitsu->setText(QStringLiteral("0.8"));
+}
+
+void frmScale::cmdOK_Click()
+{
+    run_.Run([this] {
+        float factor = 0;
+        int16_t steps = 0;
+        // Nothing is stored when a typed number does not fit.
+        const bool typedOk = WithOverflowGuard([&] {
+            factor = rt::CSng(rt::ValTyped(ui_->txtBairitsu->text()));
+            steps = rt::CInt(rt::ValTyped(ui_->txtScount->text()));
+        });
+        if (!typedOk)
+            return;
+        GlobalState& state = main_.program().state;
+        state.bairitsu = Triple{factor, factor, factor};
+        state.sCount = steps;
+        RunScalingSteps(main_, state.sCount);
+    });
+}
+
+void frmScale::btnClose_Click()
+{
+    hide();
 }

@@ -1,14 +1,32 @@
 #pragma once
-// Placeholder until the dialog is built.
+// The scaling dialog (拡大・縮小): one factor for all three directions and a count; 実行 scales
+// the figure about the origin that many times, drawing and reporting every step. Hidden, not
+// discarded, between openings.
+#include "windows/TransformRuns.h"
+
 #include <QDialog>
+#include <memory>
 
 class frmMain;
+namespace Ui { class frmScale; }
 
 class frmScale : public QDialog {
     Q_OBJECT
 public:
     explicit frmScale(frmMain& main, QWidget* parent = nullptr);
+    ~frmScale() override;
+
+    // The first showing runs the load handler.
+    void setVisible(bool visible) override;
+
+    void cmdOK_Click();
+    void btnClose_Click();
 
 private:
+    void Form_Load();
+
     frmMain& main_;
+    std::unique_ptr<Ui::frmScale> ui_;
+    bool loaded_ = false;
+    RunLatch run_;
 };

@@ -1,14 +1,47 @@
 #pragma once
-// Placeholder until the dialog is built.
+// The continuous-transformation dialog (定数設定): every parameter of the four transformations,
+// the number of passes and the command string, filled afresh from the state at each opening;
+// 実行 copies the fields into the state, replays the command string and prints one report line
+// per upper-case command letter. Discarded when closed.
+#include "windows/TransformRuns.h"
+
 #include <QDialog>
+#include <memory>
 
 class frmMain;
+class QLabel;
+class QLineEdit;
+namespace Ui { class frmSettei; }
 
 class frmSettei : public QDialog {
     Q_OBJECT
 public:
     explicit frmSettei(frmMain& main, QWidget* parent = nullptr);
+    ~frmSettei() override;
+
+    // The showing runs the load handler (once: the dialog is discarded when closed).
+    void setVisible(bool visible) override;
+
+    // The coordinate labels "ｘ", "ｙ", "ｚ" beside the number fields, index 0 to 11.
+    QLabel* Label4(int index) const;
+    // True while 実行 is running.
+    bool running() const { return run_.running(); }
+
+    void cmdOK_Click();
+    void Command1_Click();
+    // Copies the fifteen fields into the state, then gives the focus to the command field.
+    // False (and nothing stored) when a number does not fit.
+    bool ReadSettings();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    void Form_Load();
+    void AppendCommand(QChar letter);
+
     frmMain& main_;
+    std::unique_ptr<Ui::frmSettei> ui_;
+    bool loaded_ = false;
+    RunLatch run_;
 };

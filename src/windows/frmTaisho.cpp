@@ -1,6 +1,109 @@
 #include "windows/frmTaisho.h"
 
-frmTaisho::frmTaisho(frmMain& main, QWidget* parent) : QDialog(parent), main_(main)
+#include "model/Program.h"
+#include "platform/BasicNumbers.h"
+#include "platform/Palette.h"
+#include "ui_frmTaisho.h"
+#include "windows/DialogKeys.h"
+#include "windows/DialogLook.h"
+#include "windows/frmMain.h"
+
+namespace {
+
+constexpr int kFreeAxis = 4;
+
+const ControlLook kColours[] = {
+    {"", rt::kSysWindowBack, rt::kSysWindowText},
+    {"optXjiku", rt::kSysWindowBack, rt::kSysWindowText},
+    {"optYjiku", rt::kSysWindowBack, rt::kSysWindowText},
+    {"optZjiku", rt::kSysWindowBack, rt::kSysWindowText},
+    {"optGenten", rt::kSysWindowBack, rt::kSysWindowText},
+    {"optFree", rt::kSysWindowBack, rt::kSysWindowText},
+    {"cmdOk", rt::kSysWindowBack, rt::kSysWindowText},
+    // The axis letters keep the toolkit's label colours.
+    {"Label1", kSysButtonFace, kSysButtonText},
+    {"Label2", kSysButtonFace, kSysButtonText},
+    {"Label3", kSysButtonFace, kSysButtonText},
+};
+
+const FontLook kFonts[] = {
+    kDialogFont,
+    {"Label1", "ＭＳ Ｐゴシック", 20.25},
+    {"Label2", "ＭＳ Ｐゴシック", 20.25},
+    {"Label3", "ＭＳ Ｐゴシック", 20.25},
+};
+
+} // namespace
+
+frmTaisho::frmTaisho(frmMain& main, QWidget* parent)
+    : QDialog(parent), main_(main), ui_(std::make_unique<Ui::frmTaisho>())
 {
-    setWindowTitle(QStringLiteral("対称移動"));
+    ui_->setupUi(this);
+    ApplyFonts(*this, kFonts);
+    ApplyColours(*this, kColours);
+
+    auto* keys = new DialogKeys(*this);
+    keys->Chain({ui_->Text1, ui_->Text2, ui_->Text3, ui_->cmdOk});
+
+    const std::pair<QRadioButton*, int> options[] = {{ui_->optXjiku, 0},
+                                                     {ui_->optYjiku, 1},
+                                                     {ui_->optZjiku, 2},
+                                                     {ui_->optGenten, 3},
+                                                     {ui_->optFree, kFreeAxis}};
+    for (auto [option, code] : options) {
+        connect(option, &QRadioButton::toggled, this, [this, code = code](bool on) {
+            if (on)
+                SetKind(code);
+        });
+    }
+    connect(ui_->cmdOk, &QPushButton::clicked, this, &frmTaisho::cmdOk_Click);
+    connect(ui_->btnClose, &QPushButton::clicked, this, &frmTaisho::btnClose_Click);
+}
+
+frmTaisho::~frmTaisho() = default;
+
+void frmTaisho::setVisible(bool visible)
+{
+    if (visible && !loaded_) {
+        loaded_ = true;
+        Form_Load();
+    }
+    QDialog::setVisible(visible);
+}
+
+void frmTaisho::Form_Load()
+{
+    move(main_.pos());
+}
+
+void frmTaisho::SetKind(int kind)
+{
+    kind_ = kind;
+    const bool free = kind == kFreeAxis;
+    for (QLineEdit* box : {ui_->Text1, ui_->Text2, ui_->Text3})
+        box->setVisible(free);
+    if (free)
+        ui_->Text1->setFocus(Qt::OtherFocusReason);
+}
+
+void frmTaisho::cmdOk_Click()
+{
+    run_.Run([this] {
+        Triple axis;
+        if (kind_ == kFreeAxis) {
+            const bool typedOk = WithOverflowGuard([&] {
+                axis.x = rt::CSng(rt::ValTyped(ui_->Text1->text()));
+                axis.y = rt::CSng(rt::ValTyped(ui_->Text2->text()));
+                axis.z = rt::CSng(rt::ValTyped(ui_->Text3->text()));
+            });
+            if (!typedOk)
+                return;
+        }
+        RunReflection(main_, kind_, axis);
+    });
+}
+
+void frmTaisho::btnClose_Click()
+{
+    hide();
 }

@@ -1,14 +1,37 @@
 #pragma once
-// Placeholder until the dialog is built.
+// The reflection dialog (対称移動): in the x, y or z axis, in the origin, or in a free axis typed
+// into three boxes that show only for that kind; 実行 reflects once, then draws and reports.
+// Hidden, not discarded, between openings.
+#include "windows/TransformRuns.h"
+
 #include <QDialog>
+#include <memory>
 
 class frmMain;
+namespace Ui { class frmTaisho; }
 
 class frmTaisho : public QDialog {
     Q_OBJECT
 public:
     explicit frmTaisho(frmMain& main, QWidget* parent = nullptr);
+    ~frmTaisho() override;
+
+    // The first showing runs the load handler.
+    void setVisible(bool visible) override;
+
+    // 0 x axis, 1 y axis, 2 z axis, 3 origin, 4 free axis.
+    int kind() const { return kind_; }
+
+    void cmdOk_Click();
+    void btnClose_Click();
 
 private:
+    void Form_Load();
+    void SetKind(int kind);
+
     frmMain& main_;
+    std::unique_ptr<Ui::frmTaisho> ui_;
+    int kind_ = 0; // matches the design selection
+    bool loaded_ = false;
+    RunLatch run_;
 };

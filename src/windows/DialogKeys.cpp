@@ -1,0 +1,73 @@
+#include "windows/DialogKeys.h"
+
+#include <QDialog>
+#include <QKeyEvent>
+#include <QLineEdit>
+
+namespace {
+
+bool IsEnter(const QKeyEvent& key)
+{
+    return key.key() == Qt::Key_Return || key.key() == Qt::Key_Enter;
+}
+
+} // namespace
+
+DialogKeys::DialogKeys(QDialog& dialog) : QObject(&dialog), dialog_(dialog)
+{
+    dialog_.installEventFilter(this);
+}
+
+void DialogKeys::Chain(std::initializer_list<QWidget*> controls)
+{
+    QWidget* previous = nullptr;
+    for (QWidget* control : controls) {
+        if (auto* box = qobject_cast<QLineEdit*>(previous))
+            Link(box, control);
+        if (auto* box = qobject_cast<QLineEdit*>(control))
+            SelectAllOnFocus(box);
+        previous = control;
+    }
+}
+
+void DialogKeys::Link(QLineEdit* from, QWidget* to)
+{
+    from->installEventFilter(this);
+    next_.insert(from, to);
+}
+
+void DialogKeys::SelectAllOnFocus(QLineEdit* box)
+{
+    box->installEventFilter(this);
+    selectAll_.insert(box);
+}
+
+bool DialogKeys::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::KeyPress) {
+        auto* key = static_cast<QKeyEvent*>(event);
+        if (watched == &dialog_) {
+            // Keys the focused control did not take. A focused button takes Enter itself, so
+            // what arrives here must not press a default button or close the dialog.
+            return IsEnter(*key) || key->key() == Qt::Key_Escape;
+        }
+        if (IsEnter(*key)) {
+            const auto next = next_.constFind(watched);
+            if (next == next_.constEnd())
+                return false;
+            if (QWidget* target = next.value())
+                target->setFocus(Qt::OtherFocusReason);
+            return true; // swallowed: nothing is typed
+        }
+        return false;
+    }
+    if (event->type() == QEvent::FocusIn && selectAll_.contains(watched)) {
+        // Let the box take the focus first, then select: the box's own handling would
+        // otherwise drop a selection made before it.
+        auto* box = static_cast<QLineEdit*>(watched);
+        box->event(event);
+        box->setSelection(0, static_cast<int>(box->text().size()));
+        return true;
+    }
+    return false;
+}

@@ -1,0 +1,35 @@
+#pragma once
+// Keyboard behaviour shared by the dialogs: Enter in a text box is swallowed and moves the focus
+// along a fixed chain; a text box that gets the focus selects its whole text. Enter on a focused
+// button presses it; Enter and Esc anywhere else do nothing.
+#include <QHash>
+#include <QObject>
+#include <QPointer>
+#include <QSet>
+#include <initializer_list>
+
+class QDialog;
+class QLineEdit;
+class QWidget;
+
+class DialogKeys : public QObject {
+    Q_OBJECT
+public:
+    // Watches the dialog itself, so keys that no control takes stop there.
+    explicit DialogKeys(QDialog& dialog);
+
+    // Enter in each box moves the focus to the control after it; the last control ends the
+    // chain (it is not given a successor). Every box of the chain selects all on focus.
+    void Chain(std::initializer_list<QWidget*> controls);
+    // Enter in from moves the focus to to.
+    void Link(QLineEdit* from, QWidget* to);
+    void SelectAllOnFocus(QLineEdit* box);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    QDialog& dialog_;
+    QHash<QObject*, QPointer<QWidget>> next_;
+    QSet<QObject*> selectAll_;
+};

@@ -1,0 +1,100 @@
+#include "windows/TransformRuns.h"
+
+#include "display/ReportPanel.h"
+#include "model/Messages.h"
+#include "model/Program.h"
+#include "model/Transformations.h"
+#include "platform/MsgBox.h"
+#include "platform/RuntimeError.h"
+#include "windows/frmMain.h"
+
+#include <QString>
+
+bool WithOverflowGuard(const std::function<void()>& action)
+{
+    try {
+        action();
+        return true;
+    } catch (const rt::RuntimeError& e) {
+        if (e.number() != rt::ErrOverflow)
+            throw;
+        rt::MsgBox(msg::kOverflow, rt::MbExclamation);
+        return false;
+    }
+}
+
+namespace {
+
+// count steps of step(); each one that was carried out is drawn and reported.
+void RunSteps(frmMain& main, int count, const std::function<bool()>& step,
+              QString (*report)(const GlobalState&))
+{
+    WithOverflowGuard([&] {
+        for (int i = 0; i < count; ++i) {
+            if (!step())
+                continue;
+            main.DrawGraph();
+            PrintReport(main.shiki(), report(main.program().state));
+        }
+    });
+}
+
+} // namespace
+
+void RunTranslationSteps(frmMain& main, int count)
+{
+    RunSteps(main, count, [&] { return main.Idou() != 0; }, &TranslationReport);
+}
+
+void RunRotationSteps(frmMain& main, int count)
+{
+    RunSteps(main, count, [&] {
+        Program& p = main.program();
+        return RotateAboutAxis(p, p.state.rAngle, p.state.rAxis) != 0;
+    }, &RotationReport);
+}
+
+void RunScalingSteps(frmMain& main, int count)
+{
+    RunSteps(main, count, [&] { return main.Kakudai(); }, &ScalingReport);
+}
+
+void RunReflection(frmMain& main, int kind, const Triple& axis)
+{
+    // A refused free-axis reflection and even an overflow inside the half turn are still
+    // redrawn and reported: the line shows the axis as it now stands.
+    WithOverflowGuard([&] { ReflectFigure(main.program(), kind, axis); });
+    main.DrawGraph();
+    PrintReport(main.shiki(), ReflectionReport(main.program().state));
+}
+
+void PrintContinuousReport(frmMain& main)
+{
+    struct Line {
+        QChar letter;
+        QString (*report)(const GlobalState&);
+    };
+    static const Line kLines[] = {
+        {QLatin1Char('T'), &TranslationReport},
+        {QLatin1Char('R'), &RotationReport},
+        {QLatin1Char('S'), &ScalingReport},
+        {QLatin1Char('I'), &ReflectionReport},
+    };
+    const GlobalState& state = main.program().state;
+    for (const Line& line : kLines) {
+        if (state.cmd.contains(line.letter, Qt::CaseSensitive))
+            PrintReport(main.shiki(), line.report(state));
+    }
+}
+
+void RunLatch::Run(const std::function<void()>& action)
+{
+    if (running_)
+        return;
+    running_ = true;
+    struct Release {
+        bool& flag;
+        ~Release() { flag = false; }
+    } release{running_};
+    action();
+}

@@ -1,0 +1,39 @@
+#pragma once
+// The step loops behind the transformation dialogs' 実行 buttons and the main window's repeat
+// pictures: each step that the operation carries out is drawn and reported at once.
+#include <functional>
+
+class frmMain;
+struct Triple;
+
+// Runs action. An overflow (a typed number or a coordinate beyond its range) shows
+// "オーバーフローしました。" and ends the action; the result is then false.
+bool WithOverflowGuard(const std::function<void()>& action);
+
+// count steps of Idou / RotateAboutAxis(rAngle, rAxis) / Kakudai; after each step that was
+// carried out: DrawGraph, then that operation's report line. A refused step shows its message
+// and the loop goes on; no step at all for a count of 0 or less.
+void RunTranslationSteps(frmMain& main, int count);
+void RunRotationSteps(frmMain& main, int count);
+void RunScalingSteps(frmMain& main, int count);
+
+// One reflection of the given kind (0 x axis .. 4 free axis), then DrawGraph and the reflection
+// report line whatever the reflection did.
+void RunReflection(frmMain& main, int kind, const Triple& axis);
+
+// After a continuous run: one report line for each of the upper-case letters T, R, S, I found in
+// the command string, in that order, one below the other from the panel's current point.
+void PrintContinuousReport(frmMain& main);
+
+// Keeps a starter (a 実行 button, a repeat picture) from being entered again while its own run is
+// in progress. DrawGraph yields while it draws, so a second press can arrive in the middle of a
+// run; a held Enter key would otherwise nest runs without end. Such a press is ignored.
+class RunLatch {
+public:
+    bool running() const { return running_; }
+    // Runs action unless this latch's run is already in progress.
+    void Run(const std::function<void()>& action);
+
+private:
+    bool running_ = false;
+};
