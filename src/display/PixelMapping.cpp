@@ -20,6 +20,12 @@ float PixelY(float planeY)
 
 } // namespace
 
+void PlaneToPixel(float planeX, float planeY, float& px, float& py)
+{
+    px = PixelX(planeX);
+    py = PixelY(planeY);
+}
+
 void ToPixel(Segment& s)
 {
     s.x1 = PixelX(s.x1);

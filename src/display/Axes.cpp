@@ -1,0 +1,102 @@
+#include "display/Axes.h"
+
+#include "display/PlanePainter.h"
+#include "platform/BasicNumbers.h"
+#include "platform/Palette.h"
+#include "platform/Surface.h"
+#include "platform/Yield.h"
+
+#include <array>
+
+namespace {
+
+constexpr int kAxisColour = 12;
+constexpr int kTickColour = 1;
+constexpr int kLabelColour = 0;
+
+struct Label {
+    float x;
+    float y;
+    const char16_t* text;
+};
+
+// The two-dimensional labels, in the order they are printed (plane position of the top-left
+// corner of the text).
+constexpr std::array<Label, 7> kLabels2D{{
+    {-0.7f, 0.0f, u"O"},
+    {-6.0f, 0.0f, u"-5"},
+    {4.7f, 0.0f, u"5"},
+    {-0.7f, 5.5f, u"5"},
+    {-1.2f, -4.5f, u"-5"},
+    {9.0f, 0.5f, u"ｘ"},
+    {-0.7f, 10.0f, u"ｙ"},
+}};
+
+// Clears the surface and resets the pen settings the figure drawing relies on.
+void BeginAxes(rt::Surface& cood)
+{
+    cood.Cls();
+    cood.drawStyle = 0;
+    cood.drawMode = 13;
+}
+
+void PrintLabels(PlanePainter& painter, const Label* labels, size_t count)
+{
+    for (size_t i = 0; i < count; ++i)
+        painter.PrintLabel(labels[i].x, labels[i].y, QString::fromUtf16(labels[i].text), kLabelColour);
+}
+
+} // namespace
+
+void ClearCanvas(const GlobalState& state, rt::Surface& cood)
+{
+    DrawAxes(state, cood);
+}
+
+void DrawAxes(const GlobalState& state, rt::Surface& cood)
+{
+    if (state.displayMode == 2)
+        DrawAxes2D(cood);
+    else if (state.displayMode == 3)
+        DrawAxes3D(state, cood);
+}
+
+void DrawAxes2D(rt::Surface& cood)
+{
+    BeginAxes(cood);
+    const QColor axis = rt::PaletteColour(kAxisColour);
+    cood.Line(160, 0, 160, 320, axis);
+    cood.Line(0, 160, 320, 160, axis);
+    PlanePainter painter(cood);
+    PrintLabels(painter, kLabels2D.data(), kLabels2D.size());
+}
+
+void DrawAxes3D(const GlobalState& state, rt::Surface& cood)
+{
+    BeginAxes(cood);
+    PlanePainter painter(cood);
+    painter.DrawWorldLine(0, 0, -20.0f / state.depthX, -20.0f / state.depthY, kAxisColour, 0);
+    painter.DrawWorldLine(0, 0, 10, 0, kAxisColour, 0);
+    painter.DrawWorldLine(0, 0, 0, 10, kAxisColour, 0);
+
+    const std::array<Label, 7> labels{{
+        {-0.7f, 0.0f, u"O"},
+        {4.7f, 0.0f, u"5"},
+        {-0.7f, 5.5f, u"5"},
+        {-7.0f / state.depthX, -4.0f / state.depthY, u"5"},
+        {9.0f, 0.5f, u"ｘ"},
+        {-0.7f, 10.0f, u"ｙ"},
+        {-18.0f / state.depthX, -18.0f / state.depthY, u"z"},
+    }};
+    PrintLabels(painter, labels.data(), labels.size());
+
+    // Tick marks at 5 on each axis; the z tick sits on the whole pixel nearest to (0, 0, 5).
+    const QColor tick = rt::PaletteColour(kTickColour);
+    cood.Line(240, 158, 240, 162, tick);
+    cood.Line(158, 80, 162, 80, tick);
+    const int c = rt::CInt(160.0f - 80.0f / state.depthX);
+    const int d = rt::CInt(160.0f + 80.0f / state.depthY);
+    cood.Line(static_cast<float>(c - 3), static_cast<float>(d), static_cast<float>(c + 3), static_cast<float>(d), tick);
+
+    rt::DoEvents();
+}

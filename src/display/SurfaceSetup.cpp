@@ -1,0 +1,32 @@
+#include "display/SurfaceSetup.h"
+
+#include "platform/Fonts.h"
+#include "platform/Palette.h"
+#include "platform/Surface.h"
+
+namespace {
+
+constexpr uint32_t kPureBlue = 0x00FF0000u;
+
+void Configure(rt::Surface& surface, QSize size, uint32_t back, uint32_t fore, const QFont& font)
+{
+    surface.backColor = rt::ColourFromNumber(back);
+    surface.foreColor = rt::ColourFromNumber(fore);
+    surface.SetFont(font);
+    surface.Resize(size, surface.devicePixelRatio());
+    surface.Cls();
+}
+
+} // namespace
+
+void ConfigureCood(rt::Surface& cood)
+{
+    Configure(cood, kCoodSize, rt::kSysWindowBack, rt::kSysWindowText,
+              rt::ClassicFont(QStringLiteral("System"), 13.5, true));
+}
+
+void ConfigureShiki(rt::Surface& shiki)
+{
+    Configure(shiki, kShikiSize, kPureBlue, rt::kSysWindowBack,
+              rt::ClassicFont(QStringLiteral("ＭＳ ゴシック"), 14.25, true));
+}
