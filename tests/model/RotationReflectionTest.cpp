@@ -1,0 +1,249 @@
+#include "ModelFixture.h"
+#include "model/Messages.h"
+#include "model/Transformations.h"
+#include "platform/MsgBox.h"
+#include "support/ScriptedMsgBox.h"
+
+#include <cmath>
+
+namespace {
+
+using RotationReflectionTest = ModelTest;
+
+struct RotationCase {
+    const char* name;
+    float angle;
+    Triple axis;
+    Vertex from;
+    Vertex to; // exact singles
+};
+
+void PrintTo(const RotationCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class RotationCases : public ModelTest, public ::testing::WithParamInterface<RotationCase> {};
+
+TEST_P(RotationCases, GivesTheSinglesOfTheProgramsRounding)
+{
+    const RotationCase& c = GetParam();
+    SetFigure({c.from});
+    EXPECT_EQ(RotateAboutAxis(program, c.angle, c.axis), kTrue);
+    EXPECT_VERTEX_EQ(At(0), c.to);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Angles, RotationCases,
+    ::testing::Values(
+        RotationCase{"Thirty", 30, {0, 0, 1}, {1, 0, 0}, {0.8660254f, 0.5f, 0}},
+        RotationCase{"ThirtyLonger", 30, {0, 0, 1}, {4, 0, 0}, {3.4641016f, 2, 0}},
+        RotationCase{"QuarterX", 90, {0, 0, 1}, {1, 0, 0}, {-4.371139E-08f, 1, 0}},
+        RotationCase{"QuarterZ", 90, {0, 0, 1}, {0, 0, 3}, {0, 0, 2.9999998f}},
+        RotationCase{"QuarterLongAxis", 90, {0, 0, 5}, {1, 0, 0}, {-4.371139E-08f, 1, 0}},
+        RotationCase{"QuarterBack", -90, {0, 0, 1}, {1, 0, 0}, {-4.371139E-08f, -1, 0}},
+        RotationCase{"QuarterAboutXTakesYToZ", 90, {1, 0, 0}, {0, 1, 0}, {0, -4.371139E-08f, 1}},
+        RotationCase{"QuarterAboutYTakesZToX", 90, {0, 1, 0}, {0, 0, 1}, {1, 0, -4.371139E-08f}},
+        RotationCase{"FullTurn", 360, {0, 0, 1}, {1, 0, 0}, {1, 1.7484555E-07f, 0}},
+        RotationCase{"HalfTurnAboutX", 180, {1, 0, 0}, {1, 2, 3}, {1, -1.9999998f, -3.0000002f}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(RotationReflectionTest, QuarterTurnMatrixHasTheRoundedDiagonal)
+{
+    SetFigure({{1, 0, 0}});
+    ASSERT_EQ(RotateAboutAxis(program, 90, {0, 0, 1}), kTrue);
+    const RotationMatrix& m = LastRotationMatrix(program);
+    EXPECT_EQ(m[0].x, -4.371139E-08f);
+    EXPECT_EQ(m[0].y, 1.0f);
+    EXPECT_EQ(m[1].x, -1.0f);
+    EXPECT_EQ(m[2].z, 0.99999994f);
+}
+
+TEST_F(RotationReflectionTest, AxisIsNotChangedByTheRotation)
+{
+    SetFigure({{1, 0, 0}});
+    const Triple axis{0, 0, 5};
+    program.state.rAxis = axis;
+    ASSERT_EQ(RotateAboutAxis(program, 90, program.state.rAxis), kTrue);
+    EXPECT_TRIPLE_EQ(program.state.rAxis, axis);
+}
+
+struct RefusalCase {
+    const char* name;
+    float angle;
+    Triple axis;
+    const char* message;
+};
+
+void PrintTo(const RefusalCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class RotationRefusals : public ModelTest, public ::testing::WithParamInterface<RefusalCase> {};
+
+TEST_P(RotationRefusals, ShowOnlyTheirMessageAndChangeNothing)
+{
+    const RefusalCase& c = GetParam();
+    SetFigure({{1, 2, 3}});
+    ASSERT_EQ(RotateAboutAxis(program, 90, {0, 0, 1}), kTrue);
+    const Vertex before = At(0);
+    const RotationMatrix matrix = LastRotationMatrix(program);
+
+    ScriptedMsgBox boxes;
+    boxes.Answer(rt::IdOk);
+    EXPECT_EQ(RotateAboutAxis(program, c.angle, c.axis), kFalse);
+    ASSERT_EQ(boxes.shown().size(), 1);
+    EXPECT_EQ(boxes.shown()[0].text, QString::fromUtf8(c.message));
+    EXPECT_EQ(boxes.shown()[0].style, rt::MbOkOnly);
+    EXPECT_EQ(boxes.shown()[0].title, rt::ProgramTitle());
+    EXPECT_VERTEX_EQ(At(0), before);
+    for (int row = 0; row < 3; ++row)
+        EXPECT_TRIPLE_EQ(LastRotationMatrix(program)[row], matrix[row]);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Guards, RotationRefusals,
+    ::testing::Values(
+        RefusalCase{"ZeroAngleLooksAtNoAxis", 0, {0, 0, 0}, "回転角が０です。"},
+        RefusalCase{"ZeroAngle", 0, {0, 0, 1}, "回転角が０です。"},
+        RefusalCase{"ZeroAxis", 45, {0, 0, 0}, "軸ベクトルが不正です。"},
+        RefusalCase{"NegativeZeroAxis", 45, {-0.0f, 0, -0.0f}, "軸ベクトルが不正です。"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(RotationReflectionTest, TinyAxisIsStillAnAxis)
+{
+    SetFigure({{1, 0, 0}});
+    EXPECT_EQ(RotateAboutAxis(program, 90, {0, 0, 1e-30f}), kTrue);
+    EXPECT_VERTEX_EQ(At(0), (Vertex{-4.371139E-08f, 1, 0}));
+}
+
+// An axis whose length is beyond the single range, or a vertex turned out of it, used to stop
+// the program with an unhandled error.
+TEST_F(RotationReflectionTest, OverflowingRotationChangesNothing)
+{
+    struct {
+        float angle;
+        Triple axis;
+        Vertex vertex;
+    } cases[] = {
+        {45, {0, 0, 1}, {3e38f, 3e38f, 0}},  // the turned vertex leaves the range
+        {45, {3e38f, 3e38f, 0}, {1, 2, 3}},  // the axis length does
+    };
+    for (const auto& c : cases) {
+        SetFigure({{1, 1, 1}, c.vertex});
+        ScriptedMsgBox boxes;
+        boxes.Answer(rt::IdOk);
+        EXPECT_EQ(RotateAboutAxis(program, c.angle, c.axis), kFalse);
+        ASSERT_EQ(boxes.shown().size(), 1);
+        EXPECT_EQ(boxes.shown()[0].text, msg::kOverflow);
+        EXPECT_EQ(boxes.shown()[0].style, rt::MbExclamation);
+        EXPECT_EQ(boxes.shown()[0].title, rt::ProgramTitle());
+        EXPECT_VERTEX_EQ(At(0), (Vertex{1, 1, 1}));
+        EXPECT_VERTEX_EQ(At(1), c.vertex);
+    }
+}
+
+TEST_F(RotationReflectionTest, ReflectAboutAxisIsAHalfTurnNotAnExactSignChange)
+{
+    SetFigure({{1, 2, 3}});
+    EXPECT_EQ(ReflectAboutAxis(program), kTrue); // taishoAxis (1, 0, 0) at start
+    EXPECT_VERTEX_EQ(At(0), (Vertex{1, -1.9999998f, -3.0000002f}));
+
+    SetFigure({{1, 2, 3}});
+    ReflectFigure(program, 0, {});
+    EXPECT_VERTEX_EQ(At(0), (Vertex{1, -2, -3}));
+}
+
+struct ReflectionCase {
+    int kind;
+    Vertex to;         // image of (1, 2, 3)
+    Triple axisAfter;  // taishoAxis afterwards, starting from (5, 6, 7)
+};
+
+TEST_F(RotationReflectionTest, ExactKindsChangeSignsAndLeaveTheirAxis)
+{
+    const ReflectionCase cases[] = {
+        {0, {1, -2, -3}, {1, 0, 0}},
+        {1, {-1, 2, -3}, {0, 1, 0}},
+        {2, {-1, -2, 3}, {0, 0, 1}},
+        {3, {-1, -2, -3}, {5, 6, 7}},
+    };
+    for (const ReflectionCase& c : cases) {
+        SCOPED_TRACE(c.kind);
+        SetFigure({{1, 2, 3}});
+        At(1) = {9, 9, 9};
+        program.state.taishoAxis = {5, 6, 7};
+        ReflectFigure(program, c.kind, {8, 8, 8});
+        EXPECT_VERTEX_EQ(At(0), c.to);
+        EXPECT_VERTEX_EQ(At(1), (Vertex{9, 9, 9}));
+        EXPECT_TRIPLE_EQ(program.state.taishoAxis, c.axisAfter);
+    }
+}
+
+TEST_F(RotationReflectionTest, FreeAxisHalfTurnSwapsXAndY)
+{
+    SetFigure({{1, 0, 0}, {0, 0, 2}});
+    ReflectFigure(program, 4, {1, 1, 0});
+    EXPECT_TRIPLE_EQ(program.state.taishoAxis, (Triple{1, 1, 0}));
+    EXPECT_VERTEX_EQ(At(0), (Vertex{-3.4228542e-08f, 0.99999994f, 6.181724e-08f}));
+    EXPECT_VERTEX_EQ(At(1), (Vertex{-1.2363448e-07f, 1.2363448e-07f, -2}));
+    EXPECT_NEAR(At(0).y, 1.0f, 1e-6);
+    EXPECT_NEAR(At(1).z, -2.0f, 1e-6);
+}
+
+TEST_F(RotationReflectionTest, FreeZeroAxisIsRefusedButKept)
+{
+    SetFigure({{1, 2, 3}});
+    ScriptedMsgBox boxes;
+    boxes.AcceptOkBoxes();
+    ReflectFigure(program, 4, {0, 0, 0});
+    EXPECT_EQ(boxes.texts(), QStringList{QStringLiteral("軸ベクトルが不正です。")});
+    EXPECT_VERTEX_EQ(At(0), (Vertex{1, 2, 3}));
+    EXPECT_TRIPLE_EQ(program.state.taishoAxis, (Triple{0, 0, 0}));
+
+    EXPECT_EQ(ReflectAboutAxis(program), kFalse);
+    EXPECT_EQ(boxes.texts(), (QStringList{msg::kBadAxis, msg::kBadAxis}));
+}
+
+TEST_F(RotationReflectionTest, OriginAfterYAxisKeepsTheYAxis)
+{
+    SetFigure({{1, 2, 3}});
+    ReflectFigure(program, 1, {});
+    ReflectFigure(program, 3, {4, 4, 4});
+    EXPECT_TRIPLE_EQ(program.state.taishoAxis, (Triple{0, 1, 0}));
+    EXPECT_VERTEX_EQ(At(0), (Vertex{1, -2, 3}));
+}
+
+TEST_F(RotationReflectionTest, FreeAxisMayBeTheCurrentAxis)
+{
+    SetFigure({{1, 2, 3}});
+    program.state.taishoAxis = {1, 0, 0};
+    ReflectFigure(program, 4, program.state.taishoAxis);
+    EXPECT_TRIPLE_EQ(program.state.taishoAxis, (Triple{1, 0, 0}));
+    EXPECT_VERTEX_EQ(At(0), (Vertex{1, -1.9999998f, -3.0000002f}));
+}
+
+TEST_F(RotationReflectionTest, OverflowingFreeAxisKeepsThePreviousAxis)
+{
+    SetFigure({{1, 2, 3}});
+    program.state.taishoAxis = {0, 1, 0};
+    ScriptedMsgBox boxes;
+    boxes.Answer(rt::IdOk);
+    ReflectFigure(program, 4, {3e38f, 3e38f, 0});
+    EXPECT_EQ(boxes.texts(), QStringList{msg::kOverflow});
+    EXPECT_TRIPLE_EQ(program.state.taishoAxis, (Triple{0, 1, 0}));
+    EXPECT_VERTEX_EQ(At(0), (Vertex{1, 2, 3}));
+}
+
+TEST_F(RotationReflectionTest, UnknownKindDoesNothing)
+{
+    SetFigure({{1, 2, 3}});
+    for (int kind : {-1, 5}) {
+        ReflectFigure(program, kind, {0, 0, 1});
+        EXPECT_VERTEX_EQ(At(0), (Vertex{1, 2, 3}));
+        EXPECT_TRIPLE_EQ(program.state.taishoAxis, (Triple{1, 0, 0}));
+    }
+}
+
+} // namespace
