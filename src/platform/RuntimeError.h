@@ -8,6 +8,7 @@ namespace rt {
 // The error numbers the program raises and tests. One table, used everywhere.
 enum ErrorNumber : int {
     ErrOverflow = 6,
+    ErrBadFileNumber = 52, // a statement on a file that is not open
     ErrBadFileMode = 54,
     ErrFileAlreadyOpen = 55,
     ErrDeviceIo = 57,
