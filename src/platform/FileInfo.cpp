@@ -1,0 +1,57 @@
+#include "platform/FileInfo.h"
+#include "platform/FileErrors.h"
+#include "platform/RuntimeError.h"
+
+#include <QCoreApplication>
+
+#include <cerrno>
+#include <sys/stat.h>
+
+namespace rt {
+
+namespace {
+
+struct stat StatOrRaise(const QString& path)
+{
+    const QByteArray native = NativePath(path);
+    struct stat st {};
+    if (::stat(native.constData(), &st) != 0)
+        throw RuntimeError(PathErrorNumber(errno, native));
+    return st;
+}
+
+} // namespace
+
+QString ProgramFolder()
+{
+    QString folder = qEnvironmentVariable("FIGURAN_DATA");
+    if (folder.isEmpty())
+        folder = QCoreApplication::applicationDirPath() + QStringLiteral("/data");
+    while (folder.size() > 1 && folder.endsWith(u'/'))
+        folder.chop(1);
+    return folder;
+}
+
+QDateTime FileDateTime(const QString& path)
+{
+    const struct stat st = StatOrRaise(path);
+    const qint64 ms = static_cast<qint64>(st.st_mtim.tv_sec) * 1000 + st.st_mtim.tv_nsec / 1'000'000;
+    return QDateTime::fromMSecsSinceEpoch(ms).toLocalTime();
+}
+
+qint64 FileLen(const QString& path)
+{
+    return static_cast<qint64>(StatOrRaise(path).st_size);
+}
+
+QString FormatDate(const QDateTime& when)
+{
+    return when.toLocalTime().toString(QStringLiteral("yy/MM/dd"));
+}
+
+QString FormatTime(const QDateTime& when)
+{
+    return when.toLocalTime().toString(QStringLiteral("HH:mm:ss"));
+}
+
+} // namespace rt

@@ -1,0 +1,116 @@
+// The program folder and the date, time and length of files.
+#include "platform/FileInfo.h"
+#include "platform/RuntimeError.h"
+#include "QtPrinters.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace {
+
+template <typename F>
+int ErrorOf(F&& f)
+{
+    try {
+        f();
+    } catch (const rt::RuntimeError& e) {
+        return e.number();
+    }
+    return 0;
+}
+
+// Sets FIGURAN_DATA for one test and puts the old value back.
+class DataFolderOverride {
+public:
+    explicit DataFolderOverride(const QByteArray& value) : old_(qgetenv("FIGURAN_DATA")), had_(qEnvironmentVariableIsSet("FIGURAN_DATA"))
+    {
+        if (value.isNull())
+            qunsetenv("FIGURAN_DATA");
+        else
+            qputenv("FIGURAN_DATA", value);
+    }
+    ~DataFolderOverride()
+    {
+        if (had_)
+            qputenv("FIGURAN_DATA", old_);
+        else
+            qunsetenv("FIGURAN_DATA");
+    }
+
+private:
+    QByteArray old_;
+    bool had_;
+};
+
+TEST(ProgramFolder, HasNoTrailingSeparatorExceptAtTheRoot)
+{
+    {
+        DataFolderOverride env("/opt/figuran/data/");
+        EXPECT_EQ(rt::ProgramFolder(), QStringLiteral("/opt/figuran/data"));
+    }
+    {
+        DataFolderOverride env("/");
+        EXPECT_EQ(rt::ProgramFolder(), QStringLiteral("/"));
+    }
+    {
+        DataFolderOverride env("/データ");
+        EXPECT_EQ(rt::ProgramFolder(), QStringLiteral("/データ"));
+    }
+    {
+        DataFolderOverride env(QByteArray{});
+        EXPECT_EQ(rt::ProgramFolder(), QCoreApplication::applicationDirPath() + QStringLiteral("/data"));
+    }
+}
+
+TEST(FileInfo, GivesLengthAndLastChange)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("三角形.usd"));
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("@A-B-C-A\r\n");
+    f.close();
+    const QDateTime when(QDate(2003, 4, 5), QTime(17, 8, 9));
+    ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+    ASSERT_TRUE(f.setFileTime(when, QFileDevice::FileModificationTime));
+    f.close();
+
+    EXPECT_EQ(rt::FileLen(path), 10);
+    EXPECT_EQ(rt::FileDateTime(path), when);
+    EXPECT_EQ(rt::FormatDate(rt::FileDateTime(path)), QStringLiteral("03/04/05"));
+    EXPECT_EQ(rt::FormatTime(rt::FileDateTime(path)), QStringLiteral("17:08:09"));
+}
+
+TEST(FileInfo, FormatsInLocalTime24Hours)
+{
+    const QDateTime morning(QDate(1999, 12, 31), QTime(7, 5, 0));
+    EXPECT_EQ(rt::FormatDate(morning), QStringLiteral("99/12/31"));
+    EXPECT_EQ(rt::FormatTime(morning), QStringLiteral("07:05:00"));
+    EXPECT_EQ(rt::FormatTime(QDateTime(QDate(2024, 1, 2), QTime(23, 59, 58))), QStringLiteral("23:59:58"));
+    EXPECT_EQ(rt::FormatTime(morning.toUTC()), QStringLiteral("07:05:00"));
+}
+
+TEST(FileInfo, RaisesLikeOpen)
+{
+    QTemporaryDir dir;
+    QFile f(dir.filePath(QStringLiteral("ファイル")));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.close();
+    const struct {
+        QString path;
+        int error;
+    } cases[] = {
+        {dir.filePath(QStringLiteral("ない.usd")), rt::ErrFileNotFound},
+        {dir.filePath(QStringLiteral("ない/ない.usd")), rt::ErrPathNotFound},
+        {dir.filePath(QStringLiteral("ファイル/ない.usd")), rt::ErrPathNotFound},
+        {dir.filePath(QString(300, u'長')), rt::ErrBadFileName},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(ErrorOf([&] { rt::FileLen(c.path); }), c.error) << c.path.toStdString();
+        EXPECT_EQ(ErrorOf([&] { rt::FileDateTime(c.path); }), c.error) << c.path.toStdString();
+    }
+}
+
+} // namespace
