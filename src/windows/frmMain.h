@@ -3,6 +3,7 @@
 // drawing area and the report panel; and the public operations the dialogs call.
 #include <QWidget>
 #include <cstdint>
+#include <functional>
 #include <memory>
 
 struct Program;
@@ -65,10 +66,26 @@ public:
     frmTaisho* taishoDialog() const { return taisho_.get(); }
     frmHelp* helpDialog() const { return help_.get(); }
 
+    // How the program ends (終了, its picture, the close box). Tests put a recorder here.
+    using EndAction = std::function<void()>;
+    void SetEndAction(EndAction action) { endAction_ = std::move(action); }
+
 protected:
     void closeEvent(QCloseEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
 
 private:
+    void ApplyLooks();
+    void PreparePictures();
+    void ConnectHandlers();
+    void CentreOnScreen();
+    void hsbTangen_Change(int value);
+    void optNameOff_Click();
+    void optClear_Click();
+    void optNotClear_Click();
+    void opt2D_Click();
+    void opt3D_Click();
+
     Program& program_;
     std::unique_ptr<Ui::frmMain> ui_;
     std::unique_ptr<frmIdou> idou_;
@@ -76,4 +93,8 @@ private:
     std::unique_ptr<frmScale> scale_;
     std::unique_ptr<frmTaisho> taisho_;
     std::unique_ptr<frmHelp> help_;
+    EndAction endAction_;
 };
+
+// Ends the program at once with exit code 0 (see frmMain.cpp for why this may skip clean-up).
+void EndProgramNow();

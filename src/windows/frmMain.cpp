@@ -1,0 +1,516 @@
+#include "windows/frmMain.h"
+#include "ui_frmMain.h"
+
+#include "display/Axes.h"
+#include "display/FigureDrawing.h"
+#include "display/ReportPanel.h"
+#include "files/Catalogue.h"
+#include "model/ContinuousTransform.h"
+#include "model/Messages.h"
+#include "model/Program.h"
+#include "model/Transformations.h"
+#include "platform/Fonts.h"
+#include "platform/Palette.h"
+#include "platform/Surface.h"
+#include "platform/Yield.h"
+#include "windows/Pictures.h"
+#include "windows/frmEdit.h"
+#include "windows/frmHelp.h"
+#include "windows/frmIdou.h"
+#include "windows/frmLoad.h"
+#include "windows/frmRotate.h"
+#include "windows/frmSave.h"
+#include "windows/frmScale.h"
+#include "windows/frmSettei.h"
+#include "windows/frmTaisho.h"
+
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QGuiApplication>
+#include <QPainter>
+#include <QScreen>
+
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+
+namespace {
+
+constexpr int kTwipsPerPixel = 15;
+constexpr QSize kClientSize(9600 / kTwipsPerPixel, 5640 / kTwipsPerPixel);
+
+// The window's own colours: white back, grey fore.
+constexpr uint32_t kFormBack = 0x00FFFFFFu;
+constexpr uint32_t kFormFore = 0x00808080u;
+constexpr uint32_t kLightGreen = 0x00C0FFC0u;
+constexpr uint32_t kPureBlue = 0x00FF0000u;
+constexpr uint32_t kNoColour = 0xFFFFFFFFu; // keep the style's colour
+
+const QString kControlFont = QStringLiteral("ＭＳ Ｐゴシック");
+constexpr double kControlPoints = 9;
+
+// Font and colours of a control, by object name.
+struct ControlLook {
+    const char* name;
+    uint32_t back;
+    uint32_t fore;
+};
+
+// Every button, frame, option button and the list: the control font and the window back
+// colour; frames, option buttons and the label also the window text colour.
+const ControlLook kControlLooks[] = {
+    {"lblZukei", kLightGreen, rt::kSysWindowText},
+    {"lstZukei", rt::kSysWindowBack, kNoColour},
+    {"Frame1", rt::kSysWindowBack, rt::kSysWindowText},
+    {"Frame2", rt::kSysWindowBack, rt::kSysWindowText},
+    {"Frame3", rt::kSysWindowBack, rt::kSysWindowText},
+    {"frmClear", rt::kSysWindowBack, rt::kSysWindowText},
+    {"optNameOn", rt::kSysWindowBack, rt::kSysWindowText},
+    {"optNameOff", rt::kSysWindowBack, rt::kSysWindowText},
+    {"optClear", rt::kSysWindowBack, rt::kSysWindowText},
+    {"optNotClear", rt::kSysWindowBack, rt::kSysWindowText},
+    {"optMaruOn", rt::kSysWindowBack, rt::kSysWindowText},
+    {"optMaruoff", rt::kSysWindowBack, rt::kSysWindowText},
+    {"opt2D", rt::kSysWindowBack, rt::kSysWindowText},
+    {"opt3D", rt::kSysWindowBack, rt::kSysWindowText},
+    {"cmdSenClear", rt::kSysWindowBack, kNoColour},
+    {"cmdReset", rt::kSysWindowBack, kNoColour},
+    {"cmdHelp", rt::kSysWindowBack, kNoColour},
+    {"cmdEnd", rt::kSysWindowBack, kNoColour},
+    {"cmdDispAll", rt::kSysWindowBack, kNoColour},
+    {"cmdChouten", rt::kSysWindowBack, kNoColour},
+    {"cmdLoad", rt::kSysWindowBack, kNoColour},
+    {"cmdSave", rt::kSysWindowBack, kNoColour},
+    {"cmdIdou", rt::kSysWindowBack, kNoColour},
+    {"cmdRotate", rt::kSysWindowBack, kNoColour},
+    {"cmdTaisho", rt::kSysWindowBack, kNoColour},
+    {"cmdScale", rt::kSysWindowBack, kNoColour},
+    {"cmdFukugou", rt::kSysWindowBack, kNoColour},
+};
+
+// The two drawing surfaces.
+struct SurfaceLook {
+    rt::SurfaceWidget* Ui::frmMain::*widget;
+    uint32_t back;
+    uint32_t fore;
+    const char* family;
+    double points;
+};
+const SurfaceLook kSurfaceLooks[] = {
+    {&Ui::frmMain::pctCood, rt::kSysWindowBack, rt::kSysWindowText, "System", 13.5},
+    {&Ui::frmMain::pctShiki, kPureBlue, rt::kSysWindowBack, "ＭＳ ゴシック", 14.25},
+};
+
+// The pictures beside the buttons and their pictograms.
+struct PictureUse {
+    ImageBox* Ui::frmMain::*image;
+    const char* resource;
+};
+const PictureUse kPictures[] = {
+    {&Ui::frmMain::imgSenClear, ":/icons/erase.svg"},
+    {&Ui::frmMain::imgAllClear, ":/icons/reset.svg"},
+    {&Ui::frmMain::imgHelp, ":/icons/help.svg"},
+    {&Ui::frmMain::imgEnd, ":/icons/end.svg"},
+    {&Ui::frmMain::imgDispAll, ":/icons/display.svg"},
+    {&Ui::frmMain::imgZahyo, ":/icons/edit.svg"},
+    {&Ui::frmMain::Image1, ":/icons/load.svg"},
+    {&Ui::frmMain::Image3, ":/icons/save.svg"},
+    {&Ui::frmMain::imgIdou, ":/icons/translate.svg"},
+    {&Ui::frmMain::imgRotate, ":/icons/rotate.svg"},
+    {&Ui::frmMain::Image2, ":/icons/reflect.svg"},
+    {&Ui::frmMain::imgScale, ":/icons/scale.svg"},
+    {&Ui::frmMain::imgTaisho, ":/icons/continuous.svg"},
+};
+
+using Handler = void (frmMain::*)();
+
+struct ButtonUse {
+    QPushButton* Ui::frmMain::*button;
+    Handler click;
+};
+const ButtonUse kButtons[] = {
+    {&Ui::frmMain::cmdSenClear, &frmMain::cmdSenClear_Click},
+    {&Ui::frmMain::cmdReset, &frmMain::cmdReset_Click},
+    {&Ui::frmMain::cmdHelp, &frmMain::cmdHelp_Click},
+    {&Ui::frmMain::cmdEnd, &frmMain::cmdEnd_Click},
+    {&Ui::frmMain::cmdDispAll, &frmMain::cmdDispAll_Click},
+    {&Ui::frmMain::cmdChouten, &frmMain::cmdChouten_Click},
+    {&Ui::frmMain::cmdLoad, &frmMain::cmdLoad_Click},
+    {&Ui::frmMain::cmdSave, &frmMain::cmdSave_Click},
+    {&Ui::frmMain::cmdIdou, &frmMain::cmdIdou_Click},
+    {&Ui::frmMain::cmdRotate, &frmMain::cmdRotate_Click},
+    {&Ui::frmMain::cmdTaisho, &frmMain::cmdTaisho_Click},
+    {&Ui::frmMain::cmdScale, &frmMain::cmdScale_Click},
+    {&Ui::frmMain::cmdFukugou, &frmMain::cmdFukugou_Click},
+};
+
+// Pictures whose click does something; the others (imgAllClear, imgZahyo, Image1, Image2,
+// Image3, imgTaisho) do nothing.
+struct PictureClick {
+    ImageBox* Ui::frmMain::*image;
+    Handler click;
+};
+const PictureClick kPictureClicks[] = {
+    {&Ui::frmMain::imgSenClear, &frmMain::cmdSenClear_Click},
+    {&Ui::frmMain::imgHelp, &frmMain::cmdHelp_Click},
+    {&Ui::frmMain::imgEnd, &frmMain::cmdEnd_Click},
+    {&Ui::frmMain::imgDispAll, &frmMain::cmdDispAll_Click},
+    {&Ui::frmMain::imgIdou, &frmMain::imgIdou_Click},
+    {&Ui::frmMain::imgRotate, &frmMain::imgRotate_Click},
+    {&Ui::frmMain::imgScale, &frmMain::imgScale_Click},
+};
+
+} // namespace
+
+// The option buttons' click handlers run when a button becomes selected, by the user or from
+// code; selecting the button that is already selected raises nothing.
+struct OptionUse {
+    QRadioButton* Ui::frmMain::*option;
+    Handler click;
+};
+
+frmMain::frmMain(Program& program, QWidget* parent)
+    : QWidget(parent), program_(program), ui_(std::make_unique<Ui::frmMain>())
+{
+    ui_->setupUi(this);
+    setFixedSize(kClientSize);
+    ApplyLooks();
+    PreparePictures();
+    ConnectHandlers();
+}
+
+frmMain::~frmMain() = default;
+
+rt::Surface& frmMain::cood()
+{
+    return ui_->pctCood->surface();
+}
+
+rt::Surface& frmMain::shiki()
+{
+    return ui_->pctShiki->surface();
+}
+
+void frmMain::ApplyLooks()
+{
+    QPalette form = palette();
+    form.setColor(QPalette::Window, rt::ColourFromNumber(kFormBack));
+    form.setColor(QPalette::WindowText, rt::ColourFromNumber(kFormFore));
+    setPalette(form);
+    setAutoFillBackground(true);
+
+    const QFont controlFont = rt::ClassicFont(kControlFont, kControlPoints);
+    for (const ControlLook& look : kControlLooks) {
+        auto* control = findChild<QWidget*>(QString::fromLatin1(look.name));
+        if (!control)
+            continue;
+        control->setFont(controlFont);
+        QPalette colours = control->palette();
+        const QColor back = rt::ColourFromNumber(look.back);
+        colours.setColor(QPalette::Window, back);
+        colours.setColor(QPalette::Button, back);
+        colours.setColor(QPalette::Base, back);
+        if (look.fore != kNoColour) {
+            const QColor fore = rt::ColourFromNumber(look.fore);
+            colours.setColor(QPalette::WindowText, fore);
+            colours.setColor(QPalette::Text, fore);
+        }
+        control->setPalette(colours);
+        control->setAutoFillBackground(true);
+    }
+
+    for (const SurfaceLook& look : kSurfaceLooks) {
+        rt::SurfaceWidget* widget = (*ui_).*look.widget;
+        rt::Surface& surface = widget->surface();
+        surface.backColor = rt::ColourFromNumber(look.back);
+        surface.foreColor = rt::ColourFromNumber(look.fore);
+        surface.SetFont(rt::ClassicFont(QString::fromUtf8(look.family), look.points, true));
+        surface.Resize(widget->size(), widget->devicePixelRatioF());
+        surface.Cls();
+    }
+}
+
+void frmMain::PreparePictures()
+{
+    setWindowIcon(ProgramIcon());
+    for (const PictureUse& use : kPictures)
+        ((*ui_).*use.image)->SetPicture(QString::fromLatin1(use.resource));
+}
+
+void frmMain::ConnectHandlers()
+{
+    for (const ButtonUse& use : kButtons)
+        connect((*ui_).*use.button, &QPushButton::clicked, this, [this, click = use.click] { (this->*click)(); });
+    for (const PictureClick& use : kPictureClicks)
+        connect((*ui_).*use.image, &ImageBox::clicked, this, [this, click = use.click] { (this->*click)(); });
+
+    static const OptionUse kOptions[] = {
+        {&Ui::frmMain::optNameOn, &frmMain::optNameOn_Click},
+        {&Ui::frmMain::optNameOff, &frmMain::optNameOff_Click},
+        {&Ui::frmMain::optClear, &frmMain::optClear_Click},
+        {&Ui::frmMain::optNotClear, &frmMain::optNotClear_Click},
+        {&Ui::frmMain::optMaruOn, &frmMain::cmdDispAll_Click},
+        {&Ui::frmMain::optMaruoff, &frmMain::cmdDispAll_Click},
+        {&Ui::frmMain::opt2D, &frmMain::opt2D_Click},
+        {&Ui::frmMain::opt3D, &frmMain::opt3D_Click},
+    };
+    for (const OptionUse& use : kOptions) {
+        connect((*ui_).*use.option, &QRadioButton::toggled, this, [this, click = use.click](bool selected) {
+            if (selected)
+                (this->*click)();
+        });
+    }
+
+    connect(ui_->lstZukei, &ClickList::Click, this, &frmMain::lstZukei_Click);
+    connect(ui_->hsbTangen, &QScrollBar::valueChanged, this, &frmMain::hsbTangen_Change);
+    // The heading label and a mouse press on the drawing area do nothing.
+}
+
+void frmMain::Start()
+{
+    InitGlobalState(program_.state);
+    CentreOnScreen();
+    show();
+    ui_->lstZukei->addItems(ReadIndex(program_));
+    PromptSpecify(shiki(), program_.state, msg::kPromptWaypoint);
+    if (ui_->lstZukei->count() > 0) {
+        ui_->lstZukei->setCurrentRow(0); // raises the list's Click
+    } else {
+        // No catalogue: the fresh axes and the prompt, nothing selected.
+        ClearCanvas(program_.state, cood());
+    }
+}
+
+void frmMain::CentreOnScreen()
+{
+    const QScreen* screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();
+    if (!screen)
+        return;
+    const QRect area = screen->geometry();
+    const QSize outer = frameGeometry().size();
+    move(area.x() + (area.width() - outer.width()) / 2, area.y() + (area.height() - outer.height()) / 2);
+}
+
+void frmMain::paintEvent(QPaintEvent* event)
+{
+    QWidget::paintEvent(event);
+    // The window's picture: the program's icon at the top left, behind the controls.
+    QPainter painter(this);
+    painter.drawPixmap(0, 0, SvgPixmap(kProgramIconResource, QSize(32, 32), devicePixelRatioF()));
+}
+
+// ---- Public operations ----------------------------------------------------------------------
+
+void frmMain::DrawGraph()
+{
+    ::DrawGraph(DrawingContext{program_, cood(), shiki(), [this] { return ui_->optMaruOn->isChecked(); }});
+}
+
+void frmMain::DrawRepeat()
+{
+    ::DrawRepeat(program_, [this] { DrawGraph(); });
+}
+
+int16_t frmMain::Idou()
+{
+    return ::Idou(program_);
+}
+
+bool frmMain::Kakudai()
+{
+    return ::Kakudai(program_);
+}
+
+void frmMain::cmdDispAll_Click()
+{
+    ClearCanvas(program_.state, cood());
+    DrawGraph();
+}
+
+void frmMain::cmdSenClear_Click()
+{
+    ClearCanvas(program_.state, cood());
+}
+
+void frmMain::SelectDisplayMode(bool threeD)
+{
+    (threeD ? ui_->opt3D : ui_->opt2D)->setChecked(true);
+}
+
+void frmMain::ShowLoadedName(const QString& text)
+{
+    ClearShiki(shiki());
+    PrintShiki(shiki(), 0, 1, text);
+}
+
+// ---- Display options ------------------------------------------------------------------------
+
+void frmMain::optNameOn_Click()
+{
+    program_.state.showNames = kTrue;
+    cmdDispAll_Click();
+}
+
+void frmMain::optNameOff_Click()
+{
+    program_.state.showNames = kFalse;
+    cmdDispAll_Click();
+}
+
+void frmMain::optClear_Click()
+{
+    program_.state.clearPrevious = kTrue;
+}
+
+void frmMain::optNotClear_Click()
+{
+    program_.state.clearPrevious = kFalse;
+}
+
+void frmMain::opt2D_Click()
+{
+    program_.state.displayMode = 2;
+    cmdDispAll_Click();
+}
+
+void frmMain::opt3D_Click()
+{
+    program_.state.displayMode = 3;
+    cmdDispAll_Click();
+}
+
+// ---- Catalogue ------------------------------------------------------------------------------
+
+void frmMain::lstZukei_Click()
+{
+    const int position = ui_->lstZukei->currentRow();
+    if (!LoadCatalogueFigure(program_, position, [this](bool threeD) { SelectDisplayMode(threeD); }))
+        return;
+    ClearCanvas(program_.state, cood());
+    DrawGraph();
+    // The entry selected now: the drawing yields, and the selection may have moved meanwhile.
+    const QListWidgetItem* selected = ui_->lstZukei->currentItem();
+    ShowLoadedName(selected ? selected->text() : QString());
+}
+
+void frmMain::hsbTangen_Change(int value)
+{
+    const int width = static_cast<int>(std::lround(value / double(kTwipsPerPixel)));
+    ui_->lstZukei->resize(width, ui_->lstZukei->height());
+}
+
+// ---- Buttons --------------------------------------------------------------------------------
+
+void frmMain::cmdReset_Click()
+{
+    program_.figure.ResetCoordinates();
+    ClearCanvas(program_.state, cood());
+    DrawGraph();
+}
+
+void frmMain::cmdEnd_Click()
+{
+    if (endAction_)
+        endAction_();
+    else
+        EndProgramNow();
+}
+
+void frmMain::closeEvent(QCloseEvent* event)
+{
+    event->accept();
+    cmdEnd_Click();
+}
+
+namespace {
+
+// The dialogs that keep their fields between openings are made at the first click.
+template <class Dialog>
+void ShowKept(std::unique_ptr<Dialog>& dialog, frmMain& main)
+{
+    if (!dialog)
+        dialog.reset(new Dialog(main, &main));
+    dialog->exec();
+}
+
+// The dialogs that start afresh each time. Deleted later, not at once: a handler of the
+// dialog may still be running inside a yield when the dialog is closed.
+template <class Dialog>
+void ShowDiscarded(frmMain& main)
+{
+    auto* dialog = new Dialog(main, &main);
+    dialog->exec();
+    dialog->deleteLater();
+}
+
+} // namespace
+
+void frmMain::cmdIdou_Click()
+{
+    ShowKept(idou_, *this);
+}
+
+void frmMain::cmdRotate_Click()
+{
+    ShowKept(rotate_, *this);
+}
+
+void frmMain::cmdScale_Click()
+{
+    ShowKept(scale_, *this);
+}
+
+void frmMain::cmdTaisho_Click()
+{
+    ShowKept(taisho_, *this);
+}
+
+void frmMain::cmdHelp_Click()
+{
+    ShowKept(help_, *this);
+}
+
+void frmMain::cmdFukugou_Click()
+{
+    ShowDiscarded<frmSettei>(*this);
+}
+
+void frmMain::cmdChouten_Click()
+{
+    ShowDiscarded<frmEdit>(*this);
+}
+
+void frmMain::cmdLoad_Click()
+{
+    ShowDiscarded<frmLoad>(*this);
+}
+
+void frmMain::cmdSave_Click()
+{
+    ShowDiscarded<frmSave>(*this);
+}
+
+// ---- Repeat pictures ------------------------------------------------------------------------
+
+void frmMain::imgIdou_Click()
+{
+}
+
+void frmMain::imgRotate_Click()
+{
+}
+
+void frmMain::imgScale_Click()
+{
+}
+
+// ---- Ending ---------------------------------------------------------------------------------
+
+void EndProgramNow()
+{
+    // The program ends at once, also when the click arrived inside a drawing's yield: the
+    // event loop would be reached again only after the whole drawing or transformation run.
+    // Nothing is kept between runs, so leaving without unwinding loses nothing.
+    std::fflush(nullptr);
+    std::_Exit(0);
+}
