@@ -1,0 +1,126 @@
+// Rendering at a device pixel ratio: the same logical picture, drawn with device pixels.
+#include "DisplayFixture.h"
+
+#include "display/Axes.h"
+#include "display/ReportPanel.h"
+#include "platform/SurfaceWidget.h"
+
+#include <QCoreApplication>
+#include <QFontMetrics>
+
+namespace {
+
+class HighDpiTest : public DisplayTest {
+protected:
+    // Draws the triangle figure without names and circles on a drawing area at ratio.
+    void DrawAt(rt::Surface& surface, qreal ratio, bool withAxes)
+    {
+        surface.Resize(kCoodSize, ratio);
+        surface.Cls();
+        if (withAxes)
+            ClearCanvas(program.state, surface);
+        SetFigure({{-5, -2, 0}, {3, -4, 0}, {6, 4, 1.5f}, {-2, 6, -3}}, QStringLiteral("@A-B-C-A@D"));
+        program.state.showNames = kFalse;
+        circlesOn = false;
+        DrawGraph(DrawingContext{program, surface, shiki, [this] { return circlesOn; }});
+    }
+
+    // Whether the device block of a logical pixel has one colour.
+    static bool UniformBlock(const QImage& image, int x, int y)
+    {
+        const QRgb c = image.pixel(2 * x, 2 * y);
+        return image.pixel(2 * x + 1, 2 * y) == c && image.pixel(2 * x, 2 * y + 1) == c
+            && image.pixel(2 * x + 1, 2 * y + 1) == c;
+    }
+};
+
+TEST_F(HighDpiTest, RatioTwoLinesArePixelDoubledRatioOneLines)
+{
+    rt::Surface one;
+    ConfigureCood(one);
+    rt::Surface two;
+    ConfigureCood(two);
+    DrawAt(one, 1.0, false);
+    DrawAt(two, 2.0, false);
+
+    EXPECT_EQ(two.size(), one.size());
+    EXPECT_EQ(two.image().size(), one.image().size() * 2);
+    EXPECT_EQ(two.image().devicePixelRatio(), 2.0);
+    QImage doubled = one.image().scaled(one.image().size() * 2, Qt::IgnoreAspectRatio, Qt::FastTransformation);
+    doubled.setDevicePixelRatio(2.0);
+    EXPECT_TRUE(doubled == two.image());
+    // A line pixel is two device pixels wide, not a smeared grey.
+    EXPECT_FALSE(PixelsOfColour(two, rt::PaletteColour(0)).empty());
+    EXPECT_EQ(PixelsOfColour(two, rt::PaletteColour(0)).size(), PixelsOfColour(one, rt::PaletteColour(0)).size());
+}
+
+TEST_F(HighDpiTest, RatioTwoAxesMatchOutsideTheLabelsAndTheLabelsAreDrawnAtDeviceResolution)
+{
+    rt::Surface one;
+    ConfigureCood(one);
+    rt::Surface two;
+    ConfigureCood(two);
+    DrawAt(one, 1.0, true);
+    DrawAt(two, 2.0, true);
+
+    // The label boxes of the three-dimensional axes.
+    const QFontMetrics metrics(one.font());
+    const int h = metrics.height();
+    const QRect labels[] = {
+        {149, 160, 30, h}, {235, 160, 30, h}, {149, 72, 30, h}, {115, 170, 30, h},
+        {304, 152, 30, h}, {149, 0, 30, h},   {45, 206, 30, h},
+    };
+    auto inLabel = [&](int x, int y) {
+        for (const QRect& r : labels)
+            if (r.contains(x, y))
+                return true;
+        return false;
+    };
+    int nonUniformInLabels = 0;
+    for (int y = 0; y < one.size().height(); ++y)
+        for (int x = 0; x < one.size().width(); ++x) {
+            if (inLabel(x, y)) {
+                if (!UniformBlock(two.image(), x, y))
+                    ++nonUniformInLabels;
+                continue;
+            }
+            ASSERT_TRUE(UniformBlock(two.image(), x, y)) << x << "," << y;
+            ASSERT_EQ(two.PixelAt(x, y), one.PixelAt(x, y)) << x << "," << y;
+        }
+    // Letters carry detail finer than a logical pixel: not an enlarged ratio-one copy.
+    EXPECT_GT(nonUniformInLabels, 20);
+    // The axes and ticks themselves sit where the ratio-one picture has them.
+    EXPECT_EQ(two.PixelAt(240, 158), rt::PaletteColour(1));
+    EXPECT_EQ(two.PixelAt(125, 173), rt::PaletteColour(1));
+    EXPECT_EQ(two.PixelAt(300, 160), rt::PaletteColour(12));
+}
+
+TEST_F(HighDpiTest, ChangingTheRatioKeepsTheDrawingAtItsLogicalPlace)
+{
+    rt::Surface s;
+    ConfigureCood(s);
+    s.Line(10, 20, 50, 20, rt::PaletteColour(12));
+    s.Resize(s.size(), 2.0);
+    EXPECT_EQ(s.PixelAt(10, 20), rt::PaletteColour(12));
+    EXPECT_EQ(s.PixelAt(50, 20), rt::PaletteColour(12));
+    EXPECT_EQ(s.PixelAt(30, 21), s.backColor);
+}
+
+TEST(SurfaceWidget, ShowsTheSurfaceImageAndFollowsItsSize)
+{
+    rt::SurfaceWidget widget;
+    widget.resize(kCoodSize);
+    ConfigureCood(widget.surface());
+    widget.surface().Line(0, 0, 100, 100, rt::PaletteColour(12));
+    const QImage shot = widget.grab().toImage().convertToFormat(QImage::Format_RGB32);
+    EXPECT_EQ(shot.pixelColor(50, 50), rt::PaletteColour(12));
+    EXPECT_EQ(shot.pixelColor(60, 50), widget.surface().backColor);
+
+    widget.show();
+    widget.resize(400, 320);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(widget.surface().size(), QSize(400, 320));
+    EXPECT_EQ(widget.surface().PixelAt(50, 50), rt::PaletteColour(12));
+}
+
+} // namespace

@@ -1,0 +1,286 @@
+// The drawing surface: exact pixels for points, lines and circles, the printing position,
+// clearing, resizing, far-off coordinates.
+#include "DisplayFixture.h"
+
+#include "platform/Fonts.h"
+
+#include <QFontMetrics>
+#include <QSet>
+
+#include <limits>
+
+namespace {
+
+const QColor kInk = rt::PaletteColour(12);
+
+rt::Surface WhiteSurface(QSize size = QSize(40, 30), qreal ratio = 1.0)
+{
+    rt::Surface s(size, ratio);
+    s.backColor = Qt::white;
+    s.Cls();
+    return s;
+}
+
+QSet<QPoint> InkSet(const rt::Surface& s)
+{
+    QSet<QPoint> set;
+    for (int y = 0; y < s.size().height(); ++y)
+        for (int x = 0; x < s.size().width(); ++x)
+            if (s.PixelAt(x, y) != s.backColor)
+                set.insert(QPoint(x, y));
+    return set;
+}
+
+struct RoundCase {
+    float x;
+    int pixel;
+};
+
+// Nearest whole pixel, ties to even.
+const RoundCase kRounding[] = {
+    {10.0f, 10}, {10.4f, 10}, {10.6f, 11}, {10.5f, 10}, {11.5f, 12}, {12.5f, 12},
+    {0.5f, 0},   {1.5f, 2},   {148.8f, 149}, {172.8f, 173}, {-0.4f, 0},
+};
+
+TEST(Surface, PointCoordinatesRoundToNearestTiesToEven)
+{
+    for (const RoundCase& c : kRounding) {
+        rt::Surface s = WhiteSurface(QSize(200, 200));
+        s.foreColor = kInk;
+        s.PSet(c.x, 5.5f); // 5.5 -> 6
+        const QSet<QPoint> ink = InkSet(s);
+        EXPECT_EQ(ink, QSet<QPoint>{QPoint(c.pixel, 6)}) << "x " << c.x;
+        EXPECT_EQ(s.currentX, c.x);
+        EXPECT_EQ(s.currentY, 5.5f);
+    }
+}
+
+struct LineCase {
+    float x1, y1, x2, y2;
+};
+
+const LineCase kLines[] = {
+    {2, 3, 30, 3},     // horizontal
+    {5, 1, 5, 25},     // vertical
+    {1, 1, 21, 21},    // diagonal
+    {3, 2, 9, 27},     // steep
+    {30, 20, 2, 5},    // shallow, right to left
+    {7, 7, 7, 7},      // a single point
+    {2.4f, 3.6f, 17.5f, 9.5f}, // float ends: (2, 4) to (18, 10)
+};
+
+TEST(Surface, LineIncludesBothEndPointsAndOnePixelPerStep)
+{
+    for (const LineCase& c : kLines) {
+        rt::Surface s = WhiteSurface();
+        s.Line(c.x1, c.y1, c.x2, c.y2, kInk);
+        const QPoint a = Whole(c.x1, c.y1);
+        const QPoint b = Whole(c.x2, c.y2);
+        const int steps = std::max(std::abs(b.x() - a.x()), std::abs(b.y() - a.y()));
+        const QSet<QPoint> ink = InkSet(s);
+        EXPECT_EQ(ink.size(), steps + 1) << c.x1 << "," << c.y1;
+        EXPECT_TRUE(ink.contains(a));
+        EXPECT_TRUE(ink.contains(b));
+        for (const QPoint& p : ink) {
+            EXPECT_EQ(s.PixelAt(p.x(), p.y()), kInk);
+            // Every pixel lies within half a pixel of the exact line between the whole ends.
+            const double dx = b.x() - a.x();
+            const double dy = b.y() - a.y();
+            const double len = std::hypot(dx, dy);
+            if (len > 0) {
+                const double dist = std::abs(dy * (p.x() - a.x()) - dx * (p.y() - a.y())) / len;
+                EXPECT_LE(dist, 0.71) << p.x() << "," << p.y();
+            }
+        }
+        EXPECT_EQ(s.currentX, c.x2);
+        EXPECT_EQ(s.currentY, c.y2);
+
+        // The same line drawn the other way covers the same pixels.
+        rt::Surface back = WhiteSurface();
+        back.Line(c.x2, c.y2, c.x1, c.y1, kInk);
+        EXPECT_EQ(InkSet(back), ink);
+    }
+}
+
+TEST(Surface, LineToStartsAtTheCurrentPoint)
+{
+    rt::Surface s = WhiteSurface();
+    s.currentX = 4;
+    s.currentY = 10;
+    s.LineTo(12, 10, kInk);
+    rt::Surface expected = WhiteSurface();
+    expected.Line(4, 10, 12, 10, kInk);
+    EXPECT_TRUE(SameImage(s, expected));
+    EXPECT_EQ(s.currentX, 12.0f);
+}
+
+TEST(Surface, HugeCoordinatesAreClippedNotOverflowed)
+{
+    rt::Surface s = WhiteSurface();
+    const float big = std::numeric_limits<float>::max();
+    s.Line(-big, 10, big, 10, kInk);
+    for (int x = 0; x < 40; ++x)
+        EXPECT_EQ(s.PixelAt(x, 10), kInk) << x;
+    EXPECT_EQ(InkSet(s).size(), 40);
+
+    rt::Surface off = WhiteSurface();
+    off.Line(1e30f, 1e30f, 2e30f, -1e30f, kInk);
+    off.Line(-5, -5, -100, 50, kInk);
+    off.PSet(1e9f, 3);
+    off.Circle(-1e20f, 5, 3, kInk);
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    off.Line(nan, 0, 10, 10, kInk);
+    off.PSet(nan, nan);
+    off.currentX = 1e30f;
+    off.Print(QStringLiteral("A"));
+    EXPECT_TRUE(InkSet(off).isEmpty());
+}
+
+TEST(Surface, LineAcrossFromFarOutsideKeepsItsSlope)
+{
+    // One end far outside: the visible part is the same as for the near, unclipped line.
+    rt::Surface far = WhiteSurface(QSize(100, 100));
+    far.Line(-2e8f, -1e8f, 60, 31, kInk);
+    rt::Surface near = WhiteSurface(QSize(100, 100));
+    near.Line(-200, -99, 60, 31, kInk);
+    EXPECT_TRUE(InkSet(far).contains(QPoint(60, 31)));
+    EXPECT_TRUE(InkSet(far).contains(QPoint(0, 1)));
+    EXPECT_EQ(InkSet(far).size(), InkSet(near).size());
+}
+
+TEST(Surface, RadiusThreeCircleIsACleanSmallDisc)
+{
+    // Outline ring (o) in the circle colour, filled interior (f) in the fill colour.
+    const char* const kDisc[] = {
+        "..ooo..",
+        ".offfo.",
+        "offfffo",
+        "offfffo",
+        "offfffo",
+        ".offfo.",
+        "..ooo..",
+    };
+    const QColor ring = rt::PaletteColour(4);
+    const QColor fill = rt::PaletteColour(10);
+    rt::Surface s = WhiteSurface();
+    s.fillStyle = 0;
+    s.fillColor = fill;
+    s.Circle(10.2f, 9.6f, 3, ring); // centre pixel (10, 10)
+    for (int row = 0; row < 7; ++row)
+        for (int col = 0; col < 7; ++col) {
+            const char want = kDisc[row][col];
+            const QColor expected = want == 'o' ? ring : want == 'f' ? fill : QColor(Qt::white);
+            EXPECT_EQ(s.PixelAt(7 + col, 7 + row), expected) << col << "," << row;
+        }
+    EXPECT_EQ(InkSet(s).size(), 37);
+    EXPECT_EQ(s.currentX, 10.2f);
+    EXPECT_EQ(s.currentY, 9.6f);
+
+    // Transparent fill: only the ring.
+    rt::Surface hollow = WhiteSurface();
+    hollow.fillStyle = 1;
+    hollow.Circle(10, 10, 3, ring);
+    EXPECT_EQ(InkSet(hollow).size(), 16);
+    EXPECT_EQ(hollow.PixelAt(10, 10), QColor(Qt::white));
+}
+
+TEST(Surface, PrintPutsTheTopLeftCornerOnTheCurrentPointAndMovesToTheNextLine)
+{
+    rt::Surface s = WhiteSurface(QSize(200, 120));
+    s.SetFont(rt::ClassicFont(QStringLiteral("System"), 13.5, true));
+    s.foreColor = rt::PaletteColour(9);
+    s.currentX = 20.4f;
+    s.currentY = 30.6f;
+    s.Print(QStringLiteral("AB"));
+    const int height = s.LineHeight();
+    EXPECT_EQ(s.currentX, 0.0f);
+    EXPECT_EQ(s.currentY, 30.6f + static_cast<float>(height));
+    const QRect ink = InkBounds(s);
+    ASSERT_FALSE(ink.isNull());
+    EXPECT_GE(ink.left(), 20);
+    EXPECT_LE(ink.left(), 24);
+    EXPECT_GE(ink.top(), 31);
+    EXPECT_LE(ink.bottom(), 31 + height);
+    EXPECT_FALSE(PixelsOfColour(s, rt::PaletteColour(9)).empty());
+}
+
+TEST(Surface, CrLfInsidePrintedTextStartsANewLineAtXZero)
+{
+    const QFont font = rt::ClassicFont(QStringLiteral("ＭＳ ゴシック"), 14.25, true);
+    rt::Surface s = WhiteSurface(QSize(200, 120));
+    s.SetFont(font);
+    s.currentX = 40;
+    s.currentY = 0;
+    s.Print(QStringLiteral("X\r\nY"));
+    const int height = s.LineHeight();
+    EXPECT_EQ(s.currentY, static_cast<float>(2 * height));
+
+    rt::Surface expected = WhiteSurface(QSize(200, 120));
+    expected.SetFont(font);
+    expected.currentX = 40;
+    expected.Print(QStringLiteral("X"));
+    expected.Print(QStringLiteral("Y"));
+    EXPECT_TRUE(SameImage(s, expected));
+
+    rt::Surface empty = WhiteSurface(QSize(200, 120));
+    empty.SetFont(font);
+    empty.currentX = 40;
+    empty.Print(QString());
+    EXPECT_EQ(empty.currentX, 0.0f);
+    EXPECT_EQ(empty.currentY, static_cast<float>(height));
+    EXPECT_TRUE(InkSet(empty).isEmpty());
+}
+
+TEST(Surface, ClsFillsWithTheBackColourAndHomesTheCurrentPoint)
+{
+    rt::Surface s = WhiteSurface();
+    s.Line(0, 0, 39, 29, kInk);
+    s.backColor = rt::PaletteColour(1);
+    s.Cls();
+    EXPECT_EQ(PixelsOfColour(s, rt::PaletteColour(1)).size(), 40u * 30u);
+    EXPECT_EQ(s.currentX, 0.0f);
+    EXPECT_EQ(s.currentY, 0.0f);
+}
+
+TEST(Surface, ResizeKeepsWhatIsDrawn)
+{
+    rt::Surface s = WhiteSurface(QSize(20, 20));
+    s.Line(0, 5, 19, 5, kInk);
+    s.Resize(QSize(30, 25), 1.0);
+    EXPECT_EQ(s.size(), QSize(30, 25));
+    EXPECT_EQ(s.PixelAt(19, 5), kInk);
+    EXPECT_EQ(s.PixelAt(20, 5), QColor(Qt::white));
+    EXPECT_FALSE(s.PixelAt(30, 5).isValid());
+}
+
+TEST(Surface, DrawStylesGiveDashesAndTransparentDrawsNothing)
+{
+    auto drawn = [](int style) {
+        rt::Surface s = WhiteSurface(QSize(120, 5));
+        s.drawStyle = style;
+        s.Line(0, 2, 119, 2, kInk);
+        return static_cast<int>(InkSet(s).size());
+    };
+    EXPECT_EQ(drawn(0), 120);
+    EXPECT_EQ(drawn(6), 120);
+    EXPECT_EQ(drawn(5), 0);
+    for (int style = 1; style <= 4; ++style) {
+        EXPECT_GT(drawn(style), 20) << style;
+        EXPECT_LT(drawn(style), 110) << style;
+    }
+}
+
+TEST(Surface, EveryDrawingReportsAChange)
+{
+    rt::Surface s = WhiteSurface();
+    int changes = 0;
+    s.SetChangedCallback([&] { ++changes; });
+    s.Cls();
+    s.Line(0, 0, 3, 3, kInk);
+    s.PSet(1, 1);
+    s.Circle(10, 10, 3, kInk);
+    s.Print(QStringLiteral("A"));
+    EXPECT_EQ(changes, 5);
+}
+
+} // namespace
