@@ -67,36 +67,51 @@ double WholePixel(double v)
     return std::nearbyint(v);
 }
 
-// Liang-Barsky clip of a segment to the square [-range, range]^2. False when nothing is left.
+// Cohen-Sutherland clip of a segment to the square [-range, range]^2; false when nothing is
+// left. A moved end lands exactly on the border, and its other coordinate is interpolated from
+// the opposite end, so that a line from far away keeps its course near the surface.
 bool ClipToSquare(double& x1, double& y1, double& x2, double& y2, double range)
 {
-    double t0 = 0.0;
-    double t1 = 1.0;
-    const double dx = x2 - x1;
-    const double dy = y2 - y1;
-    const std::array<double, 4> p{-dx, dx, -dy, dy};
-    const std::array<double, 4> q{x1 + range, range - x1, y1 + range, range - y1};
-    for (size_t i = 0; i < 4; ++i) {
-        if (p[i] == 0.0) {
-            if (q[i] < 0.0)
-                return false;
-            continue;
-        }
-        const double t = q[i] / p[i];
-        if (p[i] < 0.0)
-            t0 = std::max(t0, t);
-        else
-            t1 = std::min(t1, t);
-        if (t0 > t1)
+    enum : int { kLeft = 1, kRight = 2, kTop = 4, kBottom = 8 };
+    auto code = [range](double x, double y) {
+        int c = 0;
+        if (x < -range)
+            c |= kLeft;
+        else if (x > range)
+            c |= kRight;
+        if (y < -range)
+            c |= kTop;
+        else if (y > range)
+            c |= kBottom;
+        return c;
+    };
+    int c1 = code(x1, y1);
+    int c2 = code(x2, y2);
+    for (int round = 0; round < 8; ++round) {
+        if ((c1 | c2) == 0)
+            return true;
+        if ((c1 & c2) != 0)
             return false;
+        const bool moveFirst = c1 != 0;
+        double& x = moveFirst ? x1 : x2;
+        double& y = moveFirst ? y1 : y2;
+        const double ox = moveFirst ? x2 : x1;
+        const double oy = moveFirst ? y2 : y1;
+        const int c = moveFirst ? c1 : c2;
+        if (c & (kLeft | kRight)) {
+            const double border = (c & kLeft) ? -range : range;
+            y = oy + (y - oy) * ((border - ox) / (x - ox));
+            x = border;
+        } else {
+            const double border = (c & kTop) ? -range : range;
+            x = ox + (x - ox) * ((border - oy) / (y - oy));
+            y = border;
+        }
+        if (!std::isfinite(x) || !std::isfinite(y))
+            return false;
+        (moveFirst ? c1 : c2) = code(x, y);
     }
-    const double sx = x1;
-    const double sy = y1;
-    x1 = sx + t0 * dx;
-    y1 = sy + t0 * dy;
-    x2 = sx + t1 * dx;
-    y2 = sy + t1 * dy;
-    return true;
+    return (c1 | c2) == 0;
 }
 
 QRgb OpaqueRgb(const QColor& colour)
