@@ -2,9 +2,10 @@
 #include "platform/BasicNumbers.h"
 #include "platform/RuntimeError.h"
 
+#include <algorithm>
 #include <array>
+#include <charconv>
 #include <cmath>
-#include <cstdio>
 #include <cstdlib>
 #include <string>
 
@@ -24,48 +25,60 @@ QString FormatNumber(double value, int digits, int maxExp)
     if (value == 0.0) // also -0.0
         return QStringLiteral(" 0");
 
-    // "%.*e" gives d.ddd...e±XX, already rounded to `digits` significant digits.
-    std::array<char, 64> buf{};
-    std::snprintf(buf.data(), buf.size(), "%.*e", digits - 1, std::fabs(value));
-    std::string text(buf.data());
-    const auto ePos = text.find('e');
-    const int exponent = std::atoi(text.c_str() + ePos + 1);
-    std::string mantissa;
-    for (std::size_t i = 0; i < ePos; ++i)
-        if (text[i] != '.')
-            mantissa += text[i];
-    while (mantissa.size() > 1 && mantissa.back() == '0')
-        mantissa.pop_back();
+    // Scientific form d.ddd...e±XX, already rounded to `digits` significant digits.
+    std::array<char, 64> sci{};
+    const auto [sciEnd, ec] = std::to_chars(sci.data(), sci.data() + sci.size(), std::fabs(value),
+                                            std::chars_format::scientific, digits - 1);
+    (void)ec; // 64 characters always hold it
+    const char* ePos = std::find(sci.data(), sciEnd, 'e');
+    int exponent = 0;
+    std::from_chars(ePos + 1 + (ePos[1] == '+'), sciEnd, exponent);
+    std::array<char, 32> mantissa{};
+    std::size_t m = 0;
+    for (const char* p = sci.data(); p != ePos; ++p)
+        if (*p != '.')
+            mantissa[m++] = *p;
+    while (m > 1 && mantissa[m - 1] == '0')
+        --m;
 
-    std::string out(1, value < 0 ? '-' : ' ');
+    std::array<char, 64> out{};
+    std::size_t n = 0;
+    auto put = [&](char c) { out[n++] = c; };
+    put(value < 0 ? '-' : ' ');
     constexpr int minExp = -4; // 1E-4 is still plain
     if (exponent >= minExp && exponent <= maxExp) {
         if (exponent >= 0) {
             const auto intDigits = static_cast<std::size_t>(exponent) + 1;
-            if (mantissa.size() <= intDigits) {
-                out += mantissa;
-                out.append(intDigits - mantissa.size(), '0');
-            } else {
-                out += mantissa.substr(0, intDigits);
-                out += '.';
-                out += mantissa.substr(intDigits);
+            for (std::size_t i = 0; i < intDigits; ++i)
+                put(i < m ? mantissa[i] : '0');
+            if (m > intDigits) {
+                put('.');
+                for (std::size_t i = intDigits; i < m; ++i)
+                    put(mantissa[i]);
             }
         } else {
-            out += '.';
-            out.append(static_cast<std::size_t>(-exponent - 1), '0');
-            out += mantissa;
+            put('.');
+            for (int i = 0; i < -exponent - 1; ++i)
+                put('0');
+            for (std::size_t i = 0; i < m; ++i)
+                put(mantissa[i]);
         }
     } else {
-        out += mantissa[0];
-        if (mantissa.size() > 1) {
-            out += '.';
-            out += mantissa.substr(1);
+        put(mantissa[0]);
+        if (m > 1) {
+            put('.');
+            for (std::size_t i = 1; i < m; ++i)
+                put(mantissa[i]);
         }
-        std::array<char, 16> exp{};
-        std::snprintf(exp.data(), exp.size(), "E%c%02d", exponent < 0 ? '-' : '+', std::abs(exponent));
-        out += exp.data();
+        put('E');
+        put(exponent < 0 ? '-' : '+');
+        const int e = std::abs(exponent);
+        if (e >= 100)
+            put(static_cast<char>('0' + e / 100));
+        put(static_cast<char>('0' + e / 10 % 10));
+        put(static_cast<char>('0' + e % 10));
     }
-    return QString::fromLatin1(out.data(), static_cast<qsizetype>(out.size()));
+    return QString::fromLatin1(out.data(), static_cast<qsizetype>(n));
 }
 
 bool IsValBlank(char16_t c)

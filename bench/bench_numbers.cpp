@@ -1,0 +1,38 @@
+// Str and Val of the values the program prints and reads most: coordinates and counts.
+#include "platform/BasicNumbers.h"
+#include "platform/Cp932.h"
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+void BM_StrSingle(benchmark::State& state)
+{
+    const float values[] = {0.8f, -1.25f, 30.0f, 1.0f / 3.0f};
+    for (auto _ : state)
+        for (float v : values)
+            benchmark::DoNotOptimize(rt::Str(v));
+    state.SetItemsProcessed(state.iterations() * 4);
+}
+BENCHMARK(BM_StrSingle);
+
+void BM_Val(benchmark::State& state)
+{
+    const QString texts[] = {QStringLiteral(" .8"), QStringLiteral("-1.25"), QStringLiteral(" 30"),
+                             QStringLiteral(" .3333333")};
+    for (auto _ : state)
+        for (const QString& t : texts)
+            benchmark::DoNotOptimize(rt::Val(t));
+    state.SetItemsProcessed(state.iterations() * 4);
+}
+BENCHMARK(BM_Val);
+
+void BM_Cp932RoundTrip(benchmark::State& state)
+{
+    const QString line = QStringLiteral("三角形,sankaku ﾊﾞｲﾄ C:\\図形\\立方体.usd");
+    for (auto _ : state)
+        benchmark::DoNotOptimize(rt::DecodeCp932(rt::EncodeCp932(line)));
+}
+BENCHMARK(BM_Cp932RoundTrip);
+
+} // namespace
