@@ -221,6 +221,44 @@ TEST(Val, CopesWithHugeInputs)
     EXPECT_EQ(ErrorOf([] { rt::Val(QStringLiteral("&H") + QString(1'000'000, u'F')); }), rt::ErrOverflow);
 }
 
+TEST(Val, AgreesWithTheCLibraryOnPlainDecimals)
+{
+    std::mt19937 rng(11);
+    std::uniform_int_distribution<int> digit(0, 9), length(1, 25), exponent(-330, 330);
+    for (int i = 0; i < 20000; ++i) {
+        std::string text = i % 2 ? "-" : "";
+        for (int n = length(rng); n > 0; --n)
+            text += static_cast<char>('0' + digit(rng));
+        text += '.';
+        for (int n = length(rng); n > 0; --n)
+            text += static_cast<char>('0' + digit(rng));
+        text += 'e' + std::to_string(exponent(rng));
+        const double expected = std::strtod(text.c_str(), nullptr);
+        if (std::isinf(expected))
+            EXPECT_EQ(ErrorOf([&] { rt::Val(QString::fromStdString(text)); }), rt::ErrOverflow) << text;
+        else
+            EXPECT_EQ(rt::Val(QString::fromStdString(text)), expected + 0.0) << text;
+    }
+}
+
+TEST(Val, AnyTextGivesANumberOrOverflow)
+{
+    const char16_t alphabet[] = u"0123456789+-.eEdD&HhOoF \t\n\rx,\u3000\uFFFD";
+    std::mt19937 rng(5);
+    std::uniform_int_distribution<std::size_t> pick(0, std::size(alphabet) - 2);
+    std::uniform_int_distribution<int> length(0, 40);
+    for (int i = 0; i < 50000; ++i) {
+        QString text;
+        for (int n = length(rng); n > 0; --n)
+            text += QChar(alphabet[pick(rng)]);
+        try {
+            EXPECT_TRUE(std::isfinite(rt::Val(text))) << text.toStdString();
+        } catch (const rt::RuntimeError& e) {
+            EXPECT_EQ(e.number(), rt::ErrOverflow) << text.toStdString();
+        }
+    }
+}
+
 TEST(ValTyped, ReadsFullWidthFigures)
 {
     EXPECT_EQ(rt::ValTyped(QStringLiteral("１２．５")), 12.5);
