@@ -115,12 +115,18 @@ void WriteFigure(const FigureStore& figure, const QString& path)
     if (QFileInfo(path).isDir())
         throw rt::RuntimeError(rt::ErrPermissionDenied);
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
+    // Unbuffered, so that every failure of the disk shows at the write itself: a buffered
+    // save file can lose the error of its last flush and still replace the target.
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
         throw rt::RuntimeError(OpenErrorNumber(path));
-    if (file.write(bytes) != bytes.size()) {
-        const int number = WriteErrorNumber(file);
-        file.cancelWriting();
-        throw rt::RuntimeError(number);
+    for (qint64 done = 0; done < bytes.size();) {
+        const qint64 n = file.write(bytes.constData() + done, bytes.size() - done);
+        if (n <= 0) {
+            const int number = WriteErrorNumber(file);
+            file.cancelWriting(); // the temporary file goes with the object
+            throw rt::RuntimeError(number);
+        }
+        done += n;
     }
     if (!file.commit()) {
         // commit() has removed the temporary file; the target is as it was.
