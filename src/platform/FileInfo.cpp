@@ -24,9 +24,7 @@ struct stat StatOrRaise(const QString& path)
 
 QString ProgramFolder()
 {
-    QString folder = qEnvironmentVariable("FIGURAN_DATA");
-    if (folder.isEmpty())
-        folder = QCoreApplication::applicationDirPath() + QStringLiteral("/data");
+    QString folder = QCoreApplication::applicationDirPath() + QStringLiteral("/data");
     while (folder.size() > 1 && folder.endsWith(u'/'))
         folder.chop(1);
     return folder;

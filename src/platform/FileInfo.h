@@ -6,7 +6,7 @@
 namespace rt {
 
 // The folder that holds the program's files (catalogue, help texts): data/ beside the
-// executable. FIGURAN_DATA overrides it (tests). No trailing separator except at the root.
+// executable. No trailing separator except at the root.
 QString ProgramFolder();
 
 // Last change of a file; raises 53/76/... when it cannot be read.

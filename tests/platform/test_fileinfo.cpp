@@ -21,47 +21,11 @@ int ErrorOf(F&& f)
     return 0;
 }
 
-// Sets FIGURAN_DATA for one test and puts the old value back.
-class DataFolderOverride {
-public:
-    explicit DataFolderOverride(const QByteArray& value) : old_(qgetenv("FIGURAN_DATA")), had_(qEnvironmentVariableIsSet("FIGURAN_DATA"))
-    {
-        if (value.isNull())
-            qunsetenv("FIGURAN_DATA");
-        else
-            qputenv("FIGURAN_DATA", value);
-    }
-    ~DataFolderOverride()
-    {
-        if (had_)
-            qputenv("FIGURAN_DATA", old_);
-        else
-            qunsetenv("FIGURAN_DATA");
-    }
-
-private:
-    QByteArray old_;
-    bool had_;
-};
-
-TEST(ProgramFolder, HasNoTrailingSeparatorExceptAtTheRoot)
+TEST(ProgramFolder, IsTheDataFolderBesideTheExecutable)
 {
-    {
-        DataFolderOverride env("/opt/figuran/data/");
-        EXPECT_EQ(rt::ProgramFolder(), QStringLiteral("/opt/figuran/data"));
-    }
-    {
-        DataFolderOverride env("/");
-        EXPECT_EQ(rt::ProgramFolder(), QStringLiteral("/"));
-    }
-    {
-        DataFolderOverride env("/データ");
-        EXPECT_EQ(rt::ProgramFolder(), QStringLiteral("/データ"));
-    }
-    {
-        DataFolderOverride env(QByteArray{});
-        EXPECT_EQ(rt::ProgramFolder(), QCoreApplication::applicationDirPath() + QStringLiteral("/data"));
-    }
+    const QString folder = rt::ProgramFolder();
+    EXPECT_EQ(folder, QCoreApplication::applicationDirPath() + QStringLiteral("/data"));
+    EXPECT_FALSE(folder.endsWith(u'/'));
 }
 
 TEST(FileInfo, GivesLengthAndLastChange)

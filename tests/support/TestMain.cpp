@@ -3,6 +3,7 @@
 #include "support/ScriptedMsgBox.h"
 
 #include <QApplication>
+#include <QString>
 #include <gtest/gtest.h>
 
 int main(int argc, char** argv)
@@ -10,6 +11,12 @@ int main(int argc, char** argv)
     qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? "offscreen" : qgetenv("QT_QPA_PLATFORM"));
     ::testing::InitGoogleTest(&argc, argv);
     QApplication app(argc, argv);
+    // The tests find the shipped data and the sources through these, whether ctest or a person
+    // starts them.
+    if (qEnvironmentVariableIsEmpty("FIGURAN_DATA"))
+        qputenv("FIGURAN_DATA", (QCoreApplication::applicationDirPath() + QStringLiteral("/data")).toLocal8Bit());
+    if (qEnvironmentVariableIsEmpty("FIGURAN_SOURCE"))
+        qputenv("FIGURAN_SOURCE", FIGURAN_SOURCE_DIR);
     rt::SetMsgBoxResponder(UnexpectedBoxFails());
     return RUN_ALL_TESTS();
 }
