@@ -123,7 +123,7 @@ QRgb OpaqueRgb(const QColor& colour)
 
 Surface::Surface(QSize size, qreal devicePixelRatio)
 {
-    font_ = QFont();
+    SetFont(QFont());
     Resize(size, devicePixelRatio);
 }
 
@@ -169,8 +169,10 @@ void Surface::Cls()
 
 void Surface::FillLogicalPixel(int x, int y, QRgb rgb)
 {
+    uchar* bits = image_.bits();
+    const qsizetype stride = image_.bytesPerLine();
     if (dpr_ == 1.0) {
-        reinterpret_cast<QRgb*>(image_.scanLine(y))[x] = rgb;
+        reinterpret_cast<QRgb*>(bits + y * stride)[x] = rgb;
         return;
     }
     const int x0 = static_cast<int>(std::floor(x * dpr_));
@@ -178,7 +180,7 @@ void Surface::FillLogicalPixel(int x, int y, QRgb rgb)
     const int y0 = static_cast<int>(std::floor(y * dpr_));
     const int y1 = std::min(image_.height(), static_cast<int>(std::floor((y + 1) * dpr_)));
     for (int row = y0; row < y1; ++row) {
-        QRgb* line = reinterpret_cast<QRgb*>(image_.scanLine(row));
+        QRgb* line = reinterpret_cast<QRgb*>(bits + row * stride);
         for (int col = x0; col < x1; ++col)
             line[col] = rgb;
     }
@@ -218,18 +220,40 @@ void Surface::RasterLine(double x1, double y1, double x2, double y2, QRgb rgb)
     const int64_t majorLimit = xMajor ? width : height;
     const int64_t minorLimit = xMajor ? height : width;
     const int64_t kFirst = std::max<int64_t>(0, -ax);
+    const bool oneToOne = dpr_ == 1.0;
+    uchar* const bits = image_.bits();
+    const qsizetype stride = image_.bytesPerLine();
     const int64_t kLast = std::min<int64_t>(steps, majorLimit - 1 - ax);
+    // minor(k) = ay + round(k * rise / steps), kept as a quotient and remainder of
+    // (2 k rise + steps) / (2 steps) so that each step costs no division.
+    const int64_t denominator = 2 * std::max<int64_t>(steps, 1);
+    const int64_t increment = 2 * rise;
+    int64_t quotient = steps == 0 ? 0 : RoundDiv(kFirst * rise, steps);
+    int64_t remainder = steps == 0 ? 0 : (2 * kFirst * rise + steps) - quotient * denominator;
     for (int64_t k = kFirst; k <= kLast; ++k) {
-        const int64_t minor = steps == 0 ? ay : ay + RoundDiv(k * rise, steps);
+        const int64_t minor = ay + quotient;
+        if (steps != 0) {
+            remainder += increment;
+            while (remainder >= denominator) {
+                remainder -= denominator;
+                ++quotient;
+            }
+            while (remainder < 0) {
+                remainder += denominator;
+                --quotient;
+            }
+        }
         if (minor < 0 || minor >= minorLimit)
             continue;
         if (!DashOn(pattern, reversed ? steps - k : k))
             continue;
         const int64_t major = ax + k;
-        if (xMajor)
-            FillLogicalPixel(static_cast<int>(major), static_cast<int>(minor), rgb);
+        const int px = static_cast<int>(xMajor ? major : minor);
+        const int py = static_cast<int>(xMajor ? minor : major);
+        if (oneToOne)
+            reinterpret_cast<QRgb*>(bits + py * stride)[px] = rgb;
         else
-            FillLogicalPixel(static_cast<int>(minor), static_cast<int>(major), rgb);
+            FillLogicalPixel(px, py, rgb);
     }
 }
 
@@ -308,41 +332,62 @@ void Surface::Circle(float x, float y, float radius, const QColor& colour)
 void Surface::SetFont(const QFont& font)
 {
     font_ = font;
+    const QFontMetrics metrics(font_);
+    ascent_ = metrics.ascent();
+    lineHeight_ = metrics.height();
+    laidOut_.clear();
 }
 
 int Surface::LineHeight() const
 {
-    return QFontMetrics(font_).height();
+    return lineHeight_;
 }
 
 void Surface::Print(const QString& text)
 {
-    const QStringList lines = text.split(QStringLiteral("\r\n"));
-    const QFontMetrics metrics(font_);
-    const int height = metrics.height();
-    bool drew = false;
+    static const QString kLineEnd = QStringLiteral("\r\n");
     QPainter painter;
-    for (const QString& line : lines) {
+    bool drew = false;
+    qsizetype from = 0;
+    for (;;) {
+        const qsizetype end = text.indexOf(kLineEnd, from);
+        const QStringView line = QStringView(text).mid(from, end < 0 ? -1 : end - from);
         if (!line.isEmpty() && std::isfinite(currentX) && std::isfinite(currentY)) {
-            if (!painter.isActive()) {
-                painter.begin(&image_);
-                painter.setFont(font_);
-                painter.setPen(foreColor);
-            }
             const double x = WholePixel(currentX);
             const double y = WholePixel(currentY);
             if (std::abs(x) < kExactRange && std::abs(y) < kExactRange) {
-                painter.drawText(QPointF(x, y + metrics.ascent()), line);
+                if (!painter.isActive()) {
+                    painter.begin(&image_);
+                    painter.setFont(font_);
+                    painter.setPen(foreColor);
+                }
+                painter.drawStaticText(QPointF(x, y), LaidOut(line.toString()));
                 drew = true;
             }
         }
         currentX = 0;
-        currentY += static_cast<float>(height);
+        currentY += static_cast<float>(lineHeight_);
+        if (end < 0)
+            break;
+        from = end + kLineEnd.size();
     }
     if (painter.isActive())
         painter.end();
     if (drew)
         Changed();
+}
+
+const QStaticText& Surface::LaidOut(const QString& line)
+{
+    constexpr qsizetype kMostTexts = 256;
+    auto found = laidOut_.find(line);
+    if (found != laidOut_.end())
+        return found.value();
+    if (laidOut_.size() >= kMostTexts)
+        laidOut_.clear();
+    QStaticText text(line);
+    text.setTextFormat(Qt::PlainText);
+    return laidOut_.insert(line, text).value();
 }
 
 void Surface::Changed()

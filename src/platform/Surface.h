@@ -11,6 +11,8 @@
 #include <QColor>
 #include <QFont>
 #include <QImage>
+#include <QHash>
+#include <QStaticText>
 #include <QString>
 #include <functional>
 
@@ -67,11 +69,16 @@ private:
     // Fills the device block of logical pixel (x, y); the caller has checked the bounds.
     void FillLogicalPixel(int x, int y, QRgb rgb);
     void RasterLine(double x1, double y1, double x2, double y2, QRgb rgb);
+    const QStaticText& LaidOut(const QString& line);
 
     QSize size_;
     qreal dpr_ = 1.0;
     QImage image_;
     QFont font_;
+    int ascent_ = 0;
+    int lineHeight_ = 0;
+    // Laid-out texts of the current font: the vertex names and panel lines come again and again.
+    QHash<QString, QStaticText> laidOut_;
     std::function<void()> changed_;
 };
 

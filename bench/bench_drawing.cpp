@@ -1,0 +1,205 @@
+// DrawGraph of a full figure, against the floor of the same strokes drawn straight into a
+// QImage with QPainter.
+#include "display/Axes.h"
+#include "display/FigureDrawing.h"
+#include "display/PixelMapping.h"
+#include "display/SurfaceSetup.h"
+#include "model/Program.h"
+#include "platform/Fonts.h"
+#include "platform/Palette.h"
+#include "platform/Surface.h"
+#include "platform/SurfaceWidget.h"
+
+#include <QApplication>
+#include <QFontMetrics>
+#include <QImage>
+#include <QPainter>
+
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <cmath>
+#include <memory>
+
+namespace {
+
+// The benchmark main makes no application; drawing text and yielding need one.
+void EnsureApplication()
+{
+    if (QCoreApplication::instance())
+        return;
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    static int argc = 1;
+    static char name[] = "figuran_bench";
+    static char* argv[] = {name, nullptr};
+    static QApplication app(argc, argv);
+}
+
+// 45 vertices on a helix, and a wire of about 100 characters over the 26 nameable ones.
+Program FullFigure()
+{
+    Program program;
+    InitGlobalState(program.state);
+    for (int i = 0; i < kMaxVertices; ++i) {
+        const double a = i * 0.41;
+        program.figure.vertices[static_cast<size_t>(i)] = {static_cast<float>(7 * std::cos(a)),
+                                                            static_cast<float>(7 * std::sin(a)),
+                                                            static_cast<float>(i % 9) - 4};
+    }
+    program.figure.vertexCount = kMaxVertices;
+    QString wire = QStringLiteral("@A");
+    for (char c = 'B'; c <= 'Z'; ++c)
+        wire += QStringLiteral("-") + QLatin1Char(c);
+    wire += QStringLiteral("@A");
+    for (int i = 0; wire.size() < 100; ++i)
+        wire += QStringLiteral("-") + QLatin1Char(static_cast<char>('A' + (i * 7) % 26));
+    program.figure.wire = wire;
+    program.state.showNames = kTrue;
+    return program;
+}
+
+// The floor: the same points, lines, letters and circles in one QPainter pass.
+struct Floor {
+    explicit Floor(const Program& program)
+    {
+        image = QImage(kCoodSize, QImage::Format_RGB32);
+        image.fill(Qt::white);
+        font = rt::ClassicFont(QStringLiteral("System"), 13.5, true);
+        for (int i = 0; i < kVertexSlots; ++i)
+            ProjectVertex(program.state, program.figure.vertices[static_cast<size_t>(i)], px[i], py[i]);
+        wire = program.figure.wire;
+        count = program.figure.vertexCount;
+    }
+
+    void Draw()
+    {
+        QPainter painter(&image);
+        painter.setRenderHint(QPainter::Antialiasing, false);
+        painter.setPen(QPen(rt::PaletteColour(0), 0));
+        QPointF current;
+        QChar mode = QLatin1Char('@');
+        for (const QChar c : wire) {
+            if (c >= QLatin1Char('A') && c <= QLatin1Char('Z')) {
+                const int v = c.unicode() - 'A';
+                const QPointF p(std::nearbyint(px[v]), std::nearbyint(py[v]));
+                if (mode == QLatin1Char('@'))
+                    painter.drawPoint(p);
+                else if (mode == QLatin1Char('-'))
+                    painter.drawLine(current, p);
+                current = p;
+            } else {
+                mode = c;
+            }
+        }
+        painter.setFont(font);
+        painter.setPen(rt::PaletteColour(9));
+        const int ascent = QFontMetrics(font).ascent();
+        for (int i = 0; i < count; ++i)
+            painter.drawText(QPointF(std::nearbyint(px[i]), std::nearbyint(py[i]) + ascent), QString(QChar(65 + i)));
+        for (int i = 0; i < count; ++i) {
+            const QColor colour = rt::PaletteColour(i % 15);
+            painter.setPen(QPen(colour, 0));
+            painter.setBrush(colour);
+            painter.drawEllipse(QPointF(std::nearbyint(px[i]), std::nearbyint(py[i])), 3, 3);
+        }
+    }
+
+    QImage image;
+    QFont font;
+    float px[kVertexSlots]{};
+    float py[kVertexSlots]{};
+    QString wire;
+    int count = 0;
+};
+
+struct Surfaces {
+    Surfaces()
+    {
+        ConfigureCood(cood);
+        ConfigureShiki(shiki);
+    }
+    rt::Surface cood;
+    rt::Surface shiki;
+};
+
+void BM_DrawGraph45(benchmark::State& bench)
+{
+    EnsureApplication();
+    Program program = FullFigure();
+    Surfaces s;
+    ClearCanvas(program.state, s.cood);
+    const DrawingContext context{program, s.cood, s.shiki, [] { return true; }};
+    for (auto _ : bench) {
+        DrawGraph(context);
+        benchmark::ClobberMemory();
+    }
+}
+BENCHMARK(BM_DrawGraph45)->Unit(benchmark::kMicrosecond);
+
+// The same on the two widgets of a shown window, repaints included.
+void BM_DrawGraph45OnShownWidgets(benchmark::State& bench)
+{
+    EnsureApplication();
+    Program program = FullFigure();
+    QWidget window;
+    auto* cood = new rt::SurfaceWidget(&window);
+    auto* shiki = new rt::SurfaceWidget(&window);
+    shiki->setGeometry(QRect(QPoint(0, 0), kShikiSize));
+    cood->setGeometry(QRect(QPoint(0, kShikiSize.height()), kCoodSize));
+    window.resize(kCoodSize.width(), kShikiSize.height() + kCoodSize.height());
+    window.show();
+    QCoreApplication::processEvents();
+    ConfigureCood(cood->surface());
+    ConfigureShiki(shiki->surface());
+    ClearCanvas(program.state, cood->surface());
+    const DrawingContext context{program, cood->surface(), shiki->surface(), [] { return true; }};
+    for (auto _ : bench) {
+        DrawGraph(context);
+        benchmark::ClobberMemory();
+    }
+}
+BENCHMARK(BM_DrawGraph45OnShownWidgets)->Unit(benchmark::kMicrosecond);
+
+void BM_DrawGraph45Floor(benchmark::State& bench)
+{
+    EnsureApplication();
+    Floor floor(FullFigure());
+    for (auto _ : bench) {
+        floor.Draw();
+        benchmark::ClobberMemory();
+    }
+}
+BENCHMARK(BM_DrawGraph45Floor)->Unit(benchmark::kMicrosecond);
+
+// Both by turns in one loop, so that the ratio holds on a noisy machine.
+void BM_DrawGraph45VersusFloor(benchmark::State& bench)
+{
+    EnsureApplication();
+    Program program = FullFigure();
+    Surfaces s;
+    ClearCanvas(program.state, s.cood);
+    const DrawingContext context{program, s.cood, s.shiki, [] { return true; }};
+    Floor floor(program);
+    using Clock = std::chrono::steady_clock;
+    Clock::duration drawing{};
+    Clock::duration floorTime{};
+    for (auto _ : bench) {
+        const auto t0 = Clock::now();
+        DrawGraph(context);
+        const auto t1 = Clock::now();
+        floor.Draw();
+        const auto t2 = Clock::now();
+        drawing += t1 - t0;
+        floorTime += t2 - t1;
+        benchmark::ClobberMemory();
+    }
+    const double n = static_cast<double>(bench.iterations());
+    bench.counters["drawgraph_us"] = std::chrono::duration<double, std::micro>(drawing).count() / n;
+    bench.counters["floor_us"] = std::chrono::duration<double, std::micro>(floorTime).count() / n;
+    bench.counters["ratio"] = std::chrono::duration<double>(drawing).count()
+        / std::max(1e-12, std::chrono::duration<double>(floorTime).count());
+}
+BENCHMARK(BM_DrawGraph45VersusFloor)->Unit(benchmark::kMicrosecond);
+
+} // namespace
