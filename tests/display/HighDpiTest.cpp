@@ -3,9 +3,7 @@
 
 #include "display/Axes.h"
 #include "display/ReportPanel.h"
-#include "platform/SurfaceWidget.h"
 
-#include <QCoreApplication>
 #include <QFontMetrics>
 
 namespace {
@@ -104,23 +102,6 @@ TEST_F(HighDpiTest, ChangingTheRatioKeepsTheDrawingAtItsLogicalPlace)
     EXPECT_EQ(s.PixelAt(10, 20), rt::PaletteColour(12));
     EXPECT_EQ(s.PixelAt(50, 20), rt::PaletteColour(12));
     EXPECT_EQ(s.PixelAt(30, 21), s.backColor);
-}
-
-TEST(SurfaceWidget, ShowsTheSurfaceImageAndFollowsItsSize)
-{
-    rt::SurfaceWidget widget;
-    widget.resize(kCoodSize);
-    ConfigureCood(widget.surface());
-    widget.surface().Line(0, 0, 100, 100, rt::PaletteColour(12));
-    const QImage shot = widget.grab().toImage().convertToFormat(QImage::Format_RGB32);
-    EXPECT_EQ(shot.pixelColor(50, 50), rt::PaletteColour(12));
-    EXPECT_EQ(shot.pixelColor(60, 50), widget.surface().backColor);
-
-    widget.show();
-    widget.resize(400, 320);
-    QCoreApplication::processEvents();
-    EXPECT_EQ(widget.surface().size(), QSize(400, 320));
-    EXPECT_EQ(widget.surface().PixelAt(50, 50), rt::PaletteColour(12));
 }
 
 } // namespace

@@ -1,0 +1,78 @@
+// The widget that shows a surface: it paints the backing image, follows its own size, and
+// repaints at most once a frame however often the surface changes, the last change included.
+#include "DisplayFixture.h"
+
+#include "platform/SurfaceWidget.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QEvent>
+
+namespace {
+
+class PaintCounter : public QObject {
+public:
+    int paints = 0;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint)
+            ++paints;
+        return QObject::eventFilter(watched, event);
+    }
+};
+
+void RunEventsFor(int milliseconds)
+{
+    QElapsedTimer timer;
+    timer.start();
+    while (timer.elapsed() < milliseconds)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+}
+
+TEST(SurfaceWidget, ShowsTheSurfaceImageAndFollowsItsSize)
+{
+    rt::SurfaceWidget widget;
+    widget.resize(kCoodSize);
+    ConfigureCood(widget.surface());
+    widget.surface().Line(0, 0, 100, 100, rt::PaletteColour(12));
+    const QImage shot = widget.grab().toImage().convertToFormat(QImage::Format_RGB32);
+    EXPECT_EQ(shot.pixelColor(50, 50), rt::PaletteColour(12));
+    EXPECT_EQ(shot.pixelColor(60, 50), widget.surface().backColor);
+
+    widget.show();
+    widget.resize(400, 320);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(widget.surface().size(), QSize(400, 320));
+    EXPECT_EQ(widget.surface().PixelAt(50, 50), rt::PaletteColour(12));
+}
+
+TEST(SurfaceWidget, RepaintsCoalesceAndTheLastChangeIsShown)
+{
+    rt::SurfaceWidget widget;
+    widget.resize(kCoodSize);
+    ConfigureCood(widget.surface());
+    widget.show();
+    RunEventsFor(50);
+    PaintCounter counter;
+    widget.installEventFilter(&counter);
+
+    constexpr int kChanges = 400;
+    for (int i = 0; i < kChanges; ++i) {
+        widget.surface().PSet(static_cast<float>(i % 300), 10);
+        rt::DoEvents();
+    }
+    const int duringChanges = counter.paints;
+    RunEventsFor(60);
+    EXPECT_LT(duringChanges, kChanges / 2);
+    // A repaint follows the last change.
+    EXPECT_GT(counter.paints, duringChanges);
+
+    // Nothing changes: no more repaints.
+    const int settled = counter.paints;
+    RunEventsFor(60);
+    EXPECT_EQ(counter.paints, settled);
+}
+
+} // namespace
