@@ -4,6 +4,7 @@
 #include "model/Messages.h"
 #include "model/Program.h"
 #include "model/Transformations.h"
+#include "platform/BasicNumbers.h"
 #include "platform/MsgBox.h"
 #include "platform/RuntimeError.h"
 #include "windows/frmMain.h"
@@ -97,4 +98,26 @@ void RunLatch::Run(const std::function<void()>& action)
         ~Release() { flag = false; }
     } release{running_};
     action();
+}
+
+void RepeatTranslation(frmMain& main)
+{
+    static RunLatch latch;
+    latch.Run([&] { RunTranslationSteps(main, 1); });
+}
+
+void RepeatRotation(frmMain& main)
+{
+    static RunLatch latch;
+    latch.Run([&] {
+        int16_t steps = 0;
+        if (WithOverflowGuard([&] { steps = rt::CInt(main.program().state.rCount); }))
+            RunRotationSteps(main, steps);
+    });
+}
+
+void RepeatScaling(frmMain& main)
+{
+    static RunLatch latch;
+    latch.Run([&] { RunScalingSteps(main, main.program().state.sCount); });
 }

@@ -37,3 +37,10 @@ public:
 private:
     bool running_ = false;
 };
+
+// The main window's repeat pictures, with the values last stored in the state: one translation
+// step; CInt(rCount) rotation steps; sCount scaling steps. A click during the picture's own run
+// is ignored, as a second 実行 is.
+void RepeatTranslation(frmMain& main);
+void RepeatRotation(frmMain& main);
+void RepeatScaling(frmMain& main);

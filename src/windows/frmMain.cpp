@@ -14,6 +14,7 @@
 #include "platform/Surface.h"
 #include "platform/Yield.h"
 #include "windows/Pictures.h"
+#include "windows/TransformRuns.h"
 #include "windows/frmEdit.h"
 #include "windows/frmHelp.h"
 #include "windows/frmIdou.h"
@@ -303,6 +304,7 @@ void frmMain::paintEvent(QPaintEvent* event)
 
 void frmMain::DrawGraph()
 {
+    ++drawCount_;
     ::DrawGraph(DrawingContext{program_, cood(), shiki(), [this] { return ui_->optMaruOn->isChecked(); }});
 }
 
@@ -494,14 +496,17 @@ void frmMain::cmdSave_Click()
 
 void frmMain::imgIdou_Click()
 {
+    RepeatTranslation(*this);
 }
 
 void frmMain::imgRotate_Click()
 {
+    RepeatRotation(*this);
 }
 
 void frmMain::imgScale_Click()
 {
+    RepeatScaling(*this);
 }
 
 // ---- Ending ---------------------------------------------------------------------------------

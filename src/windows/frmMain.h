@@ -31,6 +31,8 @@ public:
 
     // Public operations the dialogs call.
     void DrawGraph();
+    // How many times DrawGraph has run, nested runs included (tests count drawings with it).
+    int drawCount() const { return drawCount_; }
     void DrawRepeat();
     int16_t Idou();
     bool Kakudai();
@@ -94,6 +96,7 @@ private:
     std::unique_ptr<frmTaisho> taisho_;
     std::unique_ptr<frmHelp> help_;
     EndAction endAction_;
+    int drawCount_ = 0;
 };
 
 // Ends the program at once with exit code 0 (see frmMain.cpp for why this may skip clean-up).

@@ -1,0 +1,140 @@
+#include "DialogFixture.h"
+
+#include "display/Axes.h"
+#include "display/ReportPanel.h"
+#include "platform/Surface.h"
+#include "platform/Yield.h"
+
+#include <QApplication>
+#include <QInputMethodEvent>
+
+#include <QPushButton>
+#include <QTest>
+
+void Click(QWidget* widget)
+{
+    ASSERT_NE(widget, nullptr);
+    QTest::mouseClick(widget, Qt::LeftButton);
+}
+
+namespace {
+
+struct DrawingProbe {
+    std::function<void()> action;
+    std::shared_ptr<bool> ran = std::make_shared<bool>(false);
+    int attemptsLeft = 10000;
+};
+
+// Posted again from every yield until one comes while the figure is being drawn.
+void Attempt(const std::shared_ptr<DrawingProbe>& probe)
+{
+    if (rt::CurrentMousePointer() == rt::PointerBusy) {
+        *probe->ran = true;
+        probe->action();
+        return;
+    }
+    if (--probe->attemptsLeft > 0)
+        QMetaObject::invokeMethod(qApp, [probe] { Attempt(probe); }, Qt::QueuedConnection);
+}
+
+} // namespace
+
+std::shared_ptr<bool> WhileDrawing(std::function<void()> action)
+{
+    auto probe = std::make_shared<DrawingProbe>();
+    probe->action = std::move(action);
+    QMetaObject::invokeMethod(qApp, [probe] { Attempt(probe); }, Qt::QueuedConnection);
+    return probe->ran;
+}
+
+void PressEnter(QWidget* widget)
+{
+    ASSERT_NE(widget, nullptr);
+    QTest::keyClick(widget, Qt::Key_Return);
+}
+
+void Type(QLineEdit* box, const QString& text)
+{
+    ASSERT_NE(box, nullptr);
+    box->setFocus();
+    box->selectAll();
+    box->del();
+    // ASCII as key presses; anything else as a Japanese input method hands it over, committed.
+    for (const QChar c : text) {
+        if (c.unicode() < 0x80) {
+            QTest::keyClick(box, c.toLatin1());
+        } else {
+            QInputMethodEvent commit;
+            commit.setCommitString(QString(c));
+            QCoreApplication::sendEvent(box, &commit);
+        }
+    }
+}
+
+void DialogFixture::SetUp()
+{
+    program.programFolder = qEnvironmentVariable("FIGURAN_DATA");
+    main = std::make_unique<frmMain>(program);
+    main->Start();
+    ASSERT_TRUE(boxes.shown().isEmpty()) << "start-up showed a message box";
+}
+
+void DialogFixture::TearDown()
+{
+    main.reset();
+}
+
+void DialogFixture::UseTriangle()
+{
+    FigureStore& f = program.figure;
+    f.vertices = {};
+    f.vertices[0] = {0, 0, 0};
+    f.vertices[1] = {2, 0, 0};
+    f.vertices[2] = {0, 3, 0};
+    f.vertexCount = 3;
+    f.wire = QStringLiteral("@A-B-C-A");
+    f.TakeSnapshot();
+    main->cmdDispAll_Click();
+}
+
+QImage DialogFixture::PanelWith(const QStringList& lines) const
+{
+    rt::Surface panel = main->shiki();
+    panel.SetChangedCallback({});
+    ClearShiki(panel);
+    for (const QString& line : lines)
+        PrintReport(panel, line);
+    return panel.image();
+}
+
+QImage DialogFixture::PanelPlus(const QStringList& lines) const
+{
+    rt::Surface panel = main->shiki();
+    panel.SetChangedCallback({});
+    for (const QString& line : lines)
+        PrintReport(panel, line);
+    return panel.image();
+}
+
+QImage DialogFixture::Panel() const
+{
+    return main->shiki().image();
+}
+
+QImage DialogFixture::Canvas() const
+{
+    return main->cood().image();
+}
+
+void DialogFixture::CloseIfShown(QWidget& dialog)
+{
+    if (!dialog.isVisible())
+        return;
+    for (const char* name : {"btnClose", "Command1"}) {
+        if (auto* close = dialog.findChild<QPushButton*>(QString::fromLatin1(name))) {
+            QTest::mouseClick(close, Qt::LeftButton);
+            return;
+        }
+    }
+    dialog.close();
+}

@@ -1,0 +1,262 @@
+// The translation dialog, driven through the real main window.
+#include "DialogFixture.h"
+
+#include "display/ReportPanel.h"
+#include "model/Messages.h"
+#include "platform/Yield.h"
+#include "windows/frmIdou.h"
+
+#include <QApplication>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+
+namespace {
+
+class IdouDialog : public DialogFixture {
+protected:
+    // One press of 実行 with the given direction button, distance and count.
+    void Run(const char* direction, const QString& distance, const QString& count)
+    {
+        Drive<frmIdou>(&frmMain::cmdIdou_Click, [&](frmIdou& d) {
+            Click(Child<QRadioButton>(d, direction));
+            Type(Child<QLineEdit>(d, "txtKyori"), distance);
+            Type(Child<QLineEdit>(d, "txtICount"), count);
+            Click(Child<QPushButton>(d, "cmdOK"));
+        });
+    }
+};
+
+TEST_F(IdouDialog, FirstOpeningShowsTheDesignAtTheMainWindowsCorner)
+{
+    Drive<frmIdou>(&frmMain::cmdIdou_Click, [&](frmIdou& d) {
+        EXPECT_EQ(d.windowTitle(), QStringLiteral("平行移動"));
+        EXPECT_EQ(d.size(), QSize(305, 376));
+        EXPECT_EQ(d.pos(), main->pos());
+        EXPECT_TRUE(Child<QRadioButton>(d, "optXjiku")->isChecked());
+        EXPECT_EQ(Child<QRadioButton>(d, "optYjiku")->text(), QStringLiteral("ｙ軸方向"));
+        EXPECT_EQ(d.direction(), 0);
+        EXPECT_EQ(Child<QLineEdit>(d, "txtKyori")->text(), QStringLiteral("1"));
+        EXPECT_EQ(Child<QLineEdit>(d, "txtICount")->text(), QStringLiteral("1"));
+        EXPECT_EQ(Child<QPushButton>(d, "cmdOK")->geometry(), QRect(176, 144, 89, 65));
+        EXPECT_EQ(Child<QPushButton>(d, "btnClose")->text(), QStringLiteral("閉じる"));
+    });
+    EXPECT_NE(main->idouDialog(), nullptr);
+}
+
+TEST_F(IdouDialog, SecondOpeningShowsWhatWasLeftWhereItFirstOpened)
+{
+    QPoint firstPlace;
+    Drive<frmIdou>(&frmMain::cmdIdou_Click, [&](frmIdou& d) {
+        firstPlace = d.pos();
+        Click(Child<QRadioButton>(d, "optZjiku"));
+        Type(Child<QLineEdit>(d, "txtKyori"), QStringLiteral("5"));
+        Type(Child<QLineEdit>(d, "txtICount"), QStringLiteral("4"));
+    });
+    main->move(main->pos() + QPoint(40, 30));
+    Drive<frmIdou>(&frmMain::cmdIdou_Click, [&](frmIdou& d) {
+        EXPECT_EQ(d.pos(), firstPlace);
+        EXPECT_TRUE(Child<QRadioButton>(d, "optZjiku")->isChecked());
+        EXPECT_EQ(d.direction(), 2);
+        EXPECT_EQ(Child<QLineEdit>(d, "txtKyori")->text(), QStringLiteral("5"));
+        EXPECT_EQ(Child<QLineEdit>(d, "txtICount")->text(), QStringLiteral("4"));
+    });
+}
+
+TEST_F(IdouDialog, TitleBarCloseHidesLikeTheCloseButton)
+{
+    frmIdou* first = nullptr;
+    Drive<frmIdou>(&frmMain::cmdIdou_Click, [&](frmIdou& d) {
+        first = &d;
+        Click(Child<QRadioButton>(d, "optYjiku"));
+        Type(Child<QLineEdit>(d, "txtKyori"), QStringLiteral("7"));
+        d.close();
+        EXPECT_FALSE(d.isVisible());
+    });
+    EXPECT_EQ(main->idouDialog(), first);
+    Drive<frmIdou>(&frmMain::cmdIdou_Click, [&](frmIdou& d) {
+        EXPECT_EQ(&d, first);
+        EXPECT_EQ(Child<QLineEdit>(d, "txtKyori")->text(), QStringLiteral("7"));
+        EXPECT_TRUE(Child<QRadioButton>(d, "optYjiku")->isChecked());
+        EXPECT_EQ(d.direction(), 1);
+    });
+}
+
+TEST_F(IdouDialog, DirectionYDistanceTwoThreeTimesDrawsThriceAndReportsOnce)
+{
+    UseTriangle();
+    const int drawsBefore = main->drawCount();
+    Run("optYjiku", QStringLiteral("2"), QStringLiteral("3"));
+
+    const Triple k = program.state.kyori;
+    EXPECT_EQ(k.x, 0.0f);
+    EXPECT_EQ(k.y, 2.0f);
+    EXPECT_EQ(k.z, 0.0f);
+    EXPECT_EQ(program.state.iCount, 3.0f);
+    EXPECT_EQ(main->drawCount() - drawsBefore, 3);
+    EXPECT_TRUE(SameVertex(At(0), Vertex{0, 6, 0}));
+    EXPECT_TRUE(SameVertex(At(1), Vertex{2, 6, 0}));
+    EXPECT_TRUE(SameVertex(At(2), Vertex{0, 9, 0}));
+    EXPECT_EQ(Panel(), PanelWith({QStringLiteral("平行移動( 0, 2, 0)")}));
+    EXPECT_TRUE(boxes.shown().isEmpty());
+    EXPECT_EQ(rt::CurrentMousePointer(), rt::PointerDefault);
+}
+
+TEST_F(IdouDialog, DistanceZeroTwiceShowsTheMessageTwiceAndDrawsNothing)
+{
+    UseTriangle();
+    boxes.AcceptOkBoxes();
+    const QImage canvas = Canvas();
+    const QImage panel = Panel();
+    const int drawsBefore = main->drawCount();
+    Run("optXjiku", QStringLiteral("0"), QStringLiteral("2"));
+
+    EXPECT_EQ(boxes.texts(), QStringList({msg::kZeroTranslation, msg::kZeroTranslation}));
+    EXPECT_EQ(main->drawCount(), drawsBefore);
+    EXPECT_EQ(Canvas(), canvas);
+    EXPECT_EQ(Panel(), panel);
+    EXPECT_TRUE(SameVertex(At(1), Vertex{2, 0, 0}));
+}
+
+struct CountCase {
+    const char* typed;
+    int steps;
+};
+
+class IdouCount : public IdouDialog, public ::testing::WithParamInterface<CountCase> {};
+
+TEST_P(IdouCount, CountIsRoundedToEvenAndNothingRunsBelowOne)
+{
+    UseTriangle();
+    const int drawsBefore = main->drawCount();
+    Run("optXjiku", QStringLiteral("1"), QString::fromUtf8(GetParam().typed));
+    EXPECT_EQ(main->drawCount() - drawsBefore, GetParam().steps);
+    EXPECT_EQ(At(1).x, 2.0f + static_cast<float>(GetParam().steps));
+    EXPECT_TRUE(boxes.shown().isEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Counts, IdouCount,
+                         ::testing::Values(CountCase{"2.5", 2}, CountCase{"3.5", 4}, CountCase{"0", 0},
+                                           CountCase{"-1", 0}, CountCase{"abc", 0},
+                                           CountCase{"３", 3}));
+
+TEST_F(IdouDialog, FullWidthDistanceMovesByItsValue)
+{
+    UseTriangle();
+    Run("optXjiku", QStringLiteral("２"), QStringLiteral("1"));
+    EXPECT_EQ(program.state.kyori.x, 2.0f);
+    EXPECT_EQ(At(1).x, 4.0f);
+    EXPECT_EQ(Panel(), PanelWith({QStringLiteral("平行移動( 2, 0, 0)")}));
+}
+
+struct OverflowCase {
+    const char* distance;
+    const char* count;
+};
+
+class IdouOverflow : public IdouDialog, public ::testing::WithParamInterface<OverflowCase> {};
+
+TEST_P(IdouOverflow, NumberThatDoesNotFitChangesNothing)
+{
+    UseTriangle();
+    boxes.AcceptOkBoxes();
+    const GlobalState before = program.state;
+    const int drawsBefore = main->drawCount();
+    Run("optYjiku", QString::fromUtf8(GetParam().distance), QString::fromUtf8(GetParam().count));
+
+    ASSERT_EQ(boxes.shown().size(), 1);
+    EXPECT_EQ(boxes.shown()[0].text, msg::kOverflow);
+    EXPECT_EQ(boxes.shown()[0].style, 48);
+    EXPECT_EQ(program.state.kyori.x, before.kyori.x);
+    EXPECT_EQ(program.state.kyori.y, before.kyori.y);
+    EXPECT_EQ(program.state.iCount, before.iCount);
+    EXPECT_EQ(main->drawCount(), drawsBefore);
+    EXPECT_TRUE(SameVertex(At(1), Vertex{2, 0, 0}));
+}
+
+INSTANTIATE_TEST_SUITE_P(Inputs, IdouOverflow,
+                         ::testing::Values(OverflowCase{"1E39", "1"}, OverflowCase{"1", "40000"},
+                                           OverflowCase{"1", "1E39"}, OverflowCase{"-1E39", "1"},
+                                           OverflowCase{"1", "－４００００"}));
+
+TEST_F(IdouDialog, EnterWalksFromDistanceToCountToRun)
+{
+    UseTriangle();
+    const int drawsBefore = main->drawCount();
+    Drive<frmIdou>(&frmMain::cmdIdou_Click, [&](frmIdou& d) {
+        auto* distance = Child<QLineEdit>(d, "txtKyori");
+        auto* count = Child<QLineEdit>(d, "txtICount");
+        auto* run = Child<QPushButton>(d, "cmdOK");
+        Type(distance, QStringLiteral("3"));
+        PressEnter(distance);
+        EXPECT_EQ(d.focusWidget(), count);
+        EXPECT_EQ(distance->text(), QStringLiteral("3"));
+        EXPECT_EQ(count->selectedText(), count->text()) << "the box that gets the focus selects all";
+        PressEnter(count);
+        EXPECT_EQ(d.focusWidget(), run);
+        EXPECT_EQ(main->drawCount(), drawsBefore) << "Enter in a box runs nothing";
+        PressEnter(run);
+        EXPECT_EQ(main->drawCount(), drawsBefore + 1);
+        QTest::keyClick(run, Qt::Key_Escape);
+        EXPECT_TRUE(d.isVisible()) << "Esc does not close the dialog";
+    });
+    EXPECT_EQ(At(1).x, 5.0f);
+}
+
+TEST_F(IdouDialog, DirectionButtonPutsTheFocusIntoTheDistance)
+{
+    Drive<frmIdou>(&frmMain::cmdIdou_Click, [&](frmIdou& d) {
+        auto* distance = Child<QLineEdit>(d, "txtKyori");
+        Child<QLineEdit>(d, "txtICount")->setFocus();
+        Click(Child<QRadioButton>(d, "optYjiku"));
+        EXPECT_EQ(d.direction(), 1);
+        EXPECT_EQ(d.focusWidget(), distance);
+        EXPECT_EQ(distance->selectedText(), QStringLiteral("1"));
+    });
+}
+
+TEST_F(IdouDialog, SecondRunPressWhileDrawingIsIgnored)
+{
+    UseTriangle();
+    const int drawsBefore = main->drawCount();
+    std::shared_ptr<bool> pressed;
+    Drive<frmIdou>(&frmMain::cmdIdou_Click, [&](frmIdou& d) {
+        auto* run = Child<QPushButton>(d, "cmdOK");
+        Type(Child<QLineEdit>(d, "txtICount"), QStringLiteral("2"));
+        pressed = WhileDrawing([run] { QTest::mouseClick(run, Qt::LeftButton); });
+        Click(run);
+        EXPECT_EQ(main->drawCount() - drawsBefore, 2);
+        // The dialog still answers once the run is over.
+        Click(run);
+    });
+    ASSERT_TRUE(*pressed);
+    EXPECT_EQ(main->drawCount() - drawsBefore, 4);
+    EXPECT_EQ(At(1).x, 6.0f);
+    EXPECT_EQ(Panel(), PanelWith({QStringLiteral("平行移動( 1, 0, 0)")}));
+    EXPECT_EQ(rt::CurrentMousePointer(), rt::PointerDefault);
+}
+
+TEST_F(IdouDialog, CloseWhileDrawingHidesAndTheRunGoesOnToItsEnd)
+{
+    UseTriangle();
+    const int drawsBefore = main->drawCount();
+    std::shared_ptr<bool> closed;
+    Drive<frmIdou>(&frmMain::cmdIdou_Click, [&](frmIdou& d) {
+        Type(Child<QLineEdit>(d, "txtICount"), QStringLiteral("3"));
+        auto* close = Child<QPushButton>(d, "btnClose");
+        closed = WhileDrawing([close] { QTest::mouseClick(close, Qt::LeftButton); });
+        Click(Child<QPushButton>(d, "cmdOK"));
+        EXPECT_FALSE(d.isVisible());
+    });
+    ASSERT_TRUE(*closed);
+    EXPECT_EQ(main->drawCount() - drawsBefore, 3);
+    EXPECT_EQ(At(1).x, 5.0f);
+    EXPECT_EQ(Panel(), PanelWith({QStringLiteral("平行移動( 1, 0, 0)")}));
+    EXPECT_EQ(rt::CurrentMousePointer(), rt::PointerDefault);
+    // It opens again with what was typed.
+    Drive<frmIdou>(&frmMain::cmdIdou_Click, [&](frmIdou& d) {
+        EXPECT_EQ(Child<QLineEdit>(d, "txtICount")->text(), QStringLiteral("3"));
+    });
+}
+
+} // namespace

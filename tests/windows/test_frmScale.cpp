@@ -1,0 +1,102 @@
+// The scaling dialog, driven through the real main window.
+#include "DialogFixture.h"
+
+#include "model/Messages.h"
+#include "windows/frmScale.h"
+
+#include <QPushButton>
+#include <QTest>
+
+namespace {
+
+class ScaleDialog : public DialogFixture {
+protected:
+    void Run(const QString& factor, const QString& count)
+    {
+        Drive<frmScale>(&frmMain::cmdScale_Click, [&](frmScale& d) {
+            Type(Child<QLineEdit>(d, "txtBairitsu"), factor);
+            Type(Child<QLineEdit>(d, "txtScount"), count);
+            Click(Child<QPushButton>(d, "cmdOK"));
+        });
+    }
+};
+
+TEST_F(ScaleDialog, FirstOpeningShowsTheStartFactor)
+{
+    Drive<frmScale>(&frmMain::cmdScale_Click, [&](frmScale& d) {
+        EXPECT_EQ(d.windowTitle(), QStringLiteral("拡大・縮小"));
+        EXPECT_EQ(d.size(), QSize(307, 376));
+        EXPECT_EQ(d.pos(), main->pos());
+        EXPECT_EQ(Child<QLineEdit>(d, "txtBairitsu")->text(), QStringLiteral("0.8"));
+        EXPECT_EQ(Child<QLineEdit>(d, "txtScount")->text(), QStringLiteral("1"));
+    });
+}
+
+TEST_F(ScaleDialog, StartFactorTwiceScalesAlikeInAllDirections)
+{
+    UseTriangle();
+    const int drawsBefore = main->drawCount();
+    Drive<frmScale>(&frmMain::cmdScale_Click, [&](frmScale& d) {
+        Type(Child<QLineEdit>(d, "txtScount"), QStringLiteral("2"));
+        Click(Child<QPushButton>(d, "cmdOK"));
+    });
+    EXPECT_EQ(program.state.sCount, 2);
+    EXPECT_EQ(program.state.bairitsu.x, 0.8f);
+    EXPECT_EQ(program.state.bairitsu.z, 0.8f);
+    EXPECT_EQ(main->drawCount() - drawsBefore, 2);
+    EXPECT_EQ(At(1).x, 2.0f * 0.8f * 0.8f);
+    EXPECT_EQ(Panel(), PanelWith({QStringLiteral("拡大縮小( .8, .8, .8)")}));
+}
+
+TEST_F(ScaleDialog, FactorOneShowsTheMessageForEachStep)
+{
+    UseTriangle();
+    boxes.AcceptOkBoxes();
+    const int drawsBefore = main->drawCount();
+    Run(QStringLiteral("1"), QStringLiteral("2"));
+    EXPECT_EQ(boxes.texts(), QStringList({msg::kUnitScale, msg::kUnitScale}));
+    EXPECT_EQ(main->drawCount(), drawsBefore);
+}
+
+TEST_F(ScaleDialog, FactorZeroMovesNothingYetDrawsAndReportsZeroVector)
+{
+    UseTriangle();
+    const int drawsBefore = main->drawCount();
+    Run(QStringLiteral("0"), QStringLiteral("1"));
+    EXPECT_TRUE(boxes.shown().isEmpty());
+    EXPECT_EQ(main->drawCount() - drawsBefore, 1);
+    EXPECT_TRUE(SameVertex(At(1), Vertex{2, 0, 0}));
+    EXPECT_TRUE(SameVertex(At(2), Vertex{0, 3, 0}));
+    EXPECT_EQ(Panel(), PanelWith({QStringLiteral("拡大縮小( 0, 0, 0)")}));
+}
+
+TEST_F(ScaleDialog, FullWidthFactorIsReadAsItsValue)
+{
+    UseTriangle();
+    Run(QStringLiteral("０．５"), QStringLiteral("1"));
+    EXPECT_EQ(program.state.bairitsu.y, 0.5f);
+    EXPECT_EQ(At(2).y, 1.5f);
+}
+
+TEST_F(ScaleDialog, FactorThatDoesNotFitChangesNothing)
+{
+    boxes.AcceptOkBoxes();
+    Run(QStringLiteral("1E39"), QStringLiteral("2"));
+    EXPECT_EQ(boxes.texts(), QStringList({msg::kOverflow}));
+    EXPECT_EQ(program.state.bairitsu.x, 0.8f);
+    EXPECT_EQ(program.state.sCount, 0);
+}
+
+TEST_F(ScaleDialog, EnterWalksFromFactorToCountToRun)
+{
+    Drive<frmScale>(&frmMain::cmdScale_Click, [&](frmScale& d) {
+        auto* factor = Child<QLineEdit>(d, "txtBairitsu");
+        factor->setFocus();
+        PressEnter(factor);
+        EXPECT_EQ(d.focusWidget(), Child<QLineEdit>(d, "txtScount"));
+        PressEnter(Child<QLineEdit>(d, "txtScount"));
+        EXPECT_EQ(d.focusWidget(), Child<QPushButton>(d, "cmdOK"));
+    });
+}
+
+} // namespace
