@@ -4,7 +4,9 @@
 #include "display/Axes.h"
 #include "display/FigureDrawing.h"
 #include "display/ReportPanel.h"
+#include "display/SurfaceSetup.h"
 #include "files/Catalogue.h"
+#include "files/FigureFile.h"
 #include "model/ContinuousTransform.h"
 #include "model/Messages.h"
 #include "model/Program.h"
@@ -44,7 +46,6 @@ constexpr QSize kClientSize(9600 / kTwipsPerPixel, 5640 / kTwipsPerPixel);
 constexpr uint32_t kFormBack = 0x00FFFFFFu;
 constexpr uint32_t kFormFore = 0x00808080u;
 constexpr uint32_t kLightGreen = 0x00C0FFC0u;
-constexpr uint32_t kPureBlue = 0x00FF0000u;
 constexpr uint32_t kNoColour = 0xFFFFFFFFu; // keep the style's colour
 
 const QString kControlFont = QStringLiteral("ＭＳ Ｐゴシック");
@@ -87,19 +88,6 @@ const ControlLook kControlLooks[] = {
     {"cmdTaisho", rt::kSysWindowBack, kNoColour},
     {"cmdScale", rt::kSysWindowBack, kNoColour},
     {"cmdFukugou", rt::kSysWindowBack, kNoColour},
-};
-
-// The two drawing surfaces.
-struct SurfaceLook {
-    rt::SurfaceWidget* Ui::frmMain::*widget;
-    uint32_t back;
-    uint32_t fore;
-    const char* family;
-    double points;
-};
-const SurfaceLook kSurfaceLooks[] = {
-    {&Ui::frmMain::pctCood, rt::kSysWindowBack, rt::kSysWindowText, "System", 13.5},
-    {&Ui::frmMain::pctShiki, kPureBlue, rt::kSysWindowBack, "ＭＳ ゴシック", 14.25},
 };
 
 // The pictures beside the buttons and their pictograms.
@@ -220,15 +208,8 @@ void frmMain::ApplyLooks()
         control->setAutoFillBackground(true);
     }
 
-    for (const SurfaceLook& look : kSurfaceLooks) {
-        rt::SurfaceWidget* widget = (*ui_).*look.widget;
-        rt::Surface& surface = widget->surface();
-        surface.backColor = rt::ColourFromNumber(look.back);
-        surface.foreColor = rt::ColourFromNumber(look.fore);
-        surface.SetFont(rt::ClassicFont(QString::fromUtf8(look.family), look.points, true));
-        surface.Resize(widget->size(), widget->devicePixelRatioF());
-        surface.Cls();
-    }
+    ConfigureCood(cood());
+    ConfigureShiki(shiki());
 }
 
 void frmMain::PreparePictures()
@@ -272,6 +253,8 @@ void frmMain::Start()
     InitGlobalState(program_.state);
     CentreOnScreen();
     show();
+    // The frame is known only once the window is shown; centre the whole of it.
+    CentreOnScreen();
     ui_->lstZukei->addItems(ReadIndex(program_));
     PromptSpecify(shiki(), program_.state, msg::kPromptWaypoint);
     if (ui_->lstZukei->count() > 0) {
@@ -289,7 +272,10 @@ void frmMain::CentreOnScreen()
         return;
     const QRect area = screen->geometry();
     const QSize outer = frameGeometry().size();
-    move(area.x() + (area.width() - outer.width()) / 2, area.y() + (area.height() - outer.height()) / 2);
+    const QPoint topLeft(area.x() + (area.width() - outer.width()) / 2,
+                         area.y() + (area.height() - outer.height()) / 2);
+    if (frameGeometry().topLeft() != topLeft)
+        move(topLeft);
 }
 
 void frmMain::paintEvent(QPaintEvent* event)
@@ -479,12 +465,29 @@ void frmMain::cmdFukugou_Click()
 
 void frmMain::cmdChouten_Click()
 {
-    ShowDiscarded<frmEdit>(*this);
+    optNameOn_Click();
+    auto* editor = new frmEdit(*this, this);
+    editor->SetWire(program_.figure.wire);
+    editor->exec();
+    editor->deleteLater();
+    if (program_.state.editResult != QStringLiteral("OK"))
+        return;
+    ui_->optNameOn->setChecked(true);
+    ClearCanvas(program_.state, cood());
+    DrawGraph();
 }
 
 void frmMain::cmdLoad_Click()
 {
     ShowDiscarded<frmLoad>(*this);
+    const QString path = program_.state.loadPath;
+    if (path.isEmpty())
+        return;
+    if (!LoadFigure(program_, path, [this](bool threeD) { SelectDisplayMode(threeD); }))
+        return;
+    ClearCanvas(program_.state, cood());
+    DrawGraph();
+    ShowLoadedName(path);
 }
 
 void frmMain::cmdSave_Click()
@@ -513,9 +516,12 @@ void frmMain::imgScale_Click()
 
 void EndProgramNow()
 {
-    // The program ends at once, also when the click arrived inside a drawing's yield: the
-    // event loop would be reached again only after the whole drawing or transformation run.
-    // Nothing is kept between runs, so leaving without unwinding loses nothing.
-    std::fflush(nullptr);
-    std::_Exit(0);
+    // Inside a yield the click runs in the middle of a drawing or a transformation run; the
+    // event loop would see a request to quit only after all of it. So the process ends right
+    // here, without unwinding: nothing is kept between runs, there is nothing to save.
+    if (rt::YieldDepth() > 0) {
+        std::fflush(nullptr);
+        std::_Exit(0);
+    }
+    QCoreApplication::exit(0);
 }

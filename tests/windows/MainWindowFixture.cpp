@@ -1,0 +1,93 @@
+#include "MainWindowFixture.h"
+
+#include "display/Axes.h"
+#include "display/FigureDrawing.h"
+#include "display/SurfaceSetup.h"
+#include "platform/Palette.h"
+#include "platform/Surface.h"
+
+#include <QTest>
+#include <QWidget>
+
+namespace mainwindow {
+
+QWidget* Control(const frmMain& window, const char* name)
+{
+    auto* control = window.findChild<QWidget*>(QString::fromLatin1(name));
+    EXPECT_NE(control, nullptr) << "no control " << name;
+    return control;
+}
+
+void LeftClick(QWidget* widget)
+{
+    ASSERT_NE(widget, nullptr);
+    QTest::mouseClick(widget, Qt::LeftButton);
+}
+
+QImage FreshDrawing(Program& program, bool circles)
+{
+    rt::Surface cood;
+    rt::Surface shiki;
+    ConfigureCood(cood);
+    ConfigureShiki(shiki);
+    ClearCanvas(program.state, cood);
+    DrawGraph(DrawingContext{program, cood, shiki, [circles] { return circles; }});
+    return cood.image();
+}
+
+QImage AxesOnly(const Program& program)
+{
+    rt::Surface cood;
+    ConfigureCood(cood);
+    ClearCanvas(program.state, cood);
+    return cood.image();
+}
+
+int TextPixelsInRows(frmMain& window, int top, int bottom)
+{
+    const rt::Surface& panel = window.shiki();
+    const QColor text = rt::ColourFromNumber(rt::kSysWindowBack);
+    int count = 0;
+    for (int y = top; y <= bottom; ++y)
+        for (int x = 0; x < panel.size().width(); ++x)
+            count += panel.PixelAt(x, y) == text;
+    return count;
+}
+
+bool ColumnHasColour(const QImage& image, int x, int top, int bottom, int index)
+{
+    const QRgb wanted = rt::PaletteColour(index).rgb();
+    for (int y = top; y <= bottom; ++y) {
+        if ((image.pixel(x, y) | 0xFF000000u) == (wanted | 0xFF000000u))
+            return true;
+    }
+    return false;
+}
+
+} // namespace mainwindow
+
+void MainWindowTest::SetUp()
+{
+    StartOn(qEnvironmentVariable("FIGURAN_DATA"));
+    ASSERT_TRUE(boxes.shown().isEmpty()) << "start-up showed a message box";
+}
+
+void MainWindowTest::StartOn(const QString& folder)
+{
+    window.reset();
+    program = Program{};
+    program.programFolder = folder;
+    window = std::make_unique<frmMain>(program);
+    window->SetEndAction([this] { ++endRequests; });
+    window->Start();
+}
+
+void MainWindowTest::TearDown()
+{
+    window.reset();
+}
+
+QImage MainWindowTest::Canvas() const
+{
+    return window->cood().image();
+}

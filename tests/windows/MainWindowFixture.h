@@ -1,0 +1,48 @@
+#pragma once
+// The main window started as the program starts, from a catalogue folder of the test's choice.
+#include "model/Program.h"
+#include "support/ScriptedMsgBox.h"
+#include "windows/frmMain.h"
+
+#include <QImage>
+#include <QString>
+#include <gtest/gtest.h>
+#include <memory>
+
+class QWidget;
+
+namespace mainwindow {
+
+// A control of the window by object name; fails the test when it is missing.
+QWidget* Control(const frmMain& window, const char* name);
+void LeftClick(QWidget* widget);
+
+// The drawing area as a fresh ClearCanvas followed by DrawGraph would leave it for the
+// program's current figure and state.
+QImage FreshDrawing(Program& program, bool circles);
+// The drawing area with the axes of the current view alone.
+QImage AxesOnly(const Program& program);
+
+// Pixels of the report panel's text colour in rows [top, bottom] of the panel.
+int TextPixelsInRows(frmMain& window, int top, int bottom);
+// Whether some pixel of column x between rows top and bottom has palette colour index.
+bool ColumnHasColour(const QImage& image, int x, int top, int bottom, int index);
+
+} // namespace mainwindow
+
+class MainWindowTest : public ::testing::Test {
+protected:
+    // Starts the window on the shipped catalogue.
+    void SetUp() override;
+    void TearDown() override;
+
+    // Starts the window on folder (SetUp does this with the shipped data).
+    void StartOn(const QString& folder);
+
+    QImage Canvas() const;
+
+    ScriptedMsgBox boxes; // made before the window, so every box of the test is scripted
+    Program program;
+    std::unique_ptr<frmMain> window;
+    int endRequests = 0;
+};
