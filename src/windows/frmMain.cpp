@@ -149,14 +149,14 @@ const PictureClick kPictureClicks[] = {
     {&Ui::frmMain::imgScale, &frmMain::imgScale_Click},
 };
 
-} // namespace
-
 // The option buttons' click handlers run when a button becomes selected, by the user or from
 // code; selecting the button that is already selected raises nothing.
 struct OptionUse {
     QRadioButton* Ui::frmMain::*option;
     Handler click;
 };
+
+} // namespace
 
 frmMain::frmMain(Program& program, QWidget* parent)
     : QWidget(parent), program_(program), ui_(std::make_unique<Ui::frmMain>())
@@ -258,7 +258,10 @@ void frmMain::Start()
     ui_->lstZukei->addItems(ReadIndex(program_));
     PromptSpecify(shiki(), program_.state, msg::kPromptWaypoint);
     if (ui_->lstZukei->count() > 0) {
-        ui_->lstZukei->setCurrentRow(0); // raises the list's Click
+        // From no current entry, so that the selection always changes and raises Click (the
+        // list may have made entry 0 current, unselected, when it took the focus).
+        ui_->lstZukei->ClearSelection();
+        ui_->lstZukei->setCurrentRow(0);
     } else {
         // No catalogue: the fresh axes and the prompt, nothing selected.
         ClearCanvas(program_.state, cood());
@@ -371,14 +374,14 @@ void frmMain::opt3D_Click()
 
 void frmMain::lstZukei_Click()
 {
-    const int position = ui_->lstZukei->currentRow();
+    const int position = ui_->lstZukei->listIndex();
     if (!LoadCatalogueFigure(program_, position, [this](bool threeD) { SelectDisplayMode(threeD); }))
         return;
     ClearCanvas(program_.state, cood());
     DrawGraph();
     // The entry selected now: the drawing yields, and the selection may have moved meanwhile.
-    const QListWidgetItem* selected = ui_->lstZukei->currentItem();
-    ShowLoadedName(selected ? selected->text() : QString());
+    const int selected = ui_->lstZukei->listIndex();
+    ShowLoadedName(selected >= 0 ? ui_->lstZukei->item(selected)->text() : QString());
 }
 
 void frmMain::hsbTangen_Change(int value)
