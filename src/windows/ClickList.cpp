@@ -1,0 +1,49 @@
+#include "windows/ClickList.h"
+
+#include <QMouseEvent>
+#include <QSignalBlocker>
+
+ClickList::ClickList(QWidget* parent) : QListWidget(parent)
+{
+    setSelectionMode(QAbstractItemView::SingleSelection);
+    // Taking the focus makes the first entry current without selecting it: no Click for that.
+    connect(this, &QListWidget::currentRowChanged, this, [this](int row) {
+        if (row < 0 || !item(row)->isSelected())
+            return;
+        clickRaised_ = true;
+        emit Click();
+    });
+    connect(this, &QListWidget::itemClicked, this, [this] {
+        if (clickRaised_) {
+            clickRaised_ = false;
+            return;
+        }
+        emit Click();
+    });
+    connect(this, &QListWidget::itemDoubleClicked, this, [this] { emit DblClick(); });
+}
+
+int ClickList::listIndex() const
+{
+    const QListWidgetItem* selected = currentItem();
+    return selected && selected->isSelected() ? currentRow() : -1;
+}
+
+void ClickList::ClearSelection()
+{
+    const QSignalBlocker quiet(this);
+    clearSelection();
+    setCurrentRow(-1);
+}
+
+void ClickList::mousePressEvent(QMouseEvent* event)
+{
+    clickRaised_ = false;
+    QListWidget::mousePressEvent(event);
+}
+
+void ClickList::mouseDoubleClickEvent(QMouseEvent* event)
+{
+    QListWidget::mouseDoubleClickEvent(event);
+    clickRaised_ = true;
+}
