@@ -1,6 +1,117 @@
 #include "windows/frmSave.h"
 
-frmSave::frmSave(frmMain& main, QWidget* parent) : QDialog(parent), main_(main)
+#include "files/FigureFile.h"
+#include "files/FileChecks.h"
+#include "model/Messages.h"
+#include "model/Program.h"
+#include "platform/BasicNumbers.h"
+#include "platform/MsgBox.h"
+#include "platform/Palette.h"
+#include "platform/RuntimeError.h"
+#include "ui_frmSave.h"
+#include "windows/DialogKeys.h"
+#include "windows/DialogLook.h"
+#include "windows/FilePicker.h"
+#include "windows/frmMain.h"
+
+namespace {
+
+constexpr uint32_t kPink = 0x00FFC0FFu;       // red 255, green 192, blue 255
+constexpr uint32_t kLightGreen = 0x00C0FFC0u; // red 192, green 255, blue 192
+constexpr uint32_t kWhite = 0x00FFFFFFu;
+
+const ControlLook kColours[] = {
+    {"", kWhite, rt::kSysWindowText},
+    {"Label2", kPink, rt::kSysWindowText},
+    {"Label3", kPink, rt::kSysWindowText},
+    {"Label5", kPink, rt::kSysWindowText},
+    {"lblFile", kPink, rt::kSysWindowText},
+    {"Label4", kPink, rt::kSysWindowText},
+    {"Label6", kPink, rt::kSysWindowText},
+    {"Label1", kLightGreen, rt::kSysWindowText},
+    {"lblFileSpec", rt::kSysWindowBack, rt::kSysWindowText},
+    {"lblPath", rt::kSysWindowBack, rt::kSysWindowText},
+};
+
+const FontLook kFonts[] = {kDialogFont};
+
+void ShowWriteError(int number)
 {
-    setWindowTitle(QStringLiteral("保　存"));
+    rt::MsgBox(rt::Str(number) + msg::kWriteError, rt::MbOkOnly);
+}
+
+} // namespace
+
+frmSave::frmSave(frmMain& main, QWidget* parent)
+    : QDialog(parent), main_(main), ui_(std::make_unique<Ui::frmSave>())
+{
+    ui_->setupUi(this);
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    setFixedSize(size());
+    ApplyFonts(*this, kFonts);
+    ApplyColours(*this, kColours);
+    ui_->Image2->SetPicture(QStringLiteral(":/icons/ok.svg"));
+    ui_->Image1->SetPicture(QStringLiteral(":/icons/cancel.svg"));
+    new DialogKeys(*this);
+
+    picker_ = new FilePicker(*this, FilePickerControls::Of(*ui_), FilePickerKind::Save,
+                             main_.program().programFolder);
+    connect(ui_->File1, &FileList::DblClick, this, &frmSave::cmdOK_Click);
+    connect(ui_->cmdOK, &QPushButton::clicked, this, &frmSave::cmdOK_Click);
+    connect(ui_->Image2, &ImageBox::clicked, this, &frmSave::cmdOK_Click);
+    connect(ui_->cmdCancel, &QPushButton::clicked, this, &frmSave::cmdCancel_Click);
+    connect(ui_->Image1, &ImageBox::clicked, this, &frmSave::cmdCancel_Click);
+
+    move(main_.pos());
+    picker_->Open();
+}
+
+frmSave::~frmSave() = default;
+
+int16_t frmSave::SaveFigure()
+{
+    try {
+        if (picker_->TypedName().isEmpty())
+            return kSaveDone;
+        const QString path = picker_->TypedPath();
+        int probeError = 0;
+        switch (ProbeFile(path, &probeError)) {
+        case 1: {
+            const QString ask = path + main_.program().state.crlf + msg::kOverwriteExists +
+                                main_.program().state.crlf + msg::kOverwriteAsk;
+            const int answer = rt::MsgBox(ask, rt::MbYesNoCancel, msg::kTitleConfirm);
+            if (answer == rt::IdNo)
+                return kSaveKeepOpen;
+            if (answer != rt::IdYes)
+                return kSaveDone;
+            break;
+        }
+        case -1:
+            ShowWriteError(probeError);
+            return kSaveDone;
+        default:
+            break;
+        }
+        // Written through a temporary file in the same folder that replaces the target only
+        // when complete: a failed write leaves an existing file as it was.
+        WriteFigure(main_.program().figure, path);
+        return kSaveWritten;
+    } catch (const rt::RuntimeError& e) {
+        ShowWriteError(e.number());
+        return kSaveDone;
+    }
+}
+
+void frmSave::cmdOK_Click()
+{
+    if (SaveFigure() == kSaveKeepOpen) {
+        ui_->txtFileName->setFocus(Qt::OtherFocusReason);
+        return;
+    }
+    accept();
+}
+
+void frmSave::cmdCancel_Click()
+{
+    reject();
 }

@@ -1,14 +1,33 @@
 #pragma once
-// Placeholder until the dialog is built.
+// The save dialog (保　存): picks the folder and name through the drive, folder and file lists
+// and writes the current figure there, asking before it replaces a file. Discarded when closed.
 #include <QDialog>
+#include <cstdint>
+#include <memory>
 
+class FilePicker;
 class frmMain;
+namespace Ui { class frmSave; }
 
 class frmSave : public QDialog {
     Q_OBJECT
 public:
     explicit frmSave(frmMain& main, QWidget* parent = nullptr);
+    ~frmSave() override;
+
+    FilePicker& picker() { return *picker_; }
+
+    // Result of SaveFigure.
+    enum SaveResult : int16_t { kSaveDone = 0, kSaveWritten = 1, kSaveKeepOpen = 2 };
+    // Writes the figure under the typed name: 0 nothing (more) to do, 1 written, 2 the user
+    // declined to overwrite. Every failure has been reported when it returns.
+    int16_t SaveFigure();
+
+    void cmdOK_Click();
+    void cmdCancel_Click();
 
 private:
     frmMain& main_;
+    std::unique_ptr<Ui::frmSave> ui_;
+    FilePicker* picker_ = nullptr;
 };

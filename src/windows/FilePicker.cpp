@@ -1,0 +1,181 @@
+#include "windows/FilePicker.h"
+
+#include "files/FileChecks.h"
+#include "model/Messages.h"
+#include "platform/BasicNumbers.h"
+#include "platform/FileInfo.h"
+#include "platform/MsgBox.h"
+#include "platform/RuntimeError.h"
+#include "windows/DriveList.h"
+#include "windows/FileList.h"
+#include "windows/FolderList.h"
+#include "windows/ClickList.h"
+
+#include <QDialog>
+#include <QDir>
+#include <QFileInfo>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <functional>
+
+namespace {
+
+const QString kDefaultExtension = QStringLiteral(".usd");
+const QString kBytes = QStringLiteral("ﾊﾞｲﾄ");
+const QString kBlank = QStringLiteral(" ");
+
+bool IsEnter(const QEvent* event)
+{
+    if (event->type() != QEvent::KeyPress)
+        return false;
+    const int key = static_cast<const QKeyEvent*>(event)->key();
+    return key == Qt::Key_Return || key == Qt::Key_Enter;
+}
+
+QString ErrorNumberText(int number)
+{
+    return rt::Str(number);
+}
+
+} // namespace
+
+FilePicker::FilePicker(QDialog& dialog, const FilePickerControls& controls, FilePickerKind kind,
+                       const QString& programFolder)
+    : QObject(&dialog), dialog_(dialog), c_(controls), kind_(kind), programFolder_(programFolder)
+{
+    c_.file->SetPattern(kFigurePattern);
+    c_.name->installEventFilter(this);
+    if (kind_ == FilePickerKind::Load)
+        c_.file->installEventFilter(this);
+
+    connect(c_.drive, &DriveList::Change, this, &FilePicker::Drive1_Change);
+    connect(c_.dir, &FolderList::Change, this, &FilePicker::Dir1_Change);
+    connect(c_.file, &FileList::Click, this, &FilePicker::File1_Click);
+    connect(c_.pattern, &ClickList::Click, this, &FilePicker::lstPattern_Click);
+}
+
+void FilePicker::Open()
+{
+    try {
+        c_.dir->SetPath(programFolder_);
+    } catch (const rt::RuntimeError&) {
+        // The program folder has gone: start where the user's own files are.
+        c_.dir->SetPath(QDir::homePath());
+    }
+    c_.path->setText(programFolder_);
+    c_.pattern->addItem(kFigurePattern);
+}
+
+QString FilePicker::TypedName() const
+{
+    QString name = c_.name->text();
+    if (!name.isEmpty() && !name.contains(QLatin1Char('.')))
+        name += kDefaultExtension;
+    return name;
+}
+
+QString FilePicker::TypedPath() const
+{
+    return WithSeparator(c_.file->path()) + TypedName();
+}
+
+void FilePicker::Drive1_Change()
+{
+    const QString drive = c_.drive->drive();
+    const std::function<void()> steps[] = {
+        [&] {
+            const QFileInfo root(drive);
+            if (!root.isDir() || !root.isReadable() || !root.isExecutable())
+                throw rt::RuntimeError(rt::ErrDeviceUnavailable);
+            c_.dir->SetPath(drive);
+        },
+        [&] { lastDrive_ = drive; },
+        [&] {
+            if (kind_ != FilePickerKind::Save)
+                return;
+            c_.name->clear();
+            c_.name->setFocus(Qt::OtherFocusReason);
+        },
+    };
+    for (const auto& step : steps) {
+        for (;;) {
+            try {
+                step();
+                break;
+            } catch (const rt::RuntimeError& e) {
+                if (e.number() == rt::ErrDeviceUnavailable) {
+                    const QString text = msg::kNoDisk1 + QStringLiteral("\r\n") + msg::kNoDisk2;
+                    if (rt::MsgBox(text, rt::MbRetryCancel | rt::MbExclamation,
+                                   msg::kTitleConfirm) == rt::IdRetry)
+                        continue;
+                } else {
+                    rt::MsgBox(ErrorNumberText(e.number()) + msg::kReadError, rt::MbCritical,
+                               msg::kTitleConfirm);
+                }
+                RestoreDrive();
+                return;
+            }
+        }
+    }
+}
+
+void FilePicker::RestoreDrive()
+{
+    c_.drive->SetDrive(lastDrive_.isEmpty() ? c_.drive->VolumeOf(programFolder_) : lastDrive_);
+}
+
+void FilePicker::Dir1_Change()
+{
+    c_.file->SetPath(c_.dir->path());
+    if (kind_ == FilePickerKind::Load) {
+        c_.path->setText(c_.file->path());
+    } else {
+        c_.path->setText(c_.dir->path());
+        c_.fileSpec->clear();
+    }
+}
+
+void FilePicker::File1_Click()
+{
+    const QString name = c_.file->fileName();
+    const QString path = WithSeparator(c_.path->text()) + name;
+    c_.name->setText(name);
+    c_.name->setSelection(0, static_cast<int>(name.size()));
+    try {
+        const QDateTime when = rt::FileDateTime(path);
+        const qint64 length = rt::FileLen(path);
+        c_.fileSpec->setText(rt::FormatDate(when) + kBlank + rt::FormatTime(when) + kBlank +
+                             rt::Str(static_cast<double>(length)) + kBytes);
+    } catch (const rt::RuntimeError&) {
+        ShowNoFile(path);
+    }
+    c_.name->setFocus(Qt::OtherFocusReason);
+}
+
+void FilePicker::lstPattern_Click()
+{
+    const int index = c_.pattern->listIndex();
+    if (index < 0)
+        return;
+    c_.file->SetPattern(c_.pattern->item(index)->text());
+    c_.name->clear();
+    c_.name->setFocus(Qt::OtherFocusReason);
+}
+
+bool FilePicker::eventFilter(QObject* watched, QEvent* event)
+{
+    if (!IsEnter(event))
+        return QObject::eventFilter(watched, event);
+    if (watched == c_.name) {
+        if (!c_.name->text().isEmpty())
+            c_.ok->setFocus(Qt::OtherFocusReason);
+        return true; // swallowed: nothing is typed
+    }
+    if (watched == c_.file) {
+        c_.ok->setFocus(Qt::OtherFocusReason);
+        return true;
+    }
+    return QObject::eventFilter(watched, event);
+}

@@ -1,0 +1,73 @@
+#pragma once
+// What the load and save dialogs share: the drive, folder and file lists, the pattern list, the
+// date/time/size and path labels and the name box, and the handlers that tie them together.
+#include <QObject>
+#include <QString>
+
+class DriveList;
+class FileList;
+class FolderList;
+class ClickList;
+class QDialog;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+struct FilePickerControls {
+    DriveList* drive = nullptr;
+    FolderList* dir = nullptr;
+    FileList* file = nullptr;
+    QLabel* fileSpec = nullptr;
+    QLabel* path = nullptr;
+    ClickList* pattern = nullptr;
+    QLineEdit* name = nullptr;
+    QPushButton* ok = nullptr;
+
+    // The same controls of either dialog's form.
+    template <class Form>
+    static FilePickerControls Of(Form& ui)
+    {
+        return {ui.Drive1, ui.Dir1, ui.File1, ui.lblFileSpec, ui.lblPath, ui.lstPattern,
+                ui.txtFileName, ui.cmdOK};
+    }
+};
+
+enum class FilePickerKind { Load, Save };
+
+class FilePicker : public QObject {
+    Q_OBJECT
+public:
+    FilePicker(QDialog& dialog, const FilePickerControls& controls, FilePickerKind kind,
+               const QString& programFolder);
+
+    // The opening steps: the folder list at the program folder, the path label, the pattern.
+    void Open();
+
+    // The name typed, with ".usd" added when it has no "." anywhere; empty when none is typed.
+    QString TypedName() const;
+    // The file list's folder joined with TypedName().
+    QString TypedPath() const;
+
+    QString lastDrive() const { return lastDrive_; }
+
+    void Drive1_Change();
+    void Dir1_Change();
+    void File1_Click();
+    void lstPattern_Click();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    // Puts the drive list back after a failed change; raises Change for that drive.
+    void RestoreDrive();
+
+    QDialog& dialog_;
+    FilePickerControls c_;
+    FilePickerKind kind_;
+    QString programFolder_;
+    QString lastDrive_;
+};
+
+// The pattern of the figure files a pupil saves and loads.
+inline const QString kFigurePattern = QStringLiteral("*.usd");
