@@ -1,6 +1,111 @@
 #include "windows/frmHelp.h"
 
-frmHelp::frmHelp(frmMain& main, QWidget* parent) : QDialog(parent), main_(main)
+#include "files/HelpText.h"
+#include "model/Program.h"
+#include "platform/Palette.h"
+#include "ui_frmHelp.h"
+#include "windows/DialogKeys.h"
+#include "windows/DialogLook.h"
+#include "windows/frmMain.h"
+
+#include <QKeyEvent>
+
+namespace {
+
+constexpr uint32_t kLightGreen = 0x00C0FFC0u;
+constexpr uint32_t kWhite = 0x00FFFFFFu;
+
+const ControlLook kColours[] = {
+    {"", kLightGreen, rt::kSysWindowText},
+    {"txtHelp", kWhite, rt::kSysWindowText},
+    {"cmdReturn", rt::kSysWindowBack, kSysButtonText},
+    {"cmdUsage", rt::kSysWindowBack, kSysButtonText},
+    {"cmdLearn", rt::kSysWindowBack, kSysButtonText},
+    {"cmdEditCW", rt::kSysWindowBack, kSysButtonText},
+};
+
+const FontLook kFonts[] = {kDialogFont};
+
+const QString kUsage = QStringLiteral("usage.txt");
+const QString kLearn = QStringLiteral("learn.txt");
+const QString kEdit = QStringLiteral("edit.txt");
+
+} // namespace
+
+frmHelp::frmHelp(frmMain& main, QWidget* parent)
+    : QDialog(parent), main_(main), ui_(std::make_unique<Ui::frmHelp>())
 {
-    setWindowTitle(QStringLiteral("使　い　方"));
+    ui_->setupUi(this);
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    ApplyFonts(*this, kFonts);
+    ApplyColours(*this, kColours);
+    new DialogKeys(*this);
+    ui_->txtHelp->installEventFilter(this);
+
+    connect(ui_->cmdUsage, &QPushButton::clicked, this, &frmHelp::cmdUsage_Click);
+    connect(ui_->cmdLearn, &QPushButton::clicked, this, &frmHelp::cmdLearn_Click);
+    connect(ui_->cmdEditCW, &QPushButton::clicked, this, &frmHelp::cmdEditCW_Click);
+    connect(ui_->cmdReturn, &QPushButton::clicked, this, &frmHelp::cmdReturn_Click);
+}
+
+frmHelp::~frmHelp() = default;
+
+void frmHelp::setVisible(bool visible)
+{
+    if (visible && !loaded_) {
+        loaded_ = true;
+        Form_Load();
+    }
+    QDialog::setVisible(visible);
+}
+
+void frmHelp::Form_Load()
+{
+    move(main_.pos());
+    resize(main_.size());
+    cmdUsage_Click();
+}
+
+void frmHelp::ShowHelpText(const QString& fileName)
+{
+    text_ = ReadHelpText(main_.program().programFolder, fileName);
+    QString shown = text_;
+    shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    ui_->txtHelp->setPlainText(shown);
+}
+
+void frmHelp::cmdUsage_Click()
+{
+    ShowHelpText(kUsage);
+}
+
+void frmHelp::cmdLearn_Click()
+{
+    ShowHelpText(kLearn);
+}
+
+void frmHelp::cmdEditCW_Click()
+{
+    ShowHelpText(kEdit);
+}
+
+void frmHelp::cmdReturn_Click()
+{
+    hide();
+}
+
+bool frmHelp::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == ui_->txtHelp && event->type() == QEvent::KeyPress) {
+        const auto* key = static_cast<const QKeyEvent*>(event);
+        if (key->key() == Qt::Key_Escape) {
+            ui_->cmdReturn->setFocus(Qt::OtherFocusReason);
+            return true;
+        }
+        // The box is read-only, so typed characters change nothing; Enter must not reach the
+        // window either, where it would press a button.
+        if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter)
+            return true;
+    }
+    return QDialog::eventFilter(watched, event);
 }

@@ -1,14 +1,38 @@
 #pragma once
-// Placeholder until the dialog is built.
+// The help window (使い方): one read-only text box with the three help texts and a button for
+// each; 閉じる only hides it, so the next opening shows the same place, size and text.
 #include <QDialog>
+#include <memory>
 
 class frmMain;
+namespace Ui { class frmHelp; }
 
 class frmHelp : public QDialog {
     Q_OBJECT
 public:
     explicit frmHelp(frmMain& main, QWidget* parent = nullptr);
+    ~frmHelp() override;
+
+    // The first showing runs the load handler.
+    void setVisible(bool visible) override;
+
+    // The text shown, as it was read (lines ended by CR LF).
+    const QString& helpText() const { return text_; }
+
+    void cmdUsage_Click();
+    void cmdLearn_Click();
+    void cmdEditCW_Click();
+    void cmdReturn_Click();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    void Form_Load();
+    void ShowHelpText(const QString& fileName);
+
     frmMain& main_;
+    std::unique_ptr<Ui::frmHelp> ui_;
+    QString text_;
+    bool loaded_ = false;
 };
