@@ -1,0 +1,185 @@
+// The help window and the help texts shipped beside the program.
+#include "test_frmLoadFixture.h"
+
+#include "files/HelpText.h"
+#include "platform/Cp932.h"
+#include "windows/frmHelp.h"
+
+#include <QDir>
+#include <QFile>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+
+class HelpWindow : public DialogFixture {
+protected:
+    // Opens the window, runs action and leaves it through 閉じる unless action did.
+    void Show(const std::function<void(frmHelp&)>& action)
+    {
+        WhenModalShown([&](QWidget* modal) {
+            auto* help = qobject_cast<frmHelp*>(modal);
+            if (!help) {
+                ADD_FAILURE() << "another dialog was shown";
+                modal->close();
+                return;
+            }
+            action(*help);
+            if (help->isVisible())
+                Click(Child<QPushButton>(*help, "cmdReturn"));
+        });
+        main->cmdHelp_Click();
+    }
+
+    // What the text box shows for a file of the program folder.
+    QString Shown(const QString& fileName) const
+    {
+        QString text = ReadHelpText(program.programFolder, fileName);
+        return text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    }
+
+    static QString TextOf(const frmHelp& help) { return Child<QPlainTextEdit>(help, "txtHelp")->toPlainText(); }
+};
+
+TEST_F(HelpWindow, FirstOpeningCoversTheMainWindowWithUsage)
+{
+    Show([&](frmHelp& help) {
+        EXPECT_EQ(help.windowTitle(), QStringLiteral("使　い　方"));
+        EXPECT_EQ(help.pos(), main->pos());
+        EXPECT_EQ(help.size(), main->size());
+        EXPECT_EQ(TextOf(help), Shown(QStringLiteral("usage.txt")));
+        EXPECT_TRUE(TextOf(help).startsWith(QStringLiteral("■■　フィグラン　はじめに")));
+        EXPECT_EQ(Child<QWidget>(help, "txtHelp")->geometry(), QRect(0, 0, 641, 329));
+        EXPECT_EQ(Child<QPushButton>(help, "cmdEditCW")->geometry(), QRect(384, 336, 97, 25));
+    });
+    EXPECT_NE(main->helpDialog(), nullptr);
+}
+
+TEST_F(HelpWindow, ButtonsReplaceTheTextAndTheLastOneStaysForTheNextOpening)
+{
+    const struct {
+        const char* button;
+        const char* file;
+    } cases[] = {
+        {"cmdLearn", "learn.txt"}, {"cmdEditCW", "edit.txt"}, {"cmdUsage", "usage.txt"}, {"cmdLearn", "learn.txt"},
+    };
+    Show([&](frmHelp& help) {
+        for (const auto& c : cases) {
+            Click(Child<QPushButton>(help, c.button));
+            EXPECT_EQ(TextOf(help), Shown(QString::fromLatin1(c.file))) << c.button;
+            EXPECT_EQ(help.helpText(), ReadHelpText(program.programFolder, QString::fromLatin1(c.file)));
+        }
+    });
+    main->move(main->pos() + QPoint(30, 20));
+    Show([&](frmHelp& help) {
+        EXPECT_EQ(TextOf(help), Shown(QStringLiteral("learn.txt")));
+        EXPECT_NE(help.pos(), main->pos()) << "the window stays where it was first placed";
+    });
+}
+
+TEST_F(HelpWindow, TypedKeysChangeNothingAndEscThenEnterCloses)
+{
+    Show([&](frmHelp& help) {
+        auto* box = Child<QPlainTextEdit>(help, "txtHelp");
+        const QString before = box->toPlainText();
+        box->setFocus();
+        TypeKeys(box, QStringLiteral("abc あ"));
+        for (Qt::Key key : {Qt::Key_Return, Qt::Key_Backspace, Qt::Key_Delete, Qt::Key_Tab})
+            QTest::keyClick(box, key);
+        QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
+        EXPECT_EQ(box->toPlainText(), before);
+        EXPECT_TRUE(help.isVisible());
+
+        const int start = box->textCursor().position();
+        QTest::keyClick(box, Qt::Key_Down);
+        QTest::keyClick(box, Qt::Key_PageDown);
+        EXPECT_GT(box->textCursor().position(), start) << "arrow and page keys still move";
+
+        QTest::keyClick(box, Qt::Key_Escape);
+        auto* close = Child<QPushButton>(help, "cmdReturn");
+        EXPECT_EQ(help.focusWidget(), close);
+        EXPECT_TRUE(help.isVisible());
+        PressEnter(close);
+        EXPECT_FALSE(help.isVisible());
+    });
+}
+
+TEST_F(HelpWindow, MissingFileShowsItsPathInTheBox)
+{
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const QString programFolder = folder.path() + QStringLiteral("/フィグラン");
+    ASSERT_TRUE(QDir().mkpath(programFolder));
+    {
+        QFile usage(programFolder + QStringLiteral("/usage.txt"));
+        ASSERT_TRUE(usage.open(QIODevice::WriteOnly));
+        usage.write(rt::EncodeCp932(QStringLiteral("一行目\r\n二行目\r\n三行目")));
+    }
+    program.programFolder = programFolder;
+    Show([&](frmHelp& help) {
+        EXPECT_EQ(TextOf(help), QStringLiteral("一行目\n二行目\n三行目\n"));
+        Click(Child<QPushButton>(help, "cmdLearn"));
+        EXPECT_EQ(TextOf(help), programFolder + QStringLiteral("/learn.txtがありません。"));
+        Click(Child<QPushButton>(help, "cmdUsage"));
+        EXPECT_EQ(TextOf(help), QStringLiteral("一行目\n二行目\n三行目\n")) << "the window stays usable";
+    });
+    EXPECT_TRUE(boxes.shown().isEmpty());
+}
+
+// The shipped texts themselves: the code page and line ends the reader expects, and no
+// reference to a catalogue figure or a button that the program does not have.
+class ShippedHelpText : public ::testing::TestWithParam<const char*> {
+protected:
+    static QByteArray Bytes(const QString& name)
+    {
+        QFile file(qEnvironmentVariable("FIGURAN_SOURCE") + QStringLiteral("/data/") + name);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+};
+
+TEST_P(ShippedHelpText, IsCp932WithCrLfLineEnds)
+{
+    const QByteArray bytes = Bytes(QString::fromLatin1(GetParam()));
+    ASSERT_FALSE(bytes.isEmpty());
+    const QString text = rt::DecodeCp932(bytes);
+    EXPECT_FALSE(text.contains(QChar(0xFFFD)));
+    EXPECT_TRUE(text.endsWith(QStringLiteral("\r\n")));
+    EXPECT_EQ(bytes.count('\n'), bytes.count("\r\n"));
+    EXPECT_EQ(bytes.count('\r'), bytes.count("\r\n"));
+}
+
+TEST_P(ShippedHelpText, NamesOnlyCatalogueFiguresThatExist)
+{
+    QFile index(qEnvironmentVariable("FIGURAN_SOURCE") + QStringLiteral("/data/index.ind"));
+    ASSERT_TRUE(index.open(QIODevice::ReadOnly));
+    QStringList titles;
+    for (const QString& line : rt::DecodeCp932(index.readAll()).split(QStringLiteral("\r\n")))
+        titles.append(line.section(QLatin1Char(','), 0, 0));
+    const QString text = rt::DecodeCp932(Bytes(QString::fromLatin1(GetParam())));
+    static const QStringList kOtherQuoted = {
+        // captions of the program's buttons and options, and file names
+        QStringLiteral("図形ファイル"), QStringLiteral("付ける"), QStringLiteral("なし"), QStringLiteral("残す"),
+        QStringLiteral("消す"), QStringLiteral("２次元"), QStringLiteral("３次元"), QStringLiteral("実行"),
+        QStringLiteral("ｘ軸方向"), QStringLiteral("ｚ軸回り"), QStringLiteral("ｙ軸について対称"),
+        QStringLiteral("ｘ軸について対称"), QStringLiteral("平行移動"), QStringLiteral("回転移動"),
+        QStringLiteral("拡大縮小"), QStringLiteral("対称移動"), QStringLiteral("連続変形"), QStringLiteral("編集"),
+        QStringLiteral("ﾘｾｯﾄ"), QStringLiteral("SAVE"), QStringLiteral("LOAD"), QStringLiteral("OK"),
+        QStringLiteral("クリア"), QStringLiteral("追加"), QStringLiteral("はい"), QStringLiteral("頂点の座標"),
+        QStringLiteral("頂点の名前"), QStringLiteral("前の図形"), QStringLiteral("頂点"), QStringLiteral("代入"),
+        QStringLiteral("学習の仕方"), QStringLiteral("図形の編集"), QStringLiteral("連続変形"), QStringLiteral("RS"),
+        QStringLiteral("TR"), QStringLiteral("RT"), QStringLiteral("-"), QStringLiteral("."),
+        QStringLiteral("index.ind"), QStringLiteral(".dat"), QStringLiteral(".usd"),
+    };
+    const QRegularExpression quoted(QStringLiteral("「([^」]+)」"));
+    for (auto it = quoted.globalMatch(text); it.hasNext();) {
+        const QString name = it.next().captured(1);
+        EXPECT_TRUE(titles.contains(name) || kOtherQuoted.contains(name)) << name.toStdString();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Texts, ShippedHelpText, ::testing::Values("usage.txt", "learn.txt", "edit.txt"));
+
+} // namespace
