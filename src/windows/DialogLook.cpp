@@ -35,8 +35,11 @@ void ApplyColours(QWidget& root, std::span<const ControlLook> looks)
             p.setColor(QPalette::Base, back);
             p.setColor(QPalette::Text, fore);
         } else {
+            // Option buttons paint with the button roles, labels with the window roles.
             p.setColor(QPalette::Window, back);
             p.setColor(QPalette::WindowText, fore);
+            p.setColor(w->backgroundRole(), back);
+            p.setColor(w->foregroundRole(), fore);
             w->setAutoFillBackground(true);
         }
         w->setPalette(p);

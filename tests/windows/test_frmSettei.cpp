@@ -3,6 +3,7 @@
 
 #include "model/Messages.h"
 #include "model/Transformations.h"
+#include "platform/Palette.h"
 #include "platform/Yield.h"
 #include "windows/frmIdou.h"
 #include "windows/frmSettei.h"
@@ -59,6 +60,34 @@ TEST_F(SetteiDialog, FirstOpeningShowsTheStartValues)
         EXPECT_EQ(d.Label4(10)->text(), QStringLiteral("ｙ"));
         EXPECT_EQ(d.Label4(8)->geometry().topLeft(), QPoint(96, 80));
         EXPECT_EQ(Child<QLabel>(d, "lblCMDTaisho")->text(), QStringLiteral("対称移動  [ Ｉ ]"));
+    });
+}
+
+TEST_F(SetteiDialog, GroupLabelsCarryTheirColours)
+{
+    struct Look {
+        const char* label;
+        QRgb back;
+        QRgb fore;
+    };
+    const Look looks[] = {
+        {"lblIdouL", qRgb(0, 0x80, 0), qRgb(0xFF, 0xFF, 0xFF)},
+        {"Label5", qRgb(0x80, 0, 0), qRgb(0xFF, 0xFF, 0xFF)},
+        {"lblRotateL", qRgb(0, 0x80, 0x80), qRgb(0xFF, 0xFF, 0xFF)},
+        {"lblScaleL", qRgb(0x80, 0x80, 0), qRgb(0xFF, 0xFF, 0xFF)},
+        {"Label2", qRgb(0, 0x40, 0x40), qRgb(0xFF, 0xFF, 0xFF)},
+        {"Label4_0", qRgb(0xFF, 0, 0xFF), rt::ColourFromNumber(rt::kSysWindowText).rgb()},
+        {"Label4_11", qRgb(0xFF, 0, 0xFF), rt::ColourFromNumber(rt::kSysWindowText).rgb()},
+        {"lblCmdS", qRgb(0xFF, 0xFF, 0xFF), rt::ColourFromNumber(rt::kSysWindowText).rgb()},
+    };
+    Open([&](frmSettei& d) {
+        EXPECT_EQ(d.palette().color(QPalette::Window).rgb(), qRgb(0xFF, 0xFF, 0xFF));
+        for (const Look& look : looks) {
+            auto* label = Child<QLabel>(d, look.label);
+            EXPECT_TRUE(label->autoFillBackground()) << look.label;
+            EXPECT_EQ(label->palette().color(QPalette::Window).rgb(), look.back) << look.label;
+            EXPECT_EQ(label->palette().color(QPalette::WindowText).rgb(), look.fore) << look.label;
+        }
     });
 }
 

@@ -38,6 +38,9 @@ TEST_F(TaishoDialog, FirstOpeningSelectsTheXAxisWithTheFreeAxisBoxesHidden)
         for (const char* label : {"Label1", "Label2", "Label3"})
             EXPECT_TRUE(Child<QLabel>(d, label)->isVisible()) << label;
         EXPECT_EQ(Child<QLabel>(d, "Label2")->text(), QStringLiteral("Y"));
+        EXPECT_EQ(Child<QLabel>(d, "Label3")->font().pixelSize(), 27) << "20.25 points";
+        EXPECT_EQ(Child<QLineEdit>(d, "Text3")->font().pixelSize(), 12) << "9 points";
+        EXPECT_EQ(Child<QLabel>(d, "Label3")->geometry(), QRect(48, 336, 25, 25));
     });
 }
 
