@@ -30,14 +30,14 @@ QT_QPA_PLATFORM=xcb "$prefix/bin/figuran" >"$work/app.log" 2>&1 &
 app_pid=$!
 win=""
 for _ in $(seq 150); do
-  win=$(xdotool search --name "フィグラン" 2>/dev/null | head -n1 || true)
+  win=$(xdotool search --onlyvisible --name "フィグラン" 2>/dev/null | head -n1 || true)
   [ -n "$win" ] && break
   sleep 0.1
 done
 [ -n "$win" ] || { echo "the installed program showed no window"; cat "$work/app.log"; exit 1; }
 sleep 1.5
 eval "$(xdotool getwindowgeometry --shell "$win")"
-import -window root -crop "640x376+${X}+${Y}" "$work/shot.png"
+import -window root -crop "640x376+${X}+${Y}" +repage "$work/shot.png"
 # Count pure red (axes), black (figure) pixels inside the drawing area and blue in the panel.
 count() { convert "$work/shot.png" -crop "$1" +repage -fill white +opaque "$2" -fill black -opaque "$2" -negate \
           -format '%[fx:mean*w*h]' info:; }
