@@ -6,7 +6,7 @@
 ClickList::ClickList(QWidget* parent) : QListWidget(parent)
 {
     setSelectionMode(QAbstractItemView::SingleSelection);
-    // Taking the focus makes the first entry current without selecting it: no Click for that.
+    // An entry made current without being selected raises no Click.
     connect(this, &QListWidget::currentRowChanged, this, [this](int row) {
         if (row < 0 || !item(row)->isSelected())
             return;
@@ -34,6 +34,17 @@ void ClickList::ClearSelection()
     const QSignalBlocker quiet(this);
     clearSelection();
     setCurrentRow(-1);
+}
+
+void ClickList::focusInEvent(QFocusEvent* event)
+{
+    QListWidget::focusInEvent(event);
+    // The view makes its first entry current when it takes the focus with none selected; that
+    // entry would look chosen, and the first arrow key would skip it. Nothing stays current.
+    if (listIndex() < 0 && currentRow() >= 0) {
+        const QSignalBlocker quiet(this);
+        setCurrentRow(-1, QItemSelectionModel::NoUpdate);
+    }
 }
 
 void ClickList::mousePressEvent(QMouseEvent* event)

@@ -6,6 +6,7 @@
 #include "ui_frmHelp.h"
 #include "windows/DialogKeys.h"
 #include "windows/DialogLook.h"
+#include "windows/Pictures.h"
 #include "windows/frmMain.h"
 
 #include <QKeyEvent>
@@ -39,6 +40,7 @@ frmHelp::frmHelp(frmMain& main, QWidget* parent)
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     ApplyFonts(*this, kFonts);
     ApplyColours(*this, kColours);
+    setWindowIcon(QIcon(SvgPixmap(QStringLiteral(":/icons/help.svg"), QSize(32, 32))));
     new DialogKeys(*this);
     ui_->txtHelp->installEventFilter(this);
 

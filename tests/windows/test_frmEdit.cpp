@@ -98,6 +98,21 @@ TEST_F(VertexEditor, OpensWithEveryVertexListedNoneSelectedAndNamesDrawn)
     EXPECT_FALSE(Child<QRadioButton>(*main, "optNameOn")->isChecked()) << "the button itself is not selected";
 }
 
+TEST_F(VertexEditor, FocusOnTheListChoosesNothingUntilAnArrowKey)
+{
+    UseTriangle();
+    Edit([&](frmEdit& d) {
+        auto* list = Child<QListWidget>(d, "lstChouten");
+        list->setFocus(Qt::TabFocusReason);
+        EXPECT_EQ(list->currentRow(), -1);
+        EXPECT_TRUE(Child<QLabel>(d, "lblChouten")->text().isEmpty());
+        QTest::keyClick(list, Qt::Key_Down);
+        EXPECT_EQ(list->currentRow(), 0) << "the first arrow key chooses A";
+        EXPECT_EQ(Child<QLabel>(d, "lblChouten")->text(), QStringLiteral("A"));
+        EXPECT_EQ(d.focusWidget(), Child<QLineEdit>(d, "TextX"));
+    });
+}
+
 TEST_F(VertexEditor, SelectingFillsTheBoxesAndEnterAssigns)
 {
     UseTriangle();
