@@ -119,6 +119,7 @@ TEST_F(IdouDialog, DistanceZeroTwiceShowsTheMessageTwiceAndDrawsNothing)
 }
 
 struct CountCase {
+    const char* name;
     const char* typed;
     int steps;
 };
@@ -136,9 +137,12 @@ TEST_P(IdouCount, CountIsRoundedToEvenAndNothingRunsBelowOne)
 }
 
 INSTANTIATE_TEST_SUITE_P(Counts, IdouCount,
-                         ::testing::Values(CountCase{"2.5", 2}, CountCase{"3.5", 4}, CountCase{"0", 0},
-                                           CountCase{"-1", 0}, CountCase{"abc", 0},
-                                           CountCase{"３", 3}));
+                         ::testing::Values(CountCase{"TwoAndAHalf", "2.5", 2},
+                                           CountCase{"ThreeAndAHalf", "3.5", 4},
+                                           CountCase{"Zero", "0", 0}, CountCase{"MinusOne", "-1", 0},
+                                           CountCase{"NoNumber", "abc", 0},
+                                           CountCase{"FullWidthThree", "３", 3}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(IdouDialog, FullWidthDistanceMovesByItsValue)
 {
@@ -150,6 +154,7 @@ TEST_F(IdouDialog, FullWidthDistanceMovesByItsValue)
 }
 
 struct OverflowCase {
+    const char* name;
     const char* distance;
     const char* count;
 };
@@ -175,9 +180,12 @@ TEST_P(IdouOverflow, NumberThatDoesNotFitChangesNothing)
 }
 
 INSTANTIATE_TEST_SUITE_P(Inputs, IdouOverflow,
-                         ::testing::Values(OverflowCase{"1E39", "1"}, OverflowCase{"1", "40000"},
-                                           OverflowCase{"1", "1E39"}, OverflowCase{"-1E39", "1"},
-                                           OverflowCase{"1", "－４００００"}));
+                         ::testing::Values(OverflowCase{"DistanceBeyondSingle", "1E39", "1"},
+                                           OverflowCase{"CountBeyondInteger", "1", "40000"},
+                                           OverflowCase{"CountBeyondSingle", "1", "1E39"},
+                                           OverflowCase{"NegativeDistance", "-1E39", "1"},
+                                           OverflowCase{"FullWidthCount", "1", "－４００００"}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(IdouDialog, EnterWalksFromDistanceToCountToRun)
 {
@@ -244,7 +252,12 @@ TEST_F(IdouDialog, CloseWhileDrawingHidesAndTheRunGoesOnToItsEnd)
     Drive<frmIdou>(&frmMain::cmdIdou_Click, [&](frmIdou& d) {
         Type(Child<QLineEdit>(d, "txtICount"), QStringLiteral("3"));
         auto* close = Child<QPushButton>(d, "btnClose");
-        closed = WhileDrawing([close] { QTest::mouseClick(close, Qt::LeftButton); });
+        closed = WhileDrawing([this, close] {
+            QTest::mouseClick(close, Qt::LeftButton);
+            // The main window answers again; opening the dialog while its run goes on does
+            // nothing rather than showing it a second time.
+            main->cmdIdou_Click();
+        });
         Click(Child<QPushButton>(d, "cmdOK"));
         EXPECT_FALSE(d.isVisible());
     });
