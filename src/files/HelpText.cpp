@@ -12,7 +12,7 @@ QString ReadHelpText(const QString& programFolder, const QString& fileName)
     try {
         file.OpenInput(path);
         QString text;
-        while (!file.Eof())
+        while (!file.Eof() && text.size() < kMaxHelpTextChars)
             text += file.LineInput() + QStringLiteral("\r\n");
         file.Close();
         return text;

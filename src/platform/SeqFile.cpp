@@ -55,15 +55,24 @@ struct SeqFile::Impl {
             throw RuntimeError(ErrFileAlreadyOpen);
         const QByteArray native = NativePath(path);
         const int flags = newMode == Mode::Input ? O_RDONLY : O_WRONLY | O_CREAT | O_TRUNC;
-        const int handle = ::open(native.constData(), flags | O_CLOEXEC, 0666);
+        // Without O_NONBLOCK, opening a named pipe would wait for its other end for ever.
+        const int handle = ::open(native.constData(), flags | O_CLOEXEC | O_NONBLOCK, 0666);
         if (handle < 0)
             throw RuntimeError(PathErrorNumber(errno, native));
         struct stat st {};
-        if (::fstat(handle, &st) != 0 || S_ISDIR(st.st_mode)) {
-            const int number = S_ISDIR(st.st_mode) ? ErrPermissionDenied : ErrorNumberFromErrno(errno);
+        const bool statFailed = ::fstat(handle, &st) != 0;
+        const int statError = errno;
+        // Only plain files are read: a pipe or a terminal could keep the reader waiting for
+        // ever. Writing may also go to a device (/dev/null, /dev/full), never into a pipe.
+        const bool refused = newMode == Mode::Input
+            ? !S_ISREG(st.st_mode)
+            : S_ISDIR(st.st_mode) || S_ISFIFO(st.st_mode) || S_ISSOCK(st.st_mode);
+        if (statFailed || refused) {
+            const int number = statFailed ? ErrorNumberFromErrno(statError) : ErrPermissionDenied;
             ::close(handle);
             throw RuntimeError(number);
         }
+        ::fcntl(handle, F_SETFL, ::fcntl(handle, F_GETFL) & ~O_NONBLOCK);
         const QIODevice::OpenMode qtMode =
             (newMode == Mode::Input ? QIODevice::ReadOnly : QIODevice::WriteOnly) | QIODevice::Unbuffered;
         if (!file.open(handle, qtMode, QFileDevice::DontCloseHandle)) {
