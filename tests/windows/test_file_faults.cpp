@@ -1,0 +1,307 @@
+// Faults of the file system met through the real dialogs and the main window: a full disk, a
+// file that vanishes between listing and click, a file replaced while the load dialog is open,
+// a catalogue that names a missing figure. Each is told with its message, and no file is lost.
+#include "MainWindowFixture.h"
+#include "test_frmLoadFixture.h"
+
+#include "model/Messages.h"
+#include "platform/Cp932.h"
+#include "platform/MsgBox.h"
+#include "windows/ClickList.h"
+#include "windows/frmLoad.h"
+#include "windows/frmSave.h"
+
+#include <QDir>
+#include <QFile>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <sys/mount.h>
+#include <unistd.h>
+
+namespace {
+
+const QByteArray kFlatTriangle = QByteArrayLiteral("@A-B-C-A\r\nA\r\n 0, 0, 0\r\nB\r\n 4, 0, 0\r\nC\r\n 0, 3, 0\r\n");
+const QByteArray kSolidSegment = QByteArrayLiteral("@A-B\r\nA\r\n .8,-1, 0\r\nB\r\n-.25, 1.5, 2\r\n");
+const QByteArray kOldFile = QByteArrayLiteral("@A-B\r\nA\r\n 9, 9, 9\r\nB\r\n 8, 8, 8\r\n");
+
+// A file system of 64 KiB of its own (tmpfs), mounted on a folder for the life of the object.
+// Mounting needs root with the right to mount (CAP_SYS_ADMIN); without it mounted() is false.
+class SmallDisk {
+public:
+    explicit SmallDisk(const QString& folder) : folder_(folder), native_(QFile::encodeName(folder))
+    {
+        if (!QDir().mkpath(folder)) {
+            reason_ = "cannot create the mount point";
+            return;
+        }
+        if (::mount("tmpfs", native_.constData(), "tmpfs", MS_NOSUID | MS_NODEV | MS_NOEXEC, "size=64k,mode=0700") != 0) {
+            reason_ = std::string("cannot mount a small tmpfs (") + std::strerror(errno) +
+                      "); the full-disk cases need root with CAP_SYS_ADMIN";
+            return;
+        }
+        mounted_ = true;
+    }
+    ~SmallDisk()
+    {
+        if (mounted_)
+            ::umount2(native_.constData(), MNT_DETACH);
+    }
+    SmallDisk(const SmallDisk&) = delete;
+    SmallDisk& operator=(const SmallDisk&) = delete;
+
+    bool mounted() const { return mounted_; }
+    const std::string& reason() const { return reason_; }
+
+    // Fills every free byte with one filler file.
+    void Fill()
+    {
+        QFile filler(folder_ + QStringLiteral("/詰め物"));
+        ASSERT_TRUE(filler.open(QIODevice::WriteOnly | QIODevice::Unbuffered));
+        const QByteArray block(4096, 'x');
+        while (filler.write(block) == block.size()) {
+        }
+        while (filler.write("x", 1) == 1) {
+        }
+    }
+    void Free() { ASSERT_TRUE(QFile::remove(folder_ + QStringLiteral("/詰め物"))); }
+
+private:
+    QString folder_;
+    QByteArray native_;
+    bool mounted_ = false;
+    std::string reason_;
+};
+
+// Replaces path by the given bytes the way an editor's save does: a new file renamed over it.
+void ReplaceAtOnce(const QString& path, const QByteArray& bytes)
+{
+    const QString fresh = path + QStringLiteral(".新");
+    QFile file(fresh);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    ASSERT_EQ(file.write(bytes), bytes.size());
+    file.close();
+    ASSERT_EQ(::rename(QFile::encodeName(fresh).constData(), QFile::encodeName(path).constData()), 0);
+}
+
+bool SameFigure(const FigureStore& a, const FigureStore& b)
+{
+    if (a.wire != b.wire || a.vertexCount != b.vertexCount || a.savedWire != b.savedWire || a.savedCount != b.savedCount)
+        return false;
+    for (int i = 0; i < kVertexSlots; ++i)
+        if (!SameVertex(a.vertices[i], b.vertices[i]) || !SameVertex(a.savedVertices[i], b.savedVertices[i]))
+            return false;
+    return true;
+}
+
+class FileFaults : public FileDialogTest {
+protected:
+    QString OverwriteQuestion(const QString& path) const
+    {
+        return path + program.state.crlf + msg::kOverwriteExists + program.state.crlf + msg::kOverwriteAsk;
+    }
+};
+
+TEST_F(FileFaults, FullDiskKeepsTheOldFileAndLeavesNoPartOfTheNewOne)
+{
+    folder = tmp.path() + QStringLiteral("/小さいディスク");
+    SmallDisk disk(folder);
+    if (!disk.mounted())
+        GTEST_SKIP() << disk.reason();
+    const QString old = PathOf(QStringLiteral("三角形.usd"));
+    WriteBytes(old, kOldFile);
+    disk.Fill();
+    const QStringList before = EntriesOfFolder();
+    UseMovedTriangle();
+
+    // Over the old file, after answering はい: the write error, and the old file as it was.
+    boxes.Answer(rt::IdYes).AcceptOkBoxes();
+    InFolder<frmSave>(&frmMain::cmdSave_Click, [&](frmSave& d) { TypeAndOk(d, QStringLiteral("三角形")); });
+    EXPECT_EQ(boxes.texts(), (QStringList{OverwriteQuestion(old), QStringLiteral(" 61書き込みエラーです")}));
+    EXPECT_EQ(boxes.shown().last().style, rt::MbOkOnly);
+    EXPECT_EQ(boxes.shown().last().title, rt::ProgramTitle());
+    EXPECT_EQ(ReadBytes(old), kOldFile);
+    EXPECT_EQ(EntriesOfFolder(), before);
+
+    // Under a new name: the write error, and no empty or half-written file.
+    ScriptedMsgBox second;
+    second.AcceptOkBoxes();
+    InFolder<frmSave>(&frmMain::cmdSave_Click, [&](frmSave& d) { TypeAndOk(d, QStringLiteral("新しい図形")); });
+    EXPECT_EQ(second.texts(), QStringList{QStringLiteral(" 61書き込みエラーです")});
+    EXPECT_EQ(EntriesOfFolder(), before);
+
+    // Once there is room again, the same save succeeds.
+    disk.Free();
+    ScriptedMsgBox third;
+    InFolder<frmSave>(&frmMain::cmdSave_Click, [&](frmSave& d) { TypeAndOk(d, QStringLiteral("新しい図形")); });
+    EXPECT_TRUE(third.shown().isEmpty());
+    EXPECT_EQ(ReadBytes(PathOf(QStringLiteral("新しい図形.usd"))), MovedTriangleFile());
+    EXPECT_EQ(ReadBytes(old), kOldFile);
+}
+
+// The save dialog's list still shows a file that another program removed: its click tells the
+// user, and saving under that name then writes a new file without the overwrite question.
+TEST_F(FileFaults, FileRemovedBetweenListingAndClickInTheSaveDialog)
+{
+    WriteBytes(PathOf(QStringLiteral("消える.usd")), kFlatTriangle);
+    WriteBytes(PathOf(QStringLiteral("残る.usd")), kSolidSegment);
+    UseMovedTriangle();
+    boxes.AcceptOkBoxes();
+    InFolder<frmSave>(&frmMain::cmdSave_Click, [&](frmSave& d) {
+        auto* files = Child<FileList>(d, "File1");
+        ASSERT_EQ(Entries(files), (QStringList{QStringLiteral("残る.usd"), QStringLiteral("消える.usd")}));
+        ASSERT_TRUE(QFile::remove(PathOf(QStringLiteral("消える.usd"))));
+        ClickRow(files, 1);
+        EXPECT_EQ(Child<QLineEdit>(d, "txtFileName")->text(), QStringLiteral("消える.usd"));
+        Click(Child<QPushButton>(d, "cmdOK"));
+    });
+    EXPECT_EQ(boxes.texts(), QStringList{msg::kNoFilePrefix + PathOf(QStringLiteral("消える.usd")) + msg::kNoFileSuffix});
+    EXPECT_EQ(ReadBytes(PathOf(QStringLiteral("消える.usd"))), MovedTriangleFile());
+    EXPECT_EQ(ReadBytes(PathOf(QStringLiteral("残る.usd"))), kSolidSegment);
+}
+
+struct Replacement {
+    const char* name;
+    enum Kind { Bytes, Folder, Removed } kind;
+    QByteArray bytes;
+    bool read; // the new content becomes the figure
+    QStringList messages; // %1 is the path
+};
+
+// The file was clicked (its details shown) and then replaced or removed before OK: what is on
+// the disk at OK is what counts, and a file that cannot be read is left on the disk as it is.
+TEST_F(FileFaults, FileReplacedWhileTheLoadDialogIsOpen)
+{
+    const Replacement cases[] = {
+        {"another figure", Replacement::Bytes, kSolidSegment, true, {}},
+        {"a malformed file", Replacement::Bytes, QByteArrayLiteral("@A-B\r\nA\r\n"), false,
+         {QStringLiteral("%1のデータ構造が異常です。")}},
+        {"an empty file", Replacement::Bytes, QByteArray(), false, {QStringLiteral("%1のデータ構造が異常です。")}},
+        {"a folder", Replacement::Folder, {}, false,
+         {QStringLiteral("CODE: 70　エラーが発生しました"), QStringLiteral("ファイル%1がありません")}},
+        {"nothing", Replacement::Removed, {}, false, {QStringLiteral("ファイル%1がありません")}},
+    };
+    for (const Replacement& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString path = PathOf(QStringLiteral("差し替え.usd"));
+        QDir(path).removeRecursively();
+        QFile::remove(path);
+        WriteBytes(path, kFlatTriangle);
+        UseMovedTriangle();
+        const FigureStore before = program.figure;
+        const QImage canvas = Canvas();
+        const QImage panel = Panel();
+
+        ScriptedMsgBox shown;
+        shown.AcceptOkBoxes();
+        InFolder<frmLoad>(&frmMain::cmdLoad_Click, [&](frmLoad& d) {
+            auto* files = Child<FileList>(d, "File1");
+            ASSERT_EQ(Entries(files), QStringList{QStringLiteral("差し替え.usd")});
+            ClickRow(files, 0);
+            EXPECT_TRUE(Child<QLabel>(d, "lblFileSpec")->text().endsWith(QStringLiteral(" 49ﾊﾞｲﾄ")));
+            switch (c.kind) {
+            case Replacement::Bytes: ReplaceAtOnce(path, c.bytes); break;
+            case Replacement::Folder: ASSERT_TRUE(QFile::remove(path) && QDir().mkpath(path)); break;
+            case Replacement::Removed: ASSERT_TRUE(QFile::remove(path)); break;
+            }
+            Click(Child<QPushButton>(d, "cmdOK"));
+        });
+        EXPECT_EQ(program.state.loadPath, path);
+        QStringList expected;
+        for (const QString& m : c.messages)
+            expected.append(m.contains(QLatin1String("%1")) ? m.arg(path) : m);
+        EXPECT_EQ(shown.texts(), expected);
+        if (c.read) {
+            EXPECT_EQ(program.figure.vertexCount, 2);
+            EXPECT_EQ(program.figure.vertices[1].z, 2.0f);
+            EXPECT_EQ(Panel(), PanelShowing(path));
+        } else {
+            EXPECT_TRUE(SameFigure(program.figure, before)) << "a refused file changed the figure";
+            EXPECT_EQ(Canvas(), canvas) << "a refused file was drawn";
+            EXPECT_EQ(Panel(), panel);
+        }
+        if (c.kind == Replacement::Bytes) {
+            EXPECT_EQ(ReadBytes(path), c.bytes) << "loading changed the file";
+        }
+        EXPECT_EQ(EntriesOfFolder(), c.kind == Replacement::Removed ? QStringList{} : QStringList{QStringLiteral("差し替え.usd")});
+    }
+}
+
+// A catalogue folder of the test's own: an index whose entries name figures that may be missing.
+class MissingCatalogueFigure : public MainWindowTest {
+protected:
+    void SetUp() override
+    {
+        MainWindowTest::SetUp();
+        ASSERT_TRUE(dir.isValid());
+        folder = dir.path() + QStringLiteral("/カタログ");
+        ASSERT_TRUE(QDir().mkpath(folder));
+    }
+
+    void WriteIndex(const QString& text)
+    {
+        QFile file(folder + QStringLiteral("/index.ind"));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(rt::EncodeCp932(text));
+    }
+    void WriteFigure(const QString& name, const QByteArray& bytes)
+    {
+        QFile file(folder + QLatin1Char('/') + name);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+    }
+    QListWidget* List() const { return qobject_cast<QListWidget*>(mainwindow::Control(*window, "lstZukei")); }
+    void ClickEntry(int row)
+    {
+        QListWidget* list = List();
+        ASSERT_NE(list, nullptr);
+        ASSERT_LT(row, list->count());
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(row)).center());
+    }
+    QString NoFile(const QString& base) const
+    {
+        return msg::kNoFilePrefix + folder + QLatin1Char('/') + base + QStringLiteral(".dat") + msg::kNoFileSuffix;
+    }
+
+    QTemporaryDir dir;
+    QString folder;
+};
+
+TEST_F(MissingCatalogueFigure, ClickOnTheEntryTellsAndKeepsTheFigureOnTheScreen)
+{
+    WriteIndex(QStringLiteral("三角形,sankaku\r\n幽霊,ghost\r\n"));
+    WriteFigure(QStringLiteral("sankaku.dat"), kFlatTriangle);
+    StartOn(folder);
+    ASSERT_TRUE(boxes.shown().isEmpty());
+    ASSERT_EQ(program.figure.vertexCount, 3);
+    const FigureStore before = program.figure;
+    const QImage canvas = Canvas();
+    const QImage panel = window->shiki().image();
+
+    boxes.Answer(rt::IdOk);
+    ClickEntry(1);
+    EXPECT_EQ(boxes.texts(), QStringList{NoFile(QStringLiteral("ghost"))});
+    EXPECT_EQ(boxes.shown().last().style, rt::MbOkOnly);
+    EXPECT_TRUE(SameFigure(program.figure, before));
+    EXPECT_EQ(Canvas(), canvas);
+    EXPECT_EQ(window->shiki().image(), panel);
+    EXPECT_EQ(QDir(folder).entryList(QDir::Files, QDir::Name), (QStringList{QStringLiteral("index.ind"), QStringLiteral("sankaku.dat")}));
+}
+
+// The first entry is the missing one: start-up tells once and goes on; the other entries work.
+TEST_F(MissingCatalogueFigure, MissingFirstEntryAtStartUpLeavesTheProgramUsable)
+{
+    WriteIndex(QStringLiteral("幽霊,ghost\r\n三角形,sankaku\r\n"));
+    WriteFigure(QStringLiteral("sankaku.dat"), kFlatTriangle);
+    boxes.Answer(rt::IdOk);
+    StartOn(folder);
+    EXPECT_EQ(boxes.texts(), QStringList{NoFile(QStringLiteral("ghost"))});
+    EXPECT_EQ(List()->count(), 2);
+
+    ClickEntry(1);
+    EXPECT_EQ(boxes.shown().size(), 1) << "the present entry showed a message";
+    EXPECT_EQ(program.figure.vertexCount, 3);
+    EXPECT_EQ(program.figure.wire, QStringLiteral("@A-B-C-A"));
+}
+
+} // namespace
