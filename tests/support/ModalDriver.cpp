@@ -14,8 +14,19 @@ void WhenModalShown(std::function<void(QWidget* modal)> action, int timeLimitMs)
     auto elapsed = std::make_shared<QElapsedTimer>();
     elapsed->start();
     timer->setInterval(5);
+    auto seen = std::make_shared<QElapsedTimer>();
     QObject::connect(timer, &QTimer::timeout, qApp, [=]() mutable {
         QWidget* modal = QApplication::activeModalWidget();
+        // Until the dialog is the active window, a box given the focus gets no focus-in event;
+        // a busy machine can take a while to get there, so wait for it (for a second at most).
+        if (modal && modal != before.data() && modal->isVisible() && !modal->isActiveWindow()) {
+            if (!seen->isValid()) {
+                seen->start();
+                modal->activateWindow();
+            }
+            if (seen->elapsed() < 1000)
+                return;
+        }
         if (modal && modal != before.data() && modal->isVisible()) {
             timer->stop();
             timer->deleteLater();
