@@ -31,9 +31,10 @@ measure() {
   done
   end=$(date +%s%N)
   sleep 0.3
-  xdotool windowclose "$win" 2>/dev/null || kill "$(pgrep -P "$pid" | head -n1)" 2>/dev/null || true
+  # End the program (the child of time), so that time reports its peak memory.
+  pkill -TERM -P "$pid" 2>/dev/null || true
   wait "$pid" 2>/dev/null || true
-  echo "$(( (end - start) / 1000000 )) $(cat "$work/rss")"
+  echo "$(( (end - start) / 1000000 )) $(tail -n1 "$work/rss")"
 }
 
 : > "$work/prog"; : > "$work/bare"
