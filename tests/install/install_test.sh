@@ -6,7 +6,7 @@
 set -euo pipefail
 build="$1"
 work="$(mktemp -d)"
-trap 'kill ${app_pid:-0} ${xvfb_pid:-0} 2>/dev/null || true; rm -rf "$work"' EXIT
+trap 'for p in ${app_pid:-} ${xvfb_pid:-}; do kill "$p" 2>/dev/null || true; done; rm -rf "$work"' EXIT
 prefix="$work/prefix"
 
 cmake --install "$build" --prefix "$prefix" >/dev/null
@@ -18,6 +18,17 @@ for f in bin/figuran lib/figuran/figuran lib/figuran/data/index.ind \
 done
 desktop-file-validate "$prefix/share/applications/jp.figuran.Figuran.desktop"
 appstreamcli validate --no-net "$prefix/share/metainfo/jp.figuran.Figuran.metainfo.xml" >/dev/null
+
+# The .deb: the program with its data in one folder, and the Qt and font packages it needs.
+(cd "$work" && cpack -G DEB --config "$build/CPackConfig.cmake" -B "$work/deb" >/dev/null)
+deb=$(ls "$work"/deb/*.deb)
+depends=$(dpkg-deb -f "$deb" Depends)
+for p in libqt6widgets6 libqt6svg6 qt6-qpa-plugins fonts-ipafont-gothic; do
+  case "$depends" in *"$p"*) ;; *) echo "the package does not depend on $p: $depends"; exit 1 ;; esac
+done
+dpkg-deb -c "$deb" > "$work/contents"
+grep -q './usr/lib/figuran/data/index.ind' "$work/contents" || { echo "the package lacks the catalogue"; exit 1; }
+grep -q './usr/bin/figuran' "$work/contents" || { echo "the package lacks the launcher"; exit 1; }
 
 # Start from another folder, so only the program's own folder can lead it to its data.
 cd "$work"
