@@ -1,6 +1,7 @@
 #include "model/Transformations.h"
 
 #include "model/Messages.h"
+#include "model/OverflowGuard.h"
 #include "platform/BasicNumbers.h"
 #include "platform/MsgBox.h"
 #include "platform/RuntimeError.h"
@@ -18,28 +19,13 @@ int16_t ResultOf(Outcome outcome)
     return outcome == Outcome::Done ? kTrue : kFalse;
 }
 
-// Runs step; an overflow inside it is told to the pupil and makes the result false.
-template <class Step>
-bool WithoutOverflow(const Step& step)
-{
-    try {
-        step();
-        return true;
-    } catch (const rt::RuntimeError& e) {
-        if (e.number() != rt::ErrOverflow)
-            throw;
-        rt::MsgBox(msg::kOverflow, rt::MbExclamation);
-        return false;
-    }
-}
-
 // Moves the figure on a scratch copy of the table and keeps the result only when every new
 // coordinate fitted, so that an overflow leaves the whole figure as it was.
 template <class Move>
 Outcome MoveVertices(FigureStore& figure, const Move& move)
 {
     VertexTable scratch = figure.vertices;
-    if (!WithoutOverflow([&] { move(scratch); }))
+    if (!WithOverflowGuard([&] { move(scratch); }))
         return Outcome::Overflow;
     figure.vertices = scratch;
     return Outcome::Done;
@@ -116,7 +102,7 @@ Outcome Rotate(Program& program, float angle, const Triple& givenAxis)
     }
     const Triple axis = givenAxis; // may be a field of the state; never changed
     float length = 0;
-    if (!WithoutOverflow([&] {
+    if (!WithOverflowGuard([&] {
             const double x = axis.x;
             const double y = axis.y;
             const double z = axis.z;

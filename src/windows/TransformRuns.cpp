@@ -11,19 +11,6 @@
 
 #include <QString>
 
-bool WithOverflowGuard(const std::function<void()>& action)
-{
-    try {
-        action();
-        return true;
-    } catch (const rt::RuntimeError& e) {
-        if (e.number() != rt::ErrOverflow)
-            throw;
-        rt::MsgBox(msg::kOverflow, rt::MbExclamation);
-        return false;
-    }
-}
-
 namespace {
 
 // count steps of step(); each one that was carried out is drawn and reported.

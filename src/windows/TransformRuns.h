@@ -1,14 +1,13 @@
 #pragma once
 // The step loops behind the transformation dialogs' 実行 buttons and the main window's repeat
 // pictures: each step that the operation carries out is drawn and reported at once.
+#include "model/OverflowGuard.h"
+
 #include <functional>
 
 class frmMain;
 struct Triple;
 
-// Runs action. An overflow (a typed number or a coordinate beyond its range) shows
-// "オーバーフローしました。" and ends the action; the result is then false.
-bool WithOverflowGuard(const std::function<void()>& action);
 
 // count steps of Idou / RotateAboutAxis(rAngle, rAxis) / Kakudai; after each step that was
 // carried out: DrawGraph, then that operation's report line. A refused step shows its message

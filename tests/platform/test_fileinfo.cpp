@@ -1,5 +1,6 @@
 // The program folder and the date, time and length of files.
 #include "platform/FileInfo.h"
+#include "support/ErrorOf.h"
 #include "platform/RuntimeError.h"
 #include "QtPrinters.h"
 
@@ -9,17 +10,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-template <typename F>
-int ErrorOf(F&& f)
-{
-    try {
-        f();
-    } catch (const rt::RuntimeError& e) {
-        return e.number();
-    }
-    return 0;
-}
 
 TEST(ProgramFolder, IsTheDataFolderBesideTheExecutable)
 {

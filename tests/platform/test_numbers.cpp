@@ -1,5 +1,6 @@
 // Str, Val, ValTyped and the rounding routines.
 #include "platform/BasicNumbers.h"
+#include "support/ErrorOf.h"
 #include "platform/RuntimeError.h"
 #include "QtPrinters.h"
 
@@ -12,17 +13,6 @@
 #include <random>
 
 namespace {
-
-template <typename F>
-int ErrorOf(F&& f)
-{
-    try {
-        f();
-    } catch (const rt::RuntimeError& e) {
-        return e.number();
-    }
-    return 0;
-}
 
 struct StrSingleCase {
     float value;

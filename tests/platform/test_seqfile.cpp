@@ -1,5 +1,6 @@
 // Sequential files: Line Input, Input #, Print #, EOF and the error numbers of Open and Close.
 #include "platform/RuntimeError.h"
+#include "support/ErrorOf.h"
 #include "platform/SeqFile.h"
 #include "QtPrinters.h"
 
@@ -13,17 +14,6 @@
 #include <vector>
 
 namespace {
-
-template <typename F>
-int ErrorOf(F&& f)
-{
-    try {
-        f();
-    } catch (const rt::RuntimeError& e) {
-        return e.number();
-    }
-    return 0;
-}
 
 class SeqFileTest : public ::testing::Test {
 protected:
