@@ -34,7 +34,7 @@ const QString kEdit = QStringLiteral("edit.txt");
 } // namespace
 
 frmHelp::frmHelp(frmMain& main, QWidget* parent)
-    : QDialog(parent), main_(main), ui_(std::make_unique<Ui::frmHelp>())
+    : KeptDialog(parent), main_(main), ui_(std::make_unique<Ui::frmHelp>())
 {
     ui_->setupUi(this);
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
@@ -51,15 +51,6 @@ frmHelp::frmHelp(frmMain& main, QWidget* parent)
 }
 
 frmHelp::~frmHelp() = default;
-
-void frmHelp::setVisible(bool visible)
-{
-    if (visible && !loaded_) {
-        loaded_ = true;
-        Form_Load();
-    }
-    QDialog::setVisible(visible);
-}
 
 void frmHelp::Form_Load()
 {

@@ -1,20 +1,18 @@
 #pragma once
 // The help window (使い方): one read-only text box with the three help texts and a button for
 // each; 閉じる only hides it, so the next opening shows the same place, size and text.
-#include <QDialog>
+#include "windows/KeptDialog.h"
 #include <memory>
 
 class frmMain;
 namespace Ui { class frmHelp; }
 
-class frmHelp : public QDialog {
+class frmHelp : public KeptDialog {
     Q_OBJECT
 public:
     explicit frmHelp(frmMain& main, QWidget* parent = nullptr);
     ~frmHelp() override;
 
-    // The first showing runs the load handler.
-    void setVisible(bool visible) override;
 
     // The text shown, as it was read (lines ended by CR LF).
     const QString& helpText() const { return text_; }
@@ -28,11 +26,10 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    void Form_Load();
+    void Form_Load() override;
     void ShowHelpText(const QString& fileName);
 
     frmMain& main_;
     std::unique_ptr<Ui::frmHelp> ui_;
     QString text_;
-    bool loaded_ = false;
 };

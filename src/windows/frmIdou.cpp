@@ -25,7 +25,7 @@ const FontLook kFonts[] = {kDialogFont};
 } // namespace
 
 frmIdou::frmIdou(frmMain& main, QWidget* parent)
-    : QDialog(parent), main_(main), ui_(std::make_unique<Ui::frmIdou>())
+    : KeptDialog(parent), main_(main), ui_(std::make_unique<Ui::frmIdou>())
 {
     ui_->setupUi(this);
     ApplyFonts(*this, kFonts);
@@ -47,15 +47,6 @@ frmIdou::frmIdou(frmMain& main, QWidget* parent)
 }
 
 frmIdou::~frmIdou() = default;
-
-void frmIdou::setVisible(bool visible)
-{
-    if (visible && !loaded_) {
-        loaded_ = true;
-        Form_Load();
-    }
-    QDialog::setVisible(visible);
-}
 
 void frmIdou::Form_Load()
 {

@@ -3,20 +3,18 @@
 // many times, drawing and reporting every step. Hidden, not discarded, between openings.
 #include "windows/TransformRuns.h"
 
-#include <QDialog>
+#include "windows/KeptDialog.h"
 #include <memory>
 
 class frmMain;
 namespace Ui { class frmIdou; }
 
-class frmIdou : public QDialog {
+class frmIdou : public KeptDialog {
     Q_OBJECT
 public:
     explicit frmIdou(frmMain& main, QWidget* parent = nullptr);
     ~frmIdou() override;
 
-    // The first showing runs the load handler.
-    void setVisible(bool visible) override;
 
     // 0 x, 1 y, 2 z.
     int direction() const { return direction_; }
@@ -25,12 +23,11 @@ public:
     void btnClose_Click();
 
 private:
-    void Form_Load();
+    void Form_Load() override;
     void SetDirection(int direction);
 
     frmMain& main_;
     std::unique_ptr<Ui::frmIdou> ui_;
     int direction_ = 0; // matches the design selection
-    bool loaded_ = false;
     RunLatch run_;
 };

@@ -51,7 +51,7 @@ QPixmap TurnPicture()
 } // namespace
 
 frmRotate::frmRotate(frmMain& main, QWidget* parent)
-    : QDialog(parent), main_(main), ui_(std::make_unique<Ui::frmRotate>()), picture_(TurnPicture())
+    : KeptDialog(parent), main_(main), ui_(std::make_unique<Ui::frmRotate>()), picture_(TurnPicture())
 {
     ui_->setupUi(this);
     setWindowIcon(QIcon(picture_));
@@ -78,15 +78,6 @@ frmRotate::frmRotate(frmMain& main, QWidget* parent)
 }
 
 frmRotate::~frmRotate() = default;
-
-void frmRotate::setVisible(bool visible)
-{
-    if (visible && !loaded_) {
-        loaded_ = true;
-        Form_Load();
-    }
-    QDialog::setVisible(visible);
-}
 
 void frmRotate::Form_Load()
 {

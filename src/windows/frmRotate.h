@@ -4,21 +4,19 @@
 // Hidden, not discarded, between openings.
 #include "windows/TransformRuns.h"
 
-#include <QDialog>
+#include "windows/KeptDialog.h"
 #include <QPixmap>
 #include <memory>
 
 class frmMain;
 namespace Ui { class frmRotate; }
 
-class frmRotate : public QDialog {
+class frmRotate : public KeptDialog {
     Q_OBJECT
 public:
     explicit frmRotate(frmMain& main, QWidget* parent = nullptr);
     ~frmRotate() override;
 
-    // The first showing runs the load handler.
-    void setVisible(bool visible) override;
 
     void cmdOK_Click();
     void btnClose_Click();
@@ -28,12 +26,11 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    void Form_Load();
+    void Form_Load() override;
     void SetAxisBoxes(const char* x, const char* y, const char* z);
 
     frmMain& main_;
     std::unique_ptr<Ui::frmRotate> ui_;
     QPixmap picture_;
-    bool loaded_ = false;
     RunLatch run_;
 };

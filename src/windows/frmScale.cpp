@@ -22,7 +22,7 @@ const FontLook kFonts[] = {kDialogFont};
 } // namespace
 
 frmScale::frmScale(frmMain& main, QWidget* parent)
-    : QDialog(parent), main_(main), ui_(std::make_unique<Ui::frmScale>())
+    : KeptDialog(parent), main_(main), ui_(std::make_unique<Ui::frmScale>())
 {
     ui_->setupUi(this);
     ApplyFonts(*this, kFonts);
@@ -36,15 +36,6 @@ frmScale::frmScale(frmMain& main, QWidget* parent)
 }
 
 frmScale::~frmScale() = default;
-
-void frmScale::setVisible(bool visible)
-{
-    if (visible && !loaded_) {
-        loaded_ = true;
-        Form_Load();
-    }
-    QDialog::setVisible(visible);
-}
 
 void frmScale::Form_Load()
 {

@@ -4,29 +4,26 @@
 // discarded, between openings.
 #include "windows/TransformRuns.h"
 
-#include <QDialog>
+#include "windows/KeptDialog.h"
 #include <memory>
 
 class frmMain;
 namespace Ui { class frmScale; }
 
-class frmScale : public QDialog {
+class frmScale : public KeptDialog {
     Q_OBJECT
 public:
     explicit frmScale(frmMain& main, QWidget* parent = nullptr);
     ~frmScale() override;
 
-    // The first showing runs the load handler.
-    void setVisible(bool visible) override;
 
     void cmdOK_Click();
     void btnClose_Click();
 
 private:
-    void Form_Load();
+    void Form_Load() override;
 
     frmMain& main_;
     std::unique_ptr<Ui::frmScale> ui_;
-    bool loaded_ = false;
     RunLatch run_;
 };

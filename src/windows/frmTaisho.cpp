@@ -36,7 +36,7 @@ const FontLook kFonts[] = {
 } // namespace
 
 frmTaisho::frmTaisho(frmMain& main, QWidget* parent)
-    : QDialog(parent), main_(main), ui_(std::make_unique<Ui::frmTaisho>())
+    : KeptDialog(parent), main_(main), ui_(std::make_unique<Ui::frmTaisho>())
 {
     ui_->setupUi(this);
     ApplyFonts(*this, kFonts);
@@ -61,15 +61,6 @@ frmTaisho::frmTaisho(frmMain& main, QWidget* parent)
 }
 
 frmTaisho::~frmTaisho() = default;
-
-void frmTaisho::setVisible(bool visible)
-{
-    if (visible && !loaded_) {
-        loaded_ = true;
-        Form_Load();
-    }
-    QDialog::setVisible(visible);
-}
 
 void frmTaisho::Form_Load()
 {

@@ -4,20 +4,18 @@
 // Hidden, not discarded, between openings.
 #include "windows/TransformRuns.h"
 
-#include <QDialog>
+#include "windows/KeptDialog.h"
 #include <memory>
 
 class frmMain;
 namespace Ui { class frmTaisho; }
 
-class frmTaisho : public QDialog {
+class frmTaisho : public KeptDialog {
     Q_OBJECT
 public:
     explicit frmTaisho(frmMain& main, QWidget* parent = nullptr);
     ~frmTaisho() override;
 
-    // The first showing runs the load handler.
-    void setVisible(bool visible) override;
 
     // 0 x axis, 1 y axis, 2 z axis, 3 origin, 4 free axis.
     int kind() const { return kind_; }
@@ -26,12 +24,11 @@ public:
     void btnClose_Click();
 
 private:
-    void Form_Load();
+    void Form_Load() override;
     void SetKind(int kind);
 
     frmMain& main_;
     std::unique_ptr<Ui::frmTaisho> ui_;
     int kind_ = 0; // matches the design selection
-    bool loaded_ = false;
     RunLatch run_;
 };
