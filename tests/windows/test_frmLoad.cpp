@@ -286,6 +286,21 @@ TEST_F(LoadDialog, FolderListShowsThePathAndOpensSubfoldersByDoubleClickOrEnter)
     });
 }
 
+TEST(DriveListVolumes, RootFirstThenOnlyFoldersAUserCanBrowse)
+{
+    const QList<Volume> volumes = DriveList::MountedVolumes();
+    ASSERT_FALSE(volumes.isEmpty());
+    EXPECT_EQ(volumes[0].root, QStringLiteral("/"));
+    for (qsizetype i = 1; i < volumes.size(); ++i) {
+        const QString root = volumes[i].root;
+        const QFileInfo info(root);
+        EXPECT_TRUE(info.isDir() && info.isReadable() && info.isExecutable()) << root.toStdString();
+        EXPECT_NE(root, QStringLiteral("/"));
+        for (const char* system : {"/proc", "/sys", "/dev"})
+            EXPECT_FALSE(root.startsWith(QString::fromLatin1(system))) << root.toStdString();
+    }
+}
+
 // The drive list over a volume whose root is missing (a drive without its disk).
 class DriveChange : public LoadDialog {
 protected:
