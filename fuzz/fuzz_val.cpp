@@ -21,10 +21,12 @@ void ReadAsNumber(double (*reader)(const QString&), const QString& text)
 }
 
 // Str keeps 7 significant digits of a single and 15 of a double.
+// The largest doubles round up past the double range at 15 digits, as they always did; Val
+// then rightly reports an overflow, so they are left out.
 template <typename T>
 void StrReadsBack(T value, double tolerance)
 {
-    if (!std::isfinite(value))
+    if (!std::isfinite(value) || std::fabs(static_cast<double>(value)) > 1.79769313486231e308)
         return;
     const QString text = rt::Str(value);
     fuzz::Require(!text.isEmpty() && text.size() <= 24, "Str gave an empty or overlong text");
