@@ -13,6 +13,7 @@
 #include "windows/frmMain.h"
 
 #include <QKeyEvent>
+#include <QRegularExpression>
 #include <algorithm>
 
 namespace {
@@ -75,6 +76,18 @@ frmEdit::frmEdit(frmMain& main, QWidget* parent)
     connect(ui_->cmdClear, &QPushButton::clicked, this, &frmEdit::cmdClear_Click);
     connect(ui_->cmdOK, &QPushButton::clicked, this, &frmEdit::cmdOK_Click);
     connect(ui_->cmdCancel, &QPushButton::clicked, this, &frmEdit::cmdCancel_Click);
+
+    // A single-line box holds no line break: pasted text is cut at its first one, as a
+    // single-line edit control does. A wire with a line break would be saved as two lines of
+    // the figure file and could not be read back.
+    connect(ui_->txtWire, &QLineEdit::textEdited, this, [box = ui_->txtWire](const QString& text) {
+        const qsizetype lineBreak = text.indexOf(QRegularExpression(QStringLiteral("[\r\n]")));
+        if (lineBreak < 0)
+            return;
+        const qsizetype pastedEnd = std::max<qsizetype>(box->cursorPosition(), lineBreak);
+        box->setText(text.left(lineBreak) + text.mid(pastedEnd));
+        box->setCursorPosition(static_cast<int>(lineBreak));
+    });
 
     Form_Load();
 }

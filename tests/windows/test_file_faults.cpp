@@ -4,13 +4,16 @@
 #include "MainWindowFixture.h"
 #include "test_frmLoadFixture.h"
 
+#include "files/FigureFile.h"
 #include "model/Messages.h"
 #include "platform/Cp932.h"
 #include "platform/MsgBox.h"
 #include "windows/ClickList.h"
+#include "windows/frmEdit.h"
 #include "windows/frmLoad.h"
 #include "windows/frmSave.h"
 
+#include <QClipboard>
 #include <QDir>
 #include <QFile>
 #include <cerrno>
@@ -224,6 +227,51 @@ TEST_F(FileFaults, FileReplacedWhileTheLoadDialogIsOpen)
             EXPECT_EQ(ReadBytes(path), c.bytes) << "loading changed the file";
         }
         EXPECT_EQ(EntriesOfFolder(), c.kind == Replacement::Removed ? QStringList{} : QStringList{QStringLiteral("差し替え.usd")});
+    }
+}
+
+struct PastedWire {
+    const char* name;
+    QString before;    // the box's text
+    int cursor;        // where the paste goes (nothing is selected)
+    QString clipboard; // what is pasted
+    QString wire;      // what the box and then the figure hold
+};
+
+// Regression: text pasted into the wire box kept its line breaks, the figure was saved with
+// the wire spread over several lines, and the file no longer read back as that figure. The box
+// now takes pasted text up to its first line break, as a single-line box does.
+TEST_F(FileFaults, PastedLineBreakInTheWireNoLongerBreaksTheSavedFile)
+{
+    const PastedWire cases[] = {
+        {"whole box", QString(), 0, QStringLiteral("@A-B\r\nC-A"), QStringLiteral("@A-B")},
+        {"in the middle", QStringLiteral("@A-C"), 3, QStringLiteral("B-\nX-Y\nZ"), QStringLiteral("@A-B-C")},
+        {"lone CR at the start", QStringLiteral("@A-B"), 4, QStringLiteral("\r-C"), QStringLiteral("@A-B")},
+    };
+    for (const PastedWire& c : cases) {
+        SCOPED_TRACE(c.name);
+        UseTriangle();
+        Drive<frmEdit>(&frmMain::cmdChouten_Click, [&](frmEdit& d) {
+            auto* box = Child<QLineEdit>(d, "txtWire");
+            box->setText(c.before);
+            box->setFocus();
+            box->deselect();
+            box->setCursorPosition(c.cursor);
+            QApplication::clipboard()->setText(c.clipboard);
+            box->paste();
+            EXPECT_EQ(box->text(), c.wire);
+            Click(Child<QPushButton>(d, "cmdOK"));
+        });
+        ASSERT_EQ(program.figure.wire, c.wire);
+
+        InFolder<frmSave>(&frmMain::cmdSave_Click, [&](frmSave& d) { TypeAndOk(d, QStringLiteral("貼り付け")); });
+        const QString path = PathOf(QStringLiteral("貼り付け.usd"));
+        EXPECT_TRUE(ReadBytes(path).startsWith(c.wire.toLatin1() + "\r\nA\r\n"));
+        program.figure.wire.clear();
+        ASSERT_TRUE(LoadFigure(program, path, {}));
+        EXPECT_EQ(program.figure.wire, c.wire);
+        EXPECT_EQ(program.figure.vertexCount, 3);
+        QFile::remove(path);
     }
 }
 
