@@ -16,8 +16,8 @@ caption="GEOMIRA フィグラン  Version 1.3　トベリン 00/12/15"
 work="$(mktemp -d)"
 app_pid=""; xvfb_pid=""
 cleanup() {
-  [ -n "$app_pid" ] && kill "$app_pid" 2>/dev/null || true
-  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
+  if [ -n "$app_pid" ]; then kill "$app_pid" 2>/dev/null || true; fi
+  if [ -n "$xvfb_pid" ]; then kill "$xvfb_pid" 2>/dev/null || true; fi
   if [ -n "${FIGURAN_E2E_KEEP:-}" ]; then mkdir -p "$FIGURAN_E2E_KEEP"; cp -r "$work"/. "$FIGURAN_E2E_KEEP"/; fi
   rm -rf "$work"
 }
@@ -37,7 +37,8 @@ Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
 xvfb_pid=$!
 for _ in $(seq 100); do [ -s "$work/displayfd" ] && break; sleep 0.1; done
 [ -s "$work/displayfd" ] || fail "Xvfb did not start"
-export DISPLAY=":$(head -n1 "$work/displayfd")"
+DISPLAY=":$(head -n1 "$work/displayfd")"
+export DISPLAY
 
 # Start from another folder, so that only the program's own folder leads it to its data.
 cd "$work"
