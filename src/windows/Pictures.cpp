@@ -1,6 +1,7 @@
 #include "windows/Pictures.h"
 
 #include <QPainter>
+#include <QPixmapCache>
 #include <QSvgRenderer>
 
 // The pictures live in a static library, so their resource is registered by hand. Outside any
@@ -17,9 +18,22 @@ static void RegisterPictures()
     (void)registered;
 }
 
-QPixmap SvgPixmap(const QString& resource, QSize size, qreal devicePixelRatio)
+namespace {
+
+// Each pictogram is drawn once for each size it is shown at: the pictures beside the buttons,
+// the window's picture (on every paint) and the icon sizes would otherwise parse and render
+// the same SVGs again and again.
+QString CacheKey(const QString& resource, QSize size, qreal devicePixelRatio)
 {
-    RegisterPictures();
+    return QStringLiteral("figuran-svg:%1:%2x%3@%4")
+        .arg(resource)
+        .arg(size.width())
+        .arg(size.height())
+        .arg(devicePixelRatio);
+}
+
+QPixmap RenderSvg(const QString& resource, QSize size, qreal devicePixelRatio)
+{
     QPixmap pixmap(size * devicePixelRatio);
     pixmap.setDevicePixelRatio(devicePixelRatio);
     pixmap.fill(Qt::transparent);
@@ -28,6 +42,20 @@ QPixmap SvgPixmap(const QString& resource, QSize size, qreal devicePixelRatio)
         QPainter painter(&pixmap);
         renderer.render(&painter, QRectF(QPointF(0, 0), QSizeF(size)));
     }
+    return pixmap;
+}
+
+} // namespace
+
+QPixmap SvgPixmap(const QString& resource, QSize size, qreal devicePixelRatio)
+{
+    RegisterPictures();
+    const QString key = CacheKey(resource, size, devicePixelRatio);
+    QPixmap pixmap;
+    if (QPixmapCache::find(key, &pixmap))
+        return pixmap;
+    pixmap = RenderSvg(resource, size, devicePixelRatio);
+    QPixmapCache::insert(key, pixmap);
     return pixmap;
 }
 
