@@ -332,14 +332,14 @@ void Surface::Circle(float x, float y, float radius, const QColor& colour)
 void Surface::SetFont(const QFont& font)
 {
     font_ = font;
-    const QFontMetrics metrics(font_);
-    ascent_ = metrics.ascent();
-    lineHeight_ = metrics.height();
+    lineHeight_ = -1;
     laidOut_.clear();
 }
 
 int Surface::LineHeight() const
 {
+    if (lineHeight_ < 0)
+        lineHeight_ = QFontMetrics(font_).height();
     return lineHeight_;
 }
 
@@ -366,7 +366,7 @@ void Surface::Print(const QString& text)
             }
         }
         currentX = 0;
-        currentY += static_cast<float>(lineHeight_);
+        currentY += static_cast<float>(LineHeight());
         if (end < 0)
             break;
         from = end + kLineEnd.size();

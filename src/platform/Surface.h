@@ -75,8 +75,9 @@ private:
     qreal dpr_ = 1.0;
     QImage image_;
     QFont font_;
-    int ascent_ = 0;
-    int lineHeight_ = 0;
+    // Measured at first use: loading a font is slow, and a surface made with the default font
+    // is usually given its own before it prints anything.
+    mutable int lineHeight_ = -1;
     // Laid-out texts of the current font: the vertex names and panel lines come again and again.
     QHash<QString, QStaticText> laidOut_;
     std::function<void()> changed_;
