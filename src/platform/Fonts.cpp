@@ -1,5 +1,9 @@
 #include "platform/Fonts.h"
 
+#include <QCoreApplication>
+#include <QFontDatabase>
+#include <QGuiApplication>
+#include <QHash>
 #include <QStringList>
 
 #include <cmath>
@@ -41,6 +45,39 @@ const FontChoice* ChoiceFor(const QString& family)
     return nullptr;
 }
 
+// The installed families of the list, in its order; the whole list when none is installed.
+// The toolkit skips a missing family only after looking up fall-back fonts for it, and a list
+// of several families makes it look up fall-backs for the first installed one as well, for
+// every size and script: several milliseconds at start-up for fonts that are never used. A
+// family counts as installed when the font database lists it by that name ("Family [Foundry]"
+// when several foundries make it). The answer is kept per list: the installed fonts do not
+// change while the program runs.
+QStringList InstalledFamilies(const QStringList& families)
+{
+    if (!qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
+        return families;
+    static QHash<QString, QStringList> known;
+    const QString key = families.join(QChar(u'\n'));
+    const auto found = known.constFind(key);
+    if (found != known.constEnd())
+        return found.value();
+    QStringList listed = QFontDatabase::families();
+    for (QString& name : listed) {
+        const qsizetype foundry = name.indexOf(QStringLiteral(" ["));
+        if (foundry > 0)
+            name.truncate(foundry);
+    }
+    QStringList installed;
+    for (const QString& family : families) {
+        if (listed.contains(family, Qt::CaseInsensitive))
+            installed << family;
+    }
+    if (installed.isEmpty())
+        installed = families;
+    known.insert(key, installed);
+    return installed;
+}
+
 } // namespace
 
 QFont ClassicFont(const QString& family, double points, bool bold)
@@ -54,7 +91,7 @@ QFont ClassicFont(const QString& family, double points, bool bold)
         families << family << QStringLiteral("IPAPGothic") << QStringLiteral("Noto Sans CJK JP");
     }
     QFont font;
-    font.setFamilies(families);
+    font.setFamilies(InstalledFamilies(families));
     font.setStyleHint(QFont::SansSerif);
     const double pixels = std::nearbyint(points * kClassicDpi / 72.0);
     font.setPixelSize(pixels >= 1.0 ? static_cast<int>(pixels) : 1);

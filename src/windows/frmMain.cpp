@@ -161,9 +161,13 @@ struct OptionUse {
 frmMain::frmMain(Program& program, QWidget* parent)
     : QWidget(parent), program_(program), ui_(std::make_unique<Ui::frmMain>())
 {
+    // The frames measure their captions as soon as they get them; lend them the control font
+    // for that, so that the default font, which no control shows, is never loaded.
+    setFont(rt::ClassicFont(kControlFont, kControlPoints));
     ui_->setupUi(this);
     setFixedSize(kClientSize);
     ApplyLooks();
+    setFont(QFont());
     PreparePictures();
     ConnectHandlers();
 }
