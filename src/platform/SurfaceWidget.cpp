@@ -1,5 +1,6 @@
 #include "platform/SurfaceWidget.h"
 
+#include <QAbstractEventDispatcher>
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
@@ -18,6 +19,10 @@ SurfaceWidget::SurfaceWidget(QWidget* parent)
     frame_.setSingleShot(true);
     frame_.setInterval(kFrameMilliseconds);
     connect(&frame_, &QTimer::timeout, this, &SurfaceWidget::FrameElapsed);
+    // A drawing that ends does not wait for the end of its frame: the yields inside a drawing
+    // never block, so the loop blocks only when the drawing is over.
+    if (QAbstractEventDispatcher* dispatcher = QAbstractEventDispatcher::instance())
+        connect(dispatcher, &QAbstractEventDispatcher::aboutToBlock, this, &SurfaceWidget::LoopIdle);
     surface_.SetChangedCallback([this] { SurfaceChanged(); });
 }
 
@@ -32,6 +37,15 @@ void SurfaceWidget::SurfaceChanged()
 }
 
 void SurfaceWidget::FrameElapsed()
+{
+    if (!dirty_)
+        return;
+    dirty_ = false;
+    update();
+    frame_.start();
+}
+
+void SurfaceWidget::LoopIdle()
 {
     if (!dirty_)
         return;

@@ -1,7 +1,7 @@
 #pragma once
 // The widget that shows a Surface. Painting happens only in paintEvent, from the backing image.
-// Changes of the surface ask for a repaint at most once a frame; the last change is always
-// shown.
+// Changes of the surface ask for a repaint at most once a frame while the program is busy; the
+// last change is shown as soon as the event loop goes idle, or at the end of the frame.
 #include "platform/Surface.h"
 #include <QTimer>
 #include <QWidget>
@@ -27,6 +27,7 @@ protected:
 private:
     void SurfaceChanged();
     void FrameElapsed();
+    void LoopIdle();
     void FollowDevicePixelRatio();
 
     Surface surface_;
