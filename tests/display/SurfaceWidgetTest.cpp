@@ -4,6 +4,7 @@
 
 #include "platform/SurfaceWidget.h"
 
+#include <QAbstractEventDispatcher>
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QEvent>
@@ -76,3 +77,26 @@ TEST(SurfaceWidget, RepaintsCoalesceAndTheLastChangeIsShown)
 }
 
 } // namespace
+
+TEST(SurfaceWidget, LastChangeOfADrawingIsShownWhenTheLoopGoesIdle)
+{
+    rt::SurfaceWidget widget;
+    widget.resize(kCoodSize);
+    ConfigureCood(widget.surface());
+    widget.show();
+    RunEventsFor(50);
+    PaintCounter counter;
+    widget.installEventFilter(&counter);
+
+    // A drawing: the first change repaints at once, the later ones wait for their frame.
+    for (int i = 0; i < 20; ++i) {
+        widget.surface().PSet(static_cast<float>(i), 20);
+        rt::DoEvents();
+    }
+    const int duringDrawing = counter.paints;
+    // The drawing is over and the loop is about to wait for input: the last change is shown.
+    emit QAbstractEventDispatcher::instance()->aboutToBlock();
+    QCoreApplication::processEvents();
+    EXPECT_GT(counter.paints, duringDrawing);
+    EXPECT_EQ(widget.grab().toImage().pixelColor(19, 20), widget.surface().foreColor);
+}
