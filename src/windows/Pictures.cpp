@@ -1,8 +1,11 @@
 #include "windows/Pictures.h"
 
+#include <QHash>
 #include <QPainter>
 #include <QPixmapCache>
 #include <QSvgRenderer>
+
+#include <memory>
 
 // The pictures live in a static library, so their resource is registered by hand. Outside any
 // namespace: the macro declares the generated registration function where it stands.
@@ -32,12 +35,23 @@ QString CacheKey(const QString& resource, QSize size, qreal devicePixelRatio)
         .arg(devicePixelRatio);
 }
 
+// The parsed drawings, one per resource: parsing costs as much as drawing, and the icon is drawn
+// at six sizes.
+QSvgRenderer& Drawing(const QString& resource)
+{
+    static QHash<QString, std::shared_ptr<QSvgRenderer>> drawings;
+    std::shared_ptr<QSvgRenderer>& drawing = drawings[resource];
+    if (!drawing)
+        drawing = std::make_shared<QSvgRenderer>(resource);
+    return *drawing;
+}
+
 QPixmap RenderSvg(const QString& resource, QSize size, qreal devicePixelRatio)
 {
     QPixmap pixmap(size * devicePixelRatio);
     pixmap.setDevicePixelRatio(devicePixelRatio);
     pixmap.fill(Qt::transparent);
-    QSvgRenderer renderer(resource);
+    QSvgRenderer& renderer = Drawing(resource);
     if (renderer.isValid()) {
         QPainter painter(&pixmap);
         renderer.render(&painter, QRectF(QPointF(0, 0), QSizeF(size)));
