@@ -4,7 +4,8 @@
 # each (it fills the file caches). The time is from exec to the first frame that shows the red x
 # axis at pixel (200, 160) of the drawing area, the memory the peak resident set; both come from
 # bench/startup_probe, the parent of the measured program, so the two programs are measured by
-# the same code. Prints every run, the medians and the ratios.
+# the same code. Prints every run, the medians and the ratios. The probe polls every 0.5 ms;
+# STARTUP_POLL_US=3000 polls less often, to check that the polling does not slow the programs.
 # Usage: bench/startup.sh BUILD_DIR [RUNS]
 set -euo pipefail
 build="${1:-build}"; runs="${2:-9}"

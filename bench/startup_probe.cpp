@@ -29,7 +29,14 @@
 
 namespace {
 
-constexpr long kPollPauseNs = 500'000;
+// The pause between polls; STARTUP_POLL_US changes it, to check that the polling does not slow
+// the measured program down.
+long PollPauseNs()
+{
+    const char* text = std::getenv("STARTUP_POLL_US");
+    const long micros = text ? std::atol(text) : 500;
+    return (micros > 0 ? micros : 500) * 1000;
+}
 constexpr double kGiveUpSeconds = 20.0;
 
 bool xError = false;
@@ -49,7 +56,8 @@ double Now()
 
 void Pause()
 {
-    const timespec pause{0, kPollPauseNs};
+    static const long pauseNs = PollPauseNs();
+    const timespec pause{pauseNs / 1'000'000'000, pauseNs % 1'000'000'000};
     nanosleep(&pause, nullptr);
 }
 
