@@ -115,6 +115,9 @@ void WriteFigure(const FigureStore& figure, const QString& path)
     if (QFileInfo(path).isDir())
         throw rt::RuntimeError(rt::ErrPermissionDenied);
     QSaveFile file(path);
+    // Where the folder takes no new file but the existing file may be written (a shared folder
+    // of a class), the figure is written into that file directly, as before save files.
+    file.setDirectWriteFallback(true);
     // Unbuffered, so that every failure of the disk shows at the write itself: a buffered
     // save file can lose the error of its last flush and still replace the target.
     if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))

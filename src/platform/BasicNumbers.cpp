@@ -83,7 +83,7 @@ QString FormatNumber(double value, int digits, int maxExp)
 
 bool IsValBlank(char16_t c)
 {
-    return c == u' ' || c == u'\t' || c == u'\n' || c == u'\r';
+    return c == u' ' || c == u'\t' || c == u'\n';
 }
 
 // Reads the text as a stream of characters with the blanks left out.

@@ -64,7 +64,8 @@ void FilePicker::Open()
         // The program folder has gone: start where the user's own files are.
         c_.dir->SetPath(QDir::homePath());
     }
-    c_.path->setText(programFolder_);
+    // Normally the program folder; the folder actually shown when that one has gone.
+    c_.path->setText(c_.dir->path());
     c_.pattern->addItem(kFigurePattern);
 }
 

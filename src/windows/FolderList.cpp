@@ -2,6 +2,7 @@
 
 #include "platform/RuntimeError.h"
 
+#include <QKeyEvent>
 #include <QApplication>
 #include <QDir>
 #include <QFileInfo>
@@ -47,7 +48,17 @@ QString NameOf(const QString& folder)
 FolderList::FolderList(QWidget* parent) : QListWidget(parent)
 {
     setSelectionMode(QAbstractItemView::SingleSelection);
-    connect(this, &QListWidget::itemActivated, this, &FolderList::Open);
+    // Only a double-click opens a folder, also under styles that activate items on one click.
+    connect(this, &QListWidget::itemDoubleClicked, this, &FolderList::Open);
+}
+
+void FolderList::keyPressEvent(QKeyEvent* event)
+{
+    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && currentItem()) {
+        Open(currentItem());
+        return;
+    }
+    QListWidget::keyPressEvent(event);
 }
 
 void FolderList::SetPath(const QString& folder)

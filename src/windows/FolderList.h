@@ -24,6 +24,9 @@ public:
 signals:
     void Change();
 
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+
 private:
     void Open(QListWidgetItem* item);
 

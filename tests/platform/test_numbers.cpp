@@ -140,7 +140,8 @@ const ValCase kVal[] = {
     {u"1E-2", 0.01},
     {u"2d3", 2000.0},
     {u"2D+3", 2000.0},
-    {u"1\t2\n3\r4", 1234.0},
+    {u"1\t2\n3", 123.0},
+    {u"1\r2", 1.0}, // a carriage return is not skipped: it ends the number
     {u" .8", 0.8},
     {u"-.25", -0.25},
     {u" 1.5", 1.5},
