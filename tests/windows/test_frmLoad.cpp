@@ -39,6 +39,31 @@ TEST_F(LoadDialog, OpensAtTheProgramFolderWithItsControls)
     EXPECT_TRUE(program.state.loadPath.isEmpty());
 }
 
+TEST_F(LoadDialog, PathLabelShowsTheFolderListedWhenTheProgramFolderHasGone)
+{
+    program.programFolder = folder + QStringLiteral("/なくなったフォルダ");
+    Drive<frmLoad>(&frmMain::cmdLoad_Click, [&](frmLoad& d) {
+        EXPECT_EQ(Child<FolderList>(d, "Dir1")->path(), QDir::homePath());
+        EXPECT_EQ(Child<QLabel>(d, "lblPath")->text(), QDir::homePath());
+        Click(Child<QPushButton>(d, "cmdCancel"));
+    });
+}
+
+TEST_F(LoadDialog, SingleClickOnAFolderDoesNotOpenIt)
+{
+    ASSERT_TRUE(QDir().mkpath(PathOf(QStringLiteral("下のフォルダ"))));
+    InFolder<frmLoad>(&frmMain::cmdLoad_Click, [&](frmLoad& d) {
+        auto* dir = Child<FolderList>(d, "Dir1");
+        const int last = dir->count() - 1;
+        ASSERT_EQ(dir->FolderAt(last), PathOf(QStringLiteral("下のフォルダ")));
+        ClickRow(dir, last);
+        EXPECT_EQ(dir->path(), folder);
+        DoubleClickRow(dir, last);
+        EXPECT_EQ(dir->path(), PathOf(QStringLiteral("下のフォルダ")));
+        Click(Child<QPushButton>(d, "cmdCancel"));
+    });
+}
+
 TEST_F(LoadDialog, RoundTripOfAMovedFigureShowsThePathOnRowOne)
 {
     UseMovedTriangle();
