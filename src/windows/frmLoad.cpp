@@ -3,9 +3,7 @@
 #include "model/Program.h"
 #include "platform/Palette.h"
 #include "ui_frmLoad.h"
-#include "windows/DialogKeys.h"
-#include "windows/DialogLook.h"
-#include "windows/FilePicker.h"
+#include "windows/FileDialogSetUp.h"
 #include "windows/frmMain.h"
 
 namespace {
@@ -26,30 +24,12 @@ const ControlLook kColours[] = {
     {"lblPath", rt::kSysWindowBack, rt::kSysWindowText},
 };
 
-const FontLook kFonts[] = {kDialogFont};
-
 } // namespace
 
 frmLoad::frmLoad(frmMain& main, QWidget* parent)
     : QDialog(parent), main_(main), ui_(std::make_unique<Ui::frmLoad>())
 {
-    ui_->setupUi(this);
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
-    setFixedSize(size());
-    ApplyFonts(*this, kFonts);
-    ApplyColours(*this, kColours);
-    ui_->Image2->SetPicture(QStringLiteral(":/icons/ok.svg"));
-    ui_->Image1->SetPicture(QStringLiteral(":/icons/cancel.svg"));
-    new DialogKeys(*this);
-
-    picker_ = new FilePicker(*this, FilePickerControls::Of(*ui_), FilePickerKind::Load,
-                             main_.program().programFolder);
-    connect(ui_->File1, &FileList::DblClick, this, &frmLoad::cmdOK_Click);
-    connect(ui_->cmdOK, &QPushButton::clicked, this, &frmLoad::cmdOK_Click);
-    connect(ui_->Image2, &ImageBox::clicked, this, &frmLoad::cmdOK_Click);
-    connect(ui_->cmdCancel, &QPushButton::clicked, this, &frmLoad::cmdCancel_Click);
-    connect(ui_->Image1, &ImageBox::clicked, this, &frmLoad::cmdCancel_Click);
-
+    picker_ = SetUpFileDialog(*this, *ui_, FilePickerKind::Load, main_.program().programFolder, kColours);
     move(main_.pos());
     picker_->Open();
 }

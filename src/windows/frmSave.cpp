@@ -9,9 +9,7 @@
 #include "platform/Palette.h"
 #include "platform/RuntimeError.h"
 #include "ui_frmSave.h"
-#include "windows/DialogKeys.h"
-#include "windows/DialogLook.h"
-#include "windows/FilePicker.h"
+#include "windows/FileDialogSetUp.h"
 #include "windows/frmMain.h"
 
 namespace {
@@ -33,8 +31,6 @@ const ControlLook kColours[] = {
     {"lblPath", rt::kSysWindowBack, rt::kSysWindowText},
 };
 
-const FontLook kFonts[] = {kDialogFont};
-
 void ShowWriteError(int number)
 {
     rt::MsgBox(rt::Str(number) + msg::kWriteError, rt::MbOkOnly);
@@ -45,23 +41,7 @@ void ShowWriteError(int number)
 frmSave::frmSave(frmMain& main, QWidget* parent)
     : QDialog(parent), main_(main), ui_(std::make_unique<Ui::frmSave>())
 {
-    ui_->setupUi(this);
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
-    setFixedSize(size());
-    ApplyFonts(*this, kFonts);
-    ApplyColours(*this, kColours);
-    ui_->Image2->SetPicture(QStringLiteral(":/icons/ok.svg"));
-    ui_->Image1->SetPicture(QStringLiteral(":/icons/cancel.svg"));
-    new DialogKeys(*this);
-
-    picker_ = new FilePicker(*this, FilePickerControls::Of(*ui_), FilePickerKind::Save,
-                             main_.program().programFolder);
-    connect(ui_->File1, &FileList::DblClick, this, &frmSave::cmdOK_Click);
-    connect(ui_->cmdOK, &QPushButton::clicked, this, &frmSave::cmdOK_Click);
-    connect(ui_->Image2, &ImageBox::clicked, this, &frmSave::cmdOK_Click);
-    connect(ui_->cmdCancel, &QPushButton::clicked, this, &frmSave::cmdCancel_Click);
-    connect(ui_->Image1, &ImageBox::clicked, this, &frmSave::cmdCancel_Click);
-
+    picker_ = SetUpFileDialog(*this, *ui_, FilePickerKind::Save, main_.program().programFolder, kColours);
     move(main_.pos());
     picker_->Open();
 }
