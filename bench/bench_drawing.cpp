@@ -3,7 +3,7 @@
 #include "BenchSupport.h"
 #include "display/Axes.h"
 #include "display/FigureDrawing.h"
-#include "display/PixelMapping.h"
+#include "display/Projection.h"
 #include "display/SurfaceSetup.h"
 #include "model/Program.h"
 #include "platform/Fonts.h"
@@ -31,8 +31,12 @@ struct Floor {
         image = QImage(kCoodSize, QImage::Format_RGB32);
         image.fill(Qt::white);
         font = rt::ClassicFont(QStringLiteral("System"), 13.5, true);
-        for (int i = 0; i < kVertexSlots; ++i)
-            ProjectVertex(program.state, program.figure.vertices[static_cast<size_t>(i)], px[i], py[i]);
+        const Projection view = Projection::Of(program.state);
+        for (int i = 0; i < kVertexSlots; ++i) {
+            const PixelPoint at = view.Pixel(program.figure.vertices[static_cast<size_t>(i)]);
+            px[i] = at.x;
+            py[i] = at.y;
+        }
         wire = program.figure.wire;
         count = program.figure.vertexCount;
     }

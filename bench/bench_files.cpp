@@ -1,5 +1,6 @@
 // Reading and writing figure files of the largest size the format allows.
 #include "files/FigureFile.h"
+#include "windows/FileMessages.h"
 #include "model/Program.h"
 
 #include <QDir>

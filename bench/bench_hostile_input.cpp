@@ -2,6 +2,7 @@
 // one line of at most SeqFile::kMaxLineBytes), not the size of the file.
 #include "files/Catalogue.h"
 #include "files/FigureFile.h"
+#include "windows/FileMessages.h"
 #include "files/HelpText.h"
 #include "model/Program.h"
 #include "platform/MsgBox.h"

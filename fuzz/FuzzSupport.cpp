@@ -1,7 +1,5 @@
 #include "FuzzSupport.h"
 
-#include "platform/MsgBox.h"
-
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -23,8 +21,6 @@ QString ScratchParent()
     return QDir::tempPath();
 }
 
-int boxCount = 0;
-
 std::unique_ptr<QTemporaryDir>& Scratch()
 {
     static std::unique_ptr<QTemporaryDir> scratch;
@@ -40,11 +36,6 @@ void Init()
     static char* argv[] = {name, nullptr};
     if (!QCoreApplication::instance())
         new QCoreApplication(argc, argv);
-
-    rt::SetMsgBoxResponder([](const rt::MsgBoxRequest& request) {
-        ++boxCount;
-        return (request.style & 0x7) == rt::MbOkOnly ? rt::IdOk : rt::IdCancel;
-    });
 
     if (!Scratch()) {
         Scratch() = std::make_unique<QTemporaryDir>(ScratchParent() + QStringLiteral("/figuran-fuzz-XXXXXX"));
@@ -68,13 +59,6 @@ QString WriteInput(const uint8_t* data, size_t size, const QString& fileName)
         Broken("cannot write the input file");
     file.close();
     return path;
-}
-
-int TakeBoxCount()
-{
-    const int count = boxCount;
-    boxCount = 0;
-    return count;
 }
 
 void Broken(const char* what)

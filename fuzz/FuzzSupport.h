@@ -1,14 +1,13 @@
 #pragma once
-// What every fuzz target shares: a quiet message box, a scratch folder on tmpfs, and a way to
-// stop with a clear message when a reader breaks one of its promises.
+// What every fuzz target shares: a scratch folder on tmpfs, and a way to stop with a clear
+// message when a reader breaks one of its promises.
 #include <QString>
 #include <cstddef>
 #include <cstdint>
 
 namespace fuzz {
 
-// Once per process: a core application, a message-box responder that answers OK where OK is
-// the only button and Cancel otherwise (so no retry loop can start), and the scratch folder.
+// Once per process: a core application and the scratch folder.
 void Init();
 
 // The scratch folder of this process (under $FIGURAN_FUZZ_TMP, else /dev/shm, else the temp
@@ -17,9 +16,6 @@ QString ScratchFolder();
 
 // Writes the input bytes to fileName in the scratch folder and returns its full path.
 QString WriteInput(const uint8_t* data, size_t size, const QString& fileName);
-
-// Message boxes answered since the last call (and the counter reset).
-int TakeBoxCount();
 
 // Prints what was broken and aborts, so that libFuzzer keeps the input.
 [[noreturn]] void Broken(const char* what);

@@ -1,8 +1,9 @@
 // The catalogue index reader on arbitrary bytes: at most 20 entries, slot 20 never filled, a
-// message for every refused index, and choosing any entry (or none) must not crash.
+// message for every refused index or entry, and choosing any entry (or none) must not crash.
 #include "FuzzSupport.h"
 
 #include "files/Catalogue.h"
+#include "files/FigureFile.h"
 #include "model/Program.h"
 
 extern "C" int LLVMFuzzerInitialize(int*, char***)
@@ -21,27 +22,29 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     program.programFolder = fuzz::ScratchFolder();
     fuzz::WriteInput(data, size, QStringLiteral("index.ind"));
 
-    fuzz::TakeBoxCount();
-    const QStringList titles = ReadIndex(program);
-    fuzz::TakeBoxCount();
+    const IndexRead index = ReadIndexFile(program);
+    const QStringList& titles = index.titles;
+    fuzz::Require(index.outcome.done() || !MessageText(index.outcome).isEmpty(), "an index was refused without a message");
     fuzz::Require(titles.size() <= kMaxCatalogueEntries, "more than 20 catalogue entries");
     fuzz::Require(program.state.catalogueBases[kMaxCatalogueEntries].isEmpty(), "slot 20 was filled");
     for (int i = titles.size(); i < kMaxCatalogueEntries; ++i)
         fuzz::Require(program.state.catalogueBases[i].isEmpty(), "a base name without its title");
 
-    // The entries name files that mostly do not exist: each choice shows a message and fails,
-    // or reads a figure; neither may crash. Positions outside the list must fail too.
+    // The entries name files that mostly do not exist: each choice fails with a message, or
+    // reads a figure; neither may crash. Positions outside the list must fail too.
     const int positions[] = {0, static_cast<int>(titles.size()) - 1, kMaxCatalogueEntries, -1};
     for (int position : positions) {
         if (position < 0 && titles.isEmpty())
             continue;
-        const bool read = LoadCatalogueFigure(program, position, [](bool) {});
-        const int boxes = fuzz::TakeBoxCount();
+        bool threeD = false;
+        const QString path = CataloguePath(program, position);
+        fuzz::Require(HasCatalogueSlot(program, position) != path.isEmpty(), "a path without a slot");
+        const Outcome outcome = path.isEmpty() ? Outcome::FileError(FileTask::Find, 0, path)
+                                               : ReadFigure(program.figure, path, threeD);
         if (position >= static_cast<int>(titles.size()) || position < 0)
-            fuzz::Require(!read, "a position outside the list read a figure");
-        if (!read)
-            fuzz::Require(boxes > 0, "a catalogue entry failed without a message");
-        (void)CataloguePath(program, position);
+            fuzz::Require(!outcome.done(), "a position outside the list read a figure");
+        if (!outcome.done())
+            fuzz::Require(!MessageText(outcome).isEmpty(), "a catalogue entry failed without a message");
     }
     return 0;
 }

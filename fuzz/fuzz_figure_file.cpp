@@ -3,6 +3,7 @@
 #include "FuzzSupport.h"
 
 #include "files/FigureFile.h"
+#include "files/FileChecks.h"
 #include "model/Program.h"
 #include "platform/Cp932.h"
 
@@ -65,24 +66,17 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const FigureStore before = program.figure;
 
     const QString path = fuzz::WriteInput(data, size, QStringLiteral("図形.usd"));
-    int selections = 0;
-    bool selectedThreeD = false;
-    fuzz::TakeBoxCount();
-    const bool read = LoadFigure(program, path, [&](bool threeD) {
-        ++selections;
-        selectedThreeD = threeD;
-    });
-    const int boxes = fuzz::TakeBoxCount();
+    fuzz::Require(FileProbe(path).Run().done(), "the input file cannot be opened");
+    bool threeD = false;
+    const Outcome outcome = ReadFigure(program.figure, path, threeD);
     const FigureStore& figure = program.figure;
 
-    if (!read) {
+    if (!outcome.done()) {
         fuzz::Require(SameFigure(figure, before), "a refused file changed the figure");
-        fuzz::Require(boxes > 0, "a file was refused without a message");
-        fuzz::Require(selections == 0, "a refused file switched the display mode");
+        fuzz::Require(!MessageText(outcome).isEmpty(), "a file was refused without a message");
         return 0;
     }
 
-    fuzz::Require(boxes == 0, "a file that was read showed a message");
     fuzz::Require(figure.vertexCount >= 0 && figure.vertexCount <= kMaxVertices, "vertex count out of range");
     fuzz::Require(figure.savedCount == figure.vertexCount && figure.savedWire == figure.wire,
                   "the snapshot was not taken after the read");
@@ -93,7 +87,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         fuzz::Require(SameVertex(v, figure.savedVertices[i]), "the snapshot differs from the figure");
         anyZ = anyZ || v.z != 0;
     }
-    fuzz::Require(selections == 1 && selectedThreeD == anyZ, "the display mode does not follow the z values");
+    fuzz::Require(threeD == anyZ, "the display mode does not follow the z values");
 
     // Save and read back: the same count, the wire as the code page holds it, the coordinates
     // to seven digits.
@@ -102,8 +96,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
                                            static_cast<size_t>(saved.size()), QStringLiteral("保存.usd"));
     Program reloaded;
     reloaded.programFolder = program.programFolder;
-    fuzz::Require(LoadFigure(reloaded, again, [](bool) {}), "a saved figure cannot be read back");
-    fuzz::Require(fuzz::TakeBoxCount() == 0, "reading a saved figure showed a message");
+    bool againThreeD = false;
+    fuzz::Require(ReadFigure(reloaded.figure, again, againThreeD).done(), "a saved figure cannot be read back");
     fuzz::Require(reloaded.figure.vertexCount == figure.vertexCount, "a saved figure came back with another vertex count");
     fuzz::Require(reloaded.figure.wire == rt::DecodeCp932(rt::EncodeCp932(figure.wire)),
                   "a saved figure came back with another wire");

@@ -59,9 +59,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
                                           static_cast<size_t>(bytes.size()), QStringLiteral("書いた図形.usd"));
     Program program;
     program.programFolder = fuzz::ScratchFolder();
-    fuzz::TakeBoxCount();
-    fuzz::Require(LoadFigure(program, path, [](bool) {}), "a written figure cannot be read back");
-    fuzz::Require(fuzz::TakeBoxCount() == 0, "reading a written figure showed a message");
+    bool threeD = false;
+    fuzz::Require(ReadFigure(program.figure, path, threeD).done(), "a written figure cannot be read back");
     const FigureStore& read = program.figure;
     fuzz::Require(read.vertexCount == figure.vertexCount, "a written figure came back with another vertex count");
     fuzz::Require(read.wire == rt::DecodeCp932(rt::EncodeCp932(figure.wire)), "a written wire came back changed");

@@ -13,9 +13,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***)
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     fuzz::WriteInput(data, size, QStringLiteral("usage.txt"));
-    fuzz::TakeBoxCount();
     const QString text = ReadHelpText(fuzz::ScratchFolder(), QStringLiteral("usage.txt"));
-    fuzz::Require(fuzz::TakeBoxCount() == 0, "the help text showed a message box");
     if (size == 0)
         fuzz::Require(text.isEmpty(), "an empty help file gave text");
     else

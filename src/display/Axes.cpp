@@ -1,6 +1,7 @@
 #include "display/Axes.h"
 
 #include "display/PlanePainter.h"
+#include "display/Projection.h"
 #include "platform/BasicNumbers.h"
 #include "platform/Palette.h"
 #include "platform/Surface.h"
@@ -13,6 +14,11 @@ namespace {
 constexpr int kAxisColour = 12;
 constexpr int kTickColour = 1;
 constexpr int kLabelColour = 0;
+
+constexpr float kAxisEnd = 10;  // the flat axes run from -10 to 10
+constexpr float kTickAt = 5;    // the 3D axes have a tick mark at 5
+constexpr float kTickHalf = 2;  // pixels on either side of the x and y axes
+constexpr float kZTickHalf = 3; // pixels on either side of the z tick's centre
 
 struct Label {
     float x;
@@ -40,6 +46,11 @@ void BeginAxes(rt::Surface& cood)
     cood.drawMode = 13;
 }
 
+void PixelLine(rt::Surface& cood, PixelPoint from, PixelPoint to, const QColor& colour)
+{
+    cood.Line(from.x, from.y, to.x, to.y, colour);
+}
+
 void PrintLabels(PlanePainter& painter, const Label* labels, size_t count)
 {
     for (size_t i = 0; i < count; ++i)
@@ -49,11 +60,6 @@ void PrintLabels(PlanePainter& painter, const Label* labels, size_t count)
 } // namespace
 
 void ClearCanvas(const GlobalState& state, rt::Surface& cood)
-{
-    DrawAxes(state, cood);
-}
-
-void DrawAxes(const GlobalState& state, rt::Surface& cood)
 {
     if (state.displayMode == 2)
         DrawAxes2D(cood);
@@ -65,8 +71,8 @@ void DrawAxes2D(rt::Surface& cood)
 {
     BeginAxes(cood);
     const QColor axis = rt::PaletteColour(kAxisColour);
-    cood.Line(160, 0, 160, 320, axis);
-    cood.Line(0, 160, 320, 160, axis);
+    PixelLine(cood, PlanePixel(0, kAxisEnd), PlanePixel(0, -kAxisEnd), axis);
+    PixelLine(cood, PlanePixel(-kAxisEnd, 0), PlanePixel(kAxisEnd, 0), axis);
     PlanePainter painter(cood);
     PrintLabels(painter, kLabels2D.data(), kLabels2D.size());
 }
@@ -90,13 +96,17 @@ void DrawAxes3D(const GlobalState& state, rt::Surface& cood)
     }};
     PrintLabels(painter, labels.data(), labels.size());
 
-    // Tick marks at 5 on each axis; the z tick sits on the whole pixel nearest to (0, 0, 5).
+    // Tick marks at 5 on each axis, as whole-pixel lines across it; the z tick sits on the whole
+    // pixel nearest to the projection of (0, 0, 5).
     const QColor tick = rt::PaletteColour(kTickColour);
-    cood.Line(240, 158, 240, 162, tick);
-    cood.Line(158, 80, 162, 80, tick);
-    const int c = rt::CInt(160.0f - 80.0f / state.depthX);
-    const int d = rt::CInt(160.0f + 80.0f / state.depthY);
-    cood.Line(static_cast<float>(c - 3), static_cast<float>(d), static_cast<float>(c + 3), static_cast<float>(d), tick);
+    const PixelPoint onX = PlanePixel(kTickAt, 0);
+    PixelLine(cood, {onX.x, onX.y - kTickHalf}, {onX.x, onX.y + kTickHalf}, tick);
+    const PixelPoint onY = PlanePixel(0, kTickAt);
+    PixelLine(cood, {onY.x - kTickHalf, onY.y}, {onY.x + kTickHalf, onY.y}, tick);
+    constexpr float kTickShift = kTickAt * kPixelsPerUnit;
+    const auto c = static_cast<float>(rt::CInt(kOriginPixel - kTickShift / state.depthX));
+    const auto d = static_cast<float>(rt::CInt(kOriginPixel + kTickShift / state.depthY));
+    PixelLine(cood, {c - kZTickHalf, d}, {c + kZTickHalf, d}, tick);
 
     rt::DoEvents();
 }

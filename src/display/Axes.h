@@ -4,7 +4,7 @@
 
 namespace rt { class Surface; }
 
+// By state.displayMode: 2 the flat axes, 3 the oblique ones, any other value nothing at all.
 void ClearCanvas(const GlobalState& state, rt::Surface& cood);
-void DrawAxes(const GlobalState& state, rt::Surface& cood);
 void DrawAxes2D(rt::Surface& cood);
 void DrawAxes3D(const GlobalState& state, rt::Surface& cood);

@@ -1,7 +1,8 @@
 #include "display/FigureDrawing.h"
 
 #include "display/Axes.h"
-#include "display/PixelMapping.h"
+#include "display/PlanePainter.h"
+#include "display/Projection.h"
 #include "display/ReportPanel.h"
 #include "model/Program.h"
 #include "platform/Palette.h"
@@ -29,19 +30,19 @@ bool IsVertexLetter(QChar c)
 void PenPass(Program& program, rt::Surface& cood)
 {
     const QString& wire = program.figure.wire;
+    const QColor lineColour = rt::PaletteColour(kLineColour);
     QString penMode = QStringLiteral("@");
     const qsizetype length = wire.size();
     for (qsizetype p = 0; p < length; ++p) {
         const QString c = p < wire.size() ? QString(wire.at(p)) : QString();
         if (!c.isEmpty() && IsVertexLetter(c.at(0))) {
             const Vertex& vertex = program.figure.vertices[static_cast<size_t>(c.at(0).unicode() - u'A')];
-            float px = 0;
-            float py = 0;
-            ProjectVertex(program.state, vertex, px, py);
+            // The view is taken afresh for every letter: a handler inside a yield may switch it.
+            PlanePainter painter(cood, Projection::Of(program.state));
             if (penMode == QLatin1String("@"))
-                cood.PSet(px, py);
+                painter.Point(vertex);
             else if (penMode == QLatin1String("-"))
-                cood.LineTo(px, py, rt::PaletteColour(kLineColour));
+                painter.LineTo(vertex, lineColour);
         } else {
             penMode = c;
         }
@@ -57,26 +58,19 @@ int DrawnVertexCount(const FigureStore& figure)
 void Names(const Program& program, rt::Surface& cood)
 {
     cood.foreColor = rt::PaletteColour(kNameColour);
+    PlanePainter painter(cood, Projection::Of(program.state));
     const int count = DrawnVertexCount(program.figure);
-    for (int i = 0; i < count; ++i) {
-        ProjectVertex(program.state, program.figure.vertices[static_cast<size_t>(i)], cood.currentX, cood.currentY);
-        cood.Print(VertexName(i));
-    }
+    for (int i = 0; i < count; ++i)
+        painter.PrintAt(program.figure.vertices[static_cast<size_t>(i)], VertexName(i));
     cood.foreColor = rt::PaletteColour(kNameDoneColour);
 }
 
 void Circles(const Program& program, rt::Surface& cood)
 {
+    PlanePainter painter(cood, Projection::Of(program.state));
     const int count = DrawnVertexCount(program.figure);
-    for (int i = 0; i < count; ++i) {
-        float px = 0;
-        float py = 0;
-        ProjectVertex(program.state, program.figure.vertices[static_cast<size_t>(i)], px, py);
-        const QColor colour = rt::PaletteColour(i % kCircleColours);
-        cood.fillStyle = 0;
-        cood.fillColor = colour;
-        cood.Circle(px, py, kCircleRadius, colour);
-    }
+    for (int i = 0; i < count; ++i)
+        painter.Disc(program.figure.vertices[static_cast<size_t>(i)], kCircleRadius, rt::PaletteColour(i % kCircleColours));
 }
 
 } // namespace

@@ -1,6 +1,5 @@
 #include "display/PlanePainter.h"
 
-#include "display/PixelMapping.h"
 #include "platform/BasicNumbers.h"
 #include "platform/Palette.h"
 #include "platform/Surface.h"
@@ -16,7 +15,37 @@ void PlanePainter::DrawWorldLine(float x1, float y1, float x2, float y2, float c
 
 void PlanePainter::PrintLabel(float x, float y, const QString& text, int colourIndex)
 {
-    PlaneToPixel(x, y, surface_.currentX, surface_.currentY);
+    const PixelPoint at = PlanePixel(x, y);
+    surface_.currentX = at.x;
+    surface_.currentY = at.y;
     surface_.foreColor = rt::PaletteColour(colourIndex);
     surface_.Print(text);
+}
+
+void PlanePainter::Point(const Vertex& v)
+{
+    const PixelPoint at = view_.Pixel(v);
+    surface_.PSet(at.x, at.y);
+}
+
+void PlanePainter::LineTo(const Vertex& v, const QColor& colour)
+{
+    const PixelPoint at = view_.Pixel(v);
+    surface_.LineTo(at.x, at.y, colour);
+}
+
+void PlanePainter::PrintAt(const Vertex& v, const QString& text)
+{
+    const PixelPoint at = view_.Pixel(v);
+    surface_.currentX = at.x;
+    surface_.currentY = at.y;
+    surface_.Print(text);
+}
+
+void PlanePainter::Disc(const Vertex& v, float radius, const QColor& colour)
+{
+    const PixelPoint at = view_.Pixel(v);
+    surface_.fillStyle = 0;
+    surface_.fillColor = colour;
+    surface_.Circle(at.x, at.y, radius, colour);
 }

@@ -10,12 +10,12 @@ namespace {
 const QString kIndexName = QStringLiteral("index.ind");
 const QString kFigureExtension = QStringLiteral(".dat");
 
-bool HasSlot(const Program& program, int position)
+} // namespace
+
+bool HasCatalogueSlot(const Program& program, int position)
 {
     return position >= 0 && position < static_cast<int>(program.state.catalogueBases.size());
 }
-
-} // namespace
 
 QString IndexPath(const Program& program)
 {
@@ -24,40 +24,31 @@ QString IndexPath(const Program& program)
 
 QString CataloguePath(const Program& program, int position)
 {
-    if (!HasSlot(program, position))
+    if (!HasCatalogueSlot(program, position))
         return QString();
     return WithSeparator(program.programFolder) + program.state.catalogueBases[position] + kFigureExtension;
 }
 
-QStringList ReadIndex(Program& program)
+IndexRead ReadIndexFile(Program& program)
 {
     const QString path = IndexPath(program);
-    QStringList titles;
+    IndexRead read;
     rt::SeqFile file;
     try {
         file.OpenInput(path);
-        while (!file.Eof() && titles.size() < kMaxCatalogueEntries) {
+        while (!file.Eof() && read.titles.size() < kMaxCatalogueEntries) {
             const QString title = file.InputString();
             const QString base = file.InputString();
-            program.state.catalogueBases[titles.size()] = base;
-            titles.append(title);
+            program.state.catalogueBases[read.titles.size()] = base;
+            read.titles.append(title);
         }
         file.Close();
-    } catch (const rt::RuntimeError&) {
+    } catch (const rt::RuntimeError& e) {
         try {
             file.Close();
         } catch (const rt::RuntimeError&) {
         }
-        ShowNoFile(path);
+        read.outcome = Outcome::FileError(FileTask::Find, e.number(), path);
     }
-    return titles;
-}
-
-bool LoadCatalogueFigure(Program& program, int position, const SelectDisplayMode& selectDisplayMode)
-{
-    if (!HasSlot(program, position)) {
-        ShowNoFile(QString()); // no path was built
-        return false;
-    }
-    return LoadFigure(program, CataloguePath(program, position), selectDisplayMode);
+    return read;
 }

@@ -1,17 +1,20 @@
 #pragma once
 // The catalogue beside the program: index.ind (title, base name) and base + ".dat" figures.
-#include "files/FigureFile.h"
+#include "model/Outcome.h"
 #include <QStringList>
 
 struct Program;
 
-constexpr int kMaxCatalogueEntries = 20;
+struct IndexRead {
+    QStringList titles; // to append to the list, in file order
+    Outcome outcome;    // done, or FileError(Find, number, index path)
+};
 
-// Reads the index into state.catalogueBases and returns the titles to append to the list.
-// On a failure the titles read so far are returned and the index path is reported missing.
-QStringList ReadIndex(Program& program);
-// Loads the figure of list position; true when read.
-bool LoadCatalogueFigure(Program& program, int position, const SelectDisplayMode& selectDisplayMode);
+// Reads the index into state.catalogueBases (at most 20 records). On a failure the titles read
+// so far are kept, with their base names, and reading stops.
+IndexRead ReadIndexFile(Program& program);
 QString IndexPath(const Program& program);
+// Whether list position has a slot for a base name.
+bool HasCatalogueSlot(const Program& program, int position);
 // The figure file of list position; empty for a position without a slot.
 QString CataloguePath(const Program& program, int position);

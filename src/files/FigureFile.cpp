@@ -1,11 +1,8 @@
 #include "files/FigureFile.h"
 
-#include "files/FileChecks.h"
-#include "model/Messages.h"
-#include "model/Program.h"
+#include "model/FigureStore.h"
 #include "platform/BasicNumbers.h"
 #include "platform/Cp932.h"
-#include "platform/MsgBox.h"
 #include "platform/RuntimeError.h"
 #include "platform/SeqFile.h"
 
@@ -15,7 +12,7 @@
 namespace {
 
 // A figure as read from a file, before it replaces the one in use.
-struct ReadFigure {
+struct FileRead {
     QString wire;
     std::array<Vertex, kMaxVertices> vertices{};
     int16_t count = 0;
@@ -23,9 +20,9 @@ struct ReadFigure {
 };
 
 // Reads the whole file; raises rt::RuntimeError when it does not follow the format.
-ReadFigure ReadFigureFile(rt::SeqFile& file, const QString& path)
+FileRead ReadFigureFile(rt::SeqFile& file, const QString& path)
 {
-    ReadFigure read;
+    FileRead read;
     file.OpenInput(path);
     read.wire = file.LineInput();
     while (!file.Eof() && read.count < kMaxVertices) {
@@ -42,7 +39,7 @@ ReadFigure ReadFigureFile(rt::SeqFile& file, const QString& path)
     return read;
 }
 
-void Commit(FigureStore& figure, const ReadFigure& read)
+void Commit(FigureStore& figure, const FileRead& read)
 {
     for (int i = 0; i < read.count; ++i)
         figure.vertices[i] = read.vertices[i];
@@ -68,32 +65,38 @@ int WriteErrorNumber(const QSaveFile& file)
     return file.error() == QFileDevice::ResourceError ? rt::ErrDiskFull : rt::ErrDeviceIo;
 }
 
+void Write(const FigureStore& figure, const QString& path);
+
 } // namespace
 
-bool LoadFigure(Program& program, const QString& path, const SelectDisplayMode& selectDisplayMode)
+Outcome ReadFigure(FigureStore& figure, const QString& path, bool& threeD)
 {
-    if (ProbeFile(path) != 1) {
-        ShowNoFile(path);
-        return false;
-    }
-    ReadFigure read;
+    FileRead read;
     {
         rt::SeqFile file;
         try {
             read = ReadFigureFile(file, path);
-        } catch (const rt::RuntimeError&) {
+        } catch (const rt::RuntimeError& e) {
             try {
                 file.Close();
             } catch (const rt::RuntimeError&) {
             }
-            rt::MsgBox(path + msg::kBadStructure, rt::MbCritical, msg::kTitleConfirm);
-            return false;
+            return Outcome::FileError(FileTask::Read, e.number(), path);
         }
     }
-    Commit(program.figure, read);
-    if (selectDisplayMode)
-        selectDisplayMode(read.threeD);
-    return true;
+    Commit(figure, read);
+    threeD = read.threeD;
+    return Outcome::Done();
+}
+
+Outcome WriteFigure(const FigureStore& figure, const QString& path)
+{
+    try {
+        Write(figure, path);
+        return Outcome::Done();
+    } catch (const rt::RuntimeError& e) {
+        return Outcome::FileError(FileTask::Write, e.number(), path);
+    }
 }
 
 QByteArray FigureFileBytes(const FigureStore& figure)
@@ -109,7 +112,9 @@ QByteArray FigureFileBytes(const FigureStore& figure)
     return rt::EncodeCp932(text);
 }
 
-void WriteFigure(const FigureStore& figure, const QString& path)
+namespace {
+
+void Write(const FigureStore& figure, const QString& path)
 {
     const QByteArray bytes = FigureFileBytes(figure);
     if (QFileInfo(path).isDir())
@@ -138,3 +143,5 @@ void WriteFigure(const FigureStore& figure, const QString& path)
         throw rt::RuntimeError(WriteErrorNumber(file));
     }
 }
+
+} // namespace

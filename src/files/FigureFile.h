@@ -1,21 +1,20 @@
 #pragma once
 // The figure file format: line 1 the wire, then per vertex a label line and "x,y,z".
+#include "model/Outcome.h"
+#include <QByteArray>
 #include <QString>
-#include <functional>
 
-struct Program;
 struct FigureStore;
 
-// Called after a successful read with true when some z differs from 0 (select "３次元").
-using SelectDisplayMode = std::function<void(bool threeD)>;
+// Reads the figure at path into the figure store and takes the snapshot; done when read.
+// threeD tells whether some z differs from 0. A file that does not follow the format gives
+// FileError(Read, number, path) and leaves the figure exactly as it was. The path is not probed
+// first: that is up to the caller, who tells the user why a file cannot be opened.
+Outcome ReadFigure(FigureStore& figure, const QString& path, bool& threeD);
 
-// Reads the figure at path into the figure store; true when read. On failure the figure is
-// left exactly as it was and the reason has been shown.
-bool LoadFigure(Program& program, const QString& path, const SelectDisplayMode& selectDisplayMode);
-
-// Writes the current figure to path (raises rt::RuntimeError). The target is replaced only
-// when the whole file has been written.
-void WriteFigure(const FigureStore& figure, const QString& path);
+// Writes the current figure to path; done, or FileError(Write, number, path). The target is
+// replaced only when the whole file has been written.
+Outcome WriteFigure(const FigureStore& figure, const QString& path);
 
 // The file text of a figure (CP932 bytes with CR LF), as WriteFigure writes it.
 QByteArray FigureFileBytes(const FigureStore& figure);

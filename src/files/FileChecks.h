@@ -1,18 +1,27 @@
 #pragma once
-// The checks and messages shared by everything that touches a file.
+// The checks shared by everything that touches a file.
+#include "model/Outcome.h"
+#include "platform/SeqFile.h"
 #include <QString>
-#include <cstdint>
 #include <functional>
 
-namespace rt {
-class SeqFile;
-}
+// Tries a path for reading: opens it and closes it again at once; nothing is read or changed.
+// A step that failed is tried again by the next Run, so that a prompt to insert a disk can ask
+// for the failed step alone.
+class FileProbe {
+public:
+    explicit FileProbe(QString path);
+    // Done when both steps succeeded; otherwise FileError(Probe, number, path) for the step
+    // that failed (53 for a file that does not exist).
+    Outcome Run();
+    const QString& path() const { return path_; }
 
-// 1 exists and readable; 0 missing (nothing shown); -1 other failure (told to the user).
-// errorNumber receives the run-time error met (0 on success).
-int16_t ProbeFile(const QString& path, int* errorNumber = nullptr);
-// "ファイル" + path + "がありません", style 0, the program's title.
-void ShowNoFile(const QString& path);
+private:
+    QString path_;
+    rt::SeqFile file_;
+    bool opened_ = false;
+};
+
 // The folder followed by "/", unless it already ends in one.
 QString WithSeparator(const QString& folder);
 
@@ -23,5 +32,5 @@ struct ProbeSteps {
     std::function<void(rt::SeqFile& file)> close;
 };
 ProbeSteps DefaultProbeSteps();
-// Installs steps for ProbeFile; empty steps put the default ones back.
+// Installs steps for FileProbe; empty steps put the default ones back.
 void SetProbeSteps(ProbeSteps steps);

@@ -2,46 +2,53 @@
 
 #include "model/Transformations.h"
 
+#include <optional>
+
 namespace {
 
-// Runs the operation of one command letter; other characters leave lastResult as it is.
-void RunLetter(Program& program, QChar letter, int16_t& lastResult)
+// The operation of one command letter; none for other characters.
+std::optional<Outcome> RunLetter(Program& program, QChar letter)
 {
     GlobalState& state = program.state;
     switch (letter.unicode()) {
     case u'T':
     case u't':
-        lastResult = Idou(program);
-        break;
+        return Idou(program);
     case u'R':
     case u'r':
-        lastResult = RotateAboutAxis(program, state.rAngle, state.rAxis);
-        break;
+        return RotateAboutAxis(program, state.rAngle, state.rAxis);
     case u'S':
     case u's':
-        lastResult = Kakudai(program) ? kTrue : kFalse;
-        break;
+        return Kakudai(program);
     case u'I':
     case u'i':
-        lastResult = ReflectAboutAxis(program);
-        break;
+        return ReflectAboutAxis(program);
     default:
-        break;
+        return std::nullopt;
     }
 }
 
 } // namespace
 
-void DrawRepeat(Program& program, const std::function<void()>& drawGraph)
+Outcome DrawRepeat(Program& program, const RepeatHooks& hooks)
 {
-    int16_t lastResult = kFalse;
+    bool lastDone = false;
     const int passes = program.state.nRepeat; // taken once, when the run starts
     for (int pass = 0; pass < passes; ++pass) {
         // A copy: drawing yields to the event loop, and the string must not change under us.
         const QString cmd = program.state.cmd;
-        for (const QChar letter : cmd)
-            RunLetter(program, letter, lastResult);
-        if (lastResult != kFalse && drawGraph)
-            drawGraph();
+        for (const QChar letter : cmd) {
+            const std::optional<Outcome> outcome = RunLetter(program, letter);
+            if (!outcome)
+                continue;
+            if (outcome->kind == Outcome::Kind::Overflow)
+                return *outcome;
+            lastDone = outcome->done();
+            if (!lastDone && hooks.tellRefusal)
+                hooks.tellRefusal(*outcome);
+        }
+        if (lastDone && hooks.drawGraph)
+            hooks.drawGraph();
     }
+    return Outcome::Done();
 }

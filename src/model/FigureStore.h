@@ -1,25 +1,23 @@
 #pragma once
 // The current figure: vertex table, count, wire string and their snapshot.
+#include "model/Triple.h"
 #include <QString>
 #include <array>
 #include <cstdint>
 
-struct Vertex {
-    float x = 0;
-    float y = 0;
-    float z = 0;
-};
-
+// A figure has at most 45 vertices; the table has one spare slot, which never holds a vertex.
 constexpr int kMaxVertices = 45;
-constexpr int kVertexSlots = 46;
+constexpr int kVertexSlots = kMaxVertices + 1;
+
+using VertexTable = std::array<Vertex, kVertexSlots>;
 
 struct FigureStore {
-    std::array<Vertex, kVertexSlots> vertices{};
+    VertexTable vertices{};
     int16_t vertexCount = 0;
     QString wire;
     int16_t savedCount = 0;
     QString savedWire;
-    std::array<Vertex, kVertexSlots> savedVertices{};
+    VertexTable savedVertices{};
 
     void TakeSnapshot();
     void RestoreSnapshot();

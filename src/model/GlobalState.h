@@ -1,18 +1,18 @@
 #pragma once
 // The one program-wide parameter record.
+#include "model/Triple.h"
 #include <QString>
 #include <array>
 #include <cstdint>
 
-struct Triple {
-    float x = 0;
-    float y = 0;
-    float z = 0;
-};
-
 using Flag = int16_t; // -1 true, 0 false
 constexpr Flag kTrue = -1;
 constexpr Flag kFalse = 0;
+
+// The catalogue lists at most 20 figures; its table of base names has one spare slot, which
+// stays empty.
+constexpr int kMaxCatalogueEntries = 20;
+constexpr int kCatalogueSlots = kMaxCatalogueEntries + 1;
 
 struct GlobalState {
     Triple kyori;          // translation vector
@@ -32,9 +32,7 @@ struct GlobalState {
     float depthX = 0;
     float depthY = 0;
     QString crlf;
-    QString editResult;    // "OK" or "cancel"
-    QString loadPath;
-    std::array<QString, 21> catalogueBases;
+    std::array<QString, kCatalogueSlots> catalogueBases;
 };
 
 // Gives every field its start-up value.

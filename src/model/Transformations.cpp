@@ -1,22 +1,25 @@
 #include "model/Transformations.h"
 
 #include "model/Messages.h"
-#include "model/OverflowGuard.h"
 #include "platform/BasicNumbers.h"
-#include "platform/MsgBox.h"
 #include "platform/RuntimeError.h"
 
 #include <cmath>
 
 namespace {
 
-using VertexTable = std::array<Vertex, kVertexSlots>;
-
-enum class Outcome { Done, Refused, Overflow };
-
-int16_t ResultOf(Outcome outcome)
+// Runs action; an overflow inside it becomes the outcome, any other run-time error passes on.
+template <class Action>
+Outcome Guarded(const Action& action)
 {
-    return outcome == Outcome::Done ? kTrue : kFalse;
+    try {
+        action();
+        return Outcome::Done();
+    } catch (const rt::RuntimeError& e) {
+        if (e.number() != rt::ErrOverflow)
+            throw;
+        return Outcome::Overflow();
+    }
 }
 
 // Moves the figure on a scratch copy of the table and keeps the result only when every new
@@ -25,39 +28,26 @@ template <class Move>
 Outcome MoveVertices(FigureStore& figure, const Move& move)
 {
     VertexTable scratch = figure.vertices;
-    if (!WithOverflowGuard([&] { move(scratch); }))
-        return Outcome::Overflow;
-    figure.vertices = scratch;
-    return Outcome::Done;
+    Outcome outcome = Guarded([&] { move(scratch); });
+    if (outcome.done())
+        figure.vertices = scratch;
+    return outcome;
 }
 
-struct Component {
-    float Vertex::*coordinate;
-    float Triple::*parameter;
-};
-constexpr Component kComponents[] = {
-    {&Vertex::x, &Triple::x},
-    {&Vertex::y, &Triple::y},
-    {&Vertex::z, &Triple::z},
-};
+constexpr float Triple::*kComponents[] = {&Triple::x, &Triple::y, &Triple::z};
 
 // Combines every coordinate with its component of v, component by component in the order
 // x, y, z; a component equal to skip leaves its coordinate alone.
 void CombineEach(VertexTable& table, int count, const Triple& v, float skip,
                  float (*combine)(float, float))
 {
-    for (const Component& c : kComponents) {
-        const float amount = v.*c.parameter;
+    for (float Triple::*c : kComponents) {
+        const float amount = v.*c;
         if (amount == skip)
             continue;
         for (int i = 0; i < count; ++i)
-            table[i].*c.coordinate = combine(table[i].*c.coordinate, amount);
+            table[i].*c = combine(table[i].*c, amount);
     }
-}
-
-bool AllEqual(const Triple& v, float value)
-{
-    return v.x == value && v.y == value && v.z == value;
 }
 
 float Sng(double value)
@@ -96,30 +86,27 @@ void RotateVertex(Vertex& v, const RotationMatrix& m)
 
 Outcome Rotate(Program& program, float angle, const Triple& givenAxis)
 {
-    if (angle == 0) {
-        rt::MsgBox(msg::kZeroAngle, rt::MbOkOnly);
-        return Outcome::Refused;
-    }
+    if (angle == 0)
+        return Outcome::Refused(msg::kZeroAngle);
     const Triple axis = givenAxis; // may be a field of the state; never changed
     float length = 0;
-    if (!WithOverflowGuard([&] {
-            const double x = axis.x;
-            const double y = axis.y;
-            const double z = axis.z;
-            length = rt::CSng(std::sqrt(x * x + y * y + z * z));
-        }))
-        return Outcome::Overflow;
-    if (length == 0) {
-        rt::MsgBox(msg::kBadAxis, rt::MbOkOnly);
-        return Outcome::Refused;
-    }
+    const Outcome measured = Guarded([&] {
+        const double x = axis.x;
+        const double y = axis.y;
+        const double z = axis.z;
+        length = rt::CSng(std::sqrt(x * x + y * y + z * z));
+    });
+    if (!measured.done())
+        return measured;
+    if (length == 0)
+        return Outcome::Refused(msg::kBadAxis);
     const RotationMatrix m = RotationMatrixOf(axis, length, angle, program.state.degToRad);
     const int count = program.figure.vertexCount;
     const Outcome outcome = MoveVertices(program.figure, [&](VertexTable& table) {
         for (int i = 0; i < count; ++i)
             RotateVertex(table[i], m);
     });
-    if (outcome == Outcome::Done)
+    if (outcome.done())
         program.rotationMatrix = m;
     return outcome;
 }
@@ -136,7 +123,6 @@ constexpr SignChange kSignChanges[] = {
     {true, true, false, true, {0, 0, 1}},   // in the z axis
     {true, true, true, false, {}},          // in the origin
 };
-constexpr int kFreeAxis = 4;
 
 void ChangeSigns(Program& program, const SignChange& change)
 {
@@ -156,57 +142,55 @@ void ChangeSigns(Program& program, const SignChange& change)
 
 } // namespace
 
-int16_t Idou(Program& program)
+Outcome Idou(Program& program)
 {
     const Triple kyori = program.state.kyori;
-    if (AllEqual(kyori, 0)) {
-        rt::MsgBox(msg::kZeroTranslation, rt::MbOkOnly);
-        return kFalse;
-    }
+    if (kyori.All(0))
+        return Outcome::Refused(msg::kZeroTranslation);
     const int count = program.figure.vertexCount;
-    return ResultOf(MoveVertices(program.figure, [&](VertexTable& table) {
+    return MoveVertices(program.figure, [&](VertexTable& table) {
         CombineEach(table, count, kyori, 0, &rt::AddSingle);
-    }));
+    });
 }
 
-bool Kakudai(Program& program)
+Outcome Kakudai(Program& program)
 {
     const Triple bairitsu = program.state.bairitsu;
-    if (AllEqual(bairitsu, 1)) {
-        rt::MsgBox(msg::kUnitScale, rt::MbOkOnly);
-        return false;
-    }
+    if (bairitsu.All(1))
+        return Outcome::Refused(msg::kUnitScale);
     // A factor of exactly 0 leaves its coordinate alone: zero does not flatten the figure.
     const int count = program.figure.vertexCount;
     return MoveVertices(program.figure, [&](VertexTable& table) {
         CombineEach(table, count, bairitsu, 0, &rt::MulSingle);
-    }) == Outcome::Done;
+    });
 }
 
-int16_t RotateAboutAxis(Program& program, float angle, const Triple& axis)
+Outcome RotateAboutAxis(Program& program, float angle, const Triple& axis)
 {
-    return ResultOf(Rotate(program, angle, axis));
+    return Rotate(program, angle, axis);
 }
 
-int16_t ReflectAboutAxis(Program& program)
+Outcome ReflectAboutAxis(Program& program)
 {
-    return RotateAboutAxis(program, 180, program.state.taishoAxis);
+    return Rotate(program, 180, program.state.taishoAxis);
 }
 
-void ReflectFigure(Program& program, int kind, const Triple& axis)
+Outcome ReflectFigure(Program& program, int kind, const Triple& axis)
 {
-    if (kind >= 0 && kind < kFreeAxis) {
+    if (kind >= 0 && kind < kReflectInFreeAxis) {
         ChangeSigns(program, kSignChanges[kind]);
-        return;
+        return Outcome::Done();
     }
-    if (kind != kFreeAxis)
-        return;
+    if (kind != kReflectInFreeAxis)
+        return Outcome::Done();
     // The axis is kept even when the half turn refuses it (a zero axis), so that a later
     // reflection about state.taishoAxis refuses it again. An overflow changes nothing.
     const Triple previous = program.state.taishoAxis;
     program.state.taishoAxis = axis;
-    if (Rotate(program, 180, program.state.taishoAxis) == Outcome::Overflow)
+    const Outcome outcome = Rotate(program, 180, program.state.taishoAxis);
+    if (outcome.kind == Outcome::Kind::Overflow)
         program.state.taishoAxis = previous;
+    return outcome;
 }
 
 const RotationMatrix& LastRotationMatrix(const Program& program)

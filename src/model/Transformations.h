@@ -1,24 +1,25 @@
 #pragma once
-// Translation, scaling, rotation and reflection of the current figure. Pure maths: the
-// refusals are told through the message box, drawing is up to the callers.
+// Translation, scaling, rotation and reflection of the current figure. Pure maths: a refusal
+// comes back as an outcome with its reason, which the caller tells; drawing is up to the caller.
 //
 // Every operation computes all new coordinates before it writes any. A coordinate that would
-// leave the single range shows "オーバーフローしました。" and the step counts as refused:
-// no vertex and no field of the state changes.
-#include "model/GlobalState.h"
+// leave the single range gives Outcome::Overflow: no vertex and no field of the state changes.
+#include "model/Outcome.h"
 #include "model/Program.h"
-#include <cstdint>
 
-// -1 when the figure was translated by state.kyori, 0 when refused.
-int16_t Idou(Program& program);
-// true when the figure was scaled by state.bairitsu, false when refused.
-bool Kakudai(Program& program);
-// -1 when rotated by angle degrees about axis, 0 when refused.
-int16_t RotateAboutAxis(Program& program, float angle, const Triple& axis);
+// By state.kyori; refused when it is (0, 0, 0).
+Outcome Idou(Program& program);
+// By state.bairitsu; refused when it is (1, 1, 1). A factor of exactly 0 leaves its coordinate.
+Outcome Kakudai(Program& program);
+// By angle degrees about axis; refused for angle 0 and for an axis of length 0.
+Outcome RotateAboutAxis(Program& program, float angle, const Triple& axis);
 // Half turn about state.taishoAxis.
-int16_t ReflectAboutAxis(Program& program);
-// Kinds: 0 x axis, 1 y axis, 2 z axis, 3 origin, 4 free axis (uses axis).
-void ReflectFigure(Program& program, int kind, const Triple& axis = Triple{});
+Outcome ReflectAboutAxis(Program& program);
+// Kinds: 0 x axis, 1 y axis, 2 z axis, 3 origin (exact changes of sign), 4 free axis (a half
+// turn about axis, which becomes state.taishoAxis even when the turn refuses it).
+Outcome ReflectFigure(Program& program, int kind, const Triple& axis = Triple{});
+
+constexpr int kReflectInFreeAxis = 4;
 
 // The matrix of the last rotation that was carried out.
 const RotationMatrix& LastRotationMatrix(const Program& program);

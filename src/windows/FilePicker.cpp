@@ -8,6 +8,7 @@
 #include "platform/RuntimeError.h"
 #include "windows/DriveList.h"
 #include "windows/FileList.h"
+#include "windows/FileMessages.h"
 #include "windows/FolderList.h"
 #include "windows/ClickList.h"
 

@@ -1,66 +1,71 @@
 #include "windows/TransformRuns.h"
 
 #include "display/ReportPanel.h"
-#include "model/Messages.h"
 #include "model/Program.h"
 #include "model/Transformations.h"
 #include "platform/BasicNumbers.h"
-#include "platform/MsgBox.h"
-#include "platform/RuntimeError.h"
-#include "windows/frmMain.h"
+#include "windows/MainView.h"
+#include "windows/OutcomeBox.h"
 
 #include <QString>
 
 namespace {
 
-// count steps of step(); each one that was carried out is drawn and reported.
-void RunSteps(frmMain& main, int count, const std::function<bool()>& step,
-              QString (*report)(const GlobalState&))
+using ReportOf = QString (*)(const GlobalState&);
+
+// count steps of step(); each one that was carried out is drawn and reported, a refused one
+// told, and an overflow told once and the end of the run.
+void RunSteps(MainView& view, int count, const std::function<Outcome()>& step, ReportOf report)
 {
-    WithOverflowGuard([&] {
-        for (int i = 0; i < count; ++i) {
-            if (!step())
-                continue;
-            main.DrawGraph();
-            PrintReport(main.shiki(), report(main.program().state));
+    for (int i = 0; i < count; ++i) {
+        const Outcome outcome = step();
+        if (outcome.kind == Outcome::Kind::Overflow) {
+            Tell(outcome);
+            return;
         }
-    });
+        if (!Tell(outcome))
+            continue;
+        view.DrawGraph();
+        view.PrintReport(report(view.program().state));
+    }
 }
 
 } // namespace
 
-void RunTranslationSteps(frmMain& main, int count)
+void RunTranslationSteps(MainView& view, int count)
 {
-    RunSteps(main, count, [&] { return main.Idou() != 0; }, &TranslationReport);
+    RunSteps(view, count, [&] { return Idou(view.program()); }, &TranslationReport);
 }
 
-void RunRotationSteps(frmMain& main, int count)
+void RunRotationSteps(MainView& view, int count)
 {
-    RunSteps(main, count, [&] {
-        Program& p = main.program();
-        return RotateAboutAxis(p, p.state.rAngle, p.state.rAxis) != 0;
+    RunSteps(view, count, [&] {
+        Program& p = view.program();
+        return RotateAboutAxis(p, p.state.rAngle, p.state.rAxis);
     }, &RotationReport);
 }
 
-void RunScalingSteps(frmMain& main, int count)
+void RunScalingSteps(MainView& view, int count)
 {
-    RunSteps(main, count, [&] { return main.Kakudai(); }, &ScalingReport);
+    RunSteps(view, count, [&] { return Kakudai(view.program()); }, &ScalingReport);
 }
 
-void RunReflection(frmMain& main, int kind, const Triple& axis)
+void RunReflection(MainView& view, int kind, const Triple& axis)
 {
     // A refused free-axis reflection and even an overflow inside the half turn are still
     // redrawn and reported: the line shows the axis as it now stands.
-    WithOverflowGuard([&] { ReflectFigure(main.program(), kind, axis); });
-    main.DrawGraph();
-    PrintReport(main.shiki(), ReflectionReport(main.program().state));
+    Tell(ReflectFigure(view.program(), kind, axis));
+    view.DrawGraph();
+    view.PrintReport(ReflectionReport(view.program().state));
 }
 
-void PrintContinuousReport(frmMain& main)
+void RunContinuous(MainView& view)
 {
+    if (!Tell(view.DrawRepeat()))
+        return;
     struct Line {
         QChar letter;
-        QString (*report)(const GlobalState&);
+        ReportOf report;
     };
     static const Line kLines[] = {
         {QLatin1Char('T'), &TranslationReport},
@@ -68,10 +73,10 @@ void PrintContinuousReport(frmMain& main)
         {QLatin1Char('S'), &ScalingReport},
         {QLatin1Char('I'), &ReflectionReport},
     };
-    const GlobalState& state = main.program().state;
+    const GlobalState& state = view.program().state;
     for (const Line& line : kLines) {
         if (state.cmd.contains(line.letter, Qt::CaseSensitive))
-            PrintReport(main.shiki(), line.report(state));
+            view.PrintReport(line.report(state));
     }
 }
 
@@ -87,24 +92,21 @@ void RunLatch::Run(const std::function<void()>& action)
     action();
 }
 
-void RepeatTranslation(frmMain& main)
+void RepeatPictures::Translation()
 {
-    static RunLatch latch;
-    latch.Run([&] { RunTranslationSteps(main, 1); });
+    translation_.Run([&] { RunTranslationSteps(view_, 1); });
 }
 
-void RepeatRotation(frmMain& main)
+void RepeatPictures::Rotation()
 {
-    static RunLatch latch;
-    latch.Run([&] {
+    rotation_.Run([&] {
         int16_t steps = 0;
-        if (WithOverflowGuard([&] { steps = rt::CInt(main.program().state.rCount); }))
-            RunRotationSteps(main, steps);
+        if (WithOverflowGuard([&] { steps = rt::CInt(view_.program().state.rCount); }))
+            RunRotationSteps(view_, steps);
     });
 }
 
-void RepeatScaling(frmMain& main)
+void RepeatPictures::Scaling()
 {
-    static RunLatch latch;
-    latch.Run([&] { RunScalingSteps(main, main.program().state.sCount); });
+    scaling_.Run([&] { RunScalingSteps(view_, view_.program().state.sCount); });
 }

@@ -9,8 +9,8 @@
 #include "ui_frmEdit.h"
 #include "windows/DialogKeys.h"
 #include "windows/DialogLook.h"
-#include "windows/TransformRuns.h"
-#include "windows/frmMain.h"
+#include "windows/MainView.h"
+#include "windows/OutcomeBox.h"
 
 #include <QKeyEvent>
 #include <QRegularExpression>
@@ -37,8 +37,6 @@ const ControlLook kColours[] = {
 
 const FontLook kFonts[] = {kDialogFont};
 
-const QString kResultOk = QStringLiteral("OK");
-const QString kResultCancel = QStringLiteral("cancel");
 const QString kClearedWire = QStringLiteral("@");
 
 bool IsEnter(const QEvent* event)
@@ -51,8 +49,8 @@ bool IsEnter(const QEvent* event)
 
 } // namespace
 
-frmEdit::frmEdit(frmMain& main, QWidget* parent)
-    : QDialog(parent), main_(main), ui_(std::make_unique<Ui::frmEdit>())
+frmEdit::frmEdit(MainView& view, QWidget* parent)
+    : QDialog(parent), view_(view), ui_(std::make_unique<Ui::frmEdit>())
 {
     ui_->setupUi(this);
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
@@ -101,22 +99,22 @@ void frmEdit::SetWire(const QString& wire)
 
 void frmEdit::Form_Load()
 {
-    move(main_.pos());
+    move(view_.window().pos());
     ui_->lstChouten->clear();
-    const FigureStore& figure = main_.program().figure;
+    const FigureStore& figure = view_.program().figure;
     for (int i = 0; i < figure.vertexCount; ++i)
         ui_->lstChouten->addItem(EntryText(i));
 }
 
 QString frmEdit::EntryText(int slot) const
 {
-    const Vertex& v = main_.program().figure.vertices[slot];
+    const Vertex& v = view_.program().figure.vertices[slot];
     return VertexName(slot) + VectorText(v.x, v.y, v.z);
 }
 
 void frmEdit::RefreshVertexList()
 {
-    const int count = main_.program().figure.vertexCount;
+    const int count = view_.program().figure.vertexCount;
     for (int i = 0; i < count; ++i) {
         if (QListWidgetItem* entry = ui_->lstChouten->item(i))
             entry->setText(EntryText(i));
@@ -137,7 +135,7 @@ void frmEdit::lstChouten_Click()
     const int k = ui_->lstChouten->listIndex();
     if (k < 0)
         return;
-    const Vertex& v = main_.program().figure.vertices[k];
+    const Vertex& v = view_.program().figure.vertices[k];
     ui_->lblChouten->setText(VertexName(k));
     ui_->TextX->setText(NumText(v.x));
     ui_->TextY->setText(NumText(v.y));
@@ -160,9 +158,9 @@ bool frmEdit::cmdDainyu_Click()
     });
     if (!fits)
         return false;
-    main_.program().figure.vertices[k] = typed;
+    view_.program().figure.vertices[k] = typed;
     ui_->lstChouten->item(k)->setText(EntryText(k));
-    main_.cmdDispAll_Click();
+    view_.cmdDispAll_Click();
     return true;
 }
 
@@ -170,7 +168,7 @@ bool frmEdit::Append()
 {
     if (!cmdDainyu_Click())
         return false;
-    FigureStore& figure = main_.program().figure;
+    FigureStore& figure = view_.program().figure;
     // Read after the assign: its redraw lets other clicks run, and the list must stay in step
     // with the table.
     const int n = figure.vertexCount;
@@ -192,7 +190,7 @@ void frmEdit::cmdApend_Click()
 
 void frmEdit::cmdInsert_Click()
 {
-    FigureStore& figure = main_.program().figure;
+    FigureStore& figure = view_.program().figure;
     if (figure.vertexCount > kMaxVertices - 2)
         return;
     const int k = std::max(ui_->lstChouten->listIndex(), 0);
@@ -216,7 +214,7 @@ void frmEdit::cmdDelete_Click()
     list.ClearSelection();
     delete list.takeItem(k);
     // The selected vertex goes; the later ones move down one place.
-    FigureStore& figure = main_.program().figure;
+    FigureStore& figure = view_.program().figure;
     const int n = figure.vertexCount;
     for (int i = k; i < n - 1; ++i)
         figure.vertices[i] = figure.vertices[i + 1];
@@ -232,19 +230,19 @@ void frmEdit::cmdClear_Click()
 {
     if (rt::MsgBox(msg::kClearAsk, rt::MbYesNo | rt::MbQuestion, msg::kTitleConfirm) != rt::IdYes)
         return;
-    FigureStore& figure = main_.program().figure;
+    FigureStore& figure = view_.program().figure;
     ui_->lstChouten->clear();
     figure.vertexCount = 0;
     ui_->txtWire->setText(kClearedWire);
     figure.vertices[0] = Vertex{};
-    main_.cmdSenClear_Click();
+    view_.cmdSenClear_Click();
 }
 
 bool frmEdit::CommitEdit()
 {
     if (!cmdDainyu_Click())
         return false;
-    FigureStore& figure = main_.program().figure;
+    FigureStore& figure = view_.program().figure;
     figure.wire = ui_->txtWire->text();
     figure.TakeSnapshot();
     return true;
@@ -254,14 +252,12 @@ void frmEdit::cmdOK_Click()
 {
     if (!CommitEdit())
         return;
-    main_.program().state.editResult = kResultOk;
     accept();
 }
 
 void frmEdit::cmdCancel_Click()
 {
-    main_.program().figure.RestoreSnapshot();
-    main_.program().state.editResult = kResultCancel;
+    view_.program().figure.RestoreSnapshot();
     QDialog::reject();
 }
 

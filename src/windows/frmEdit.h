@@ -1,18 +1,19 @@
 #pragma once
 // The vertex editor (頂点の座標): every coordinate edit goes into the figure at once and the main
 // window redraws it; 追加, 挿入, 削除 and クリア change the vertex table; OK keeps the result as the
-// new snapshot, キャンセル puts the snapshot back. Discarded when closed.
+// new snapshot, キャンセル puts the snapshot back. exec() tells how it was left: Accepted for OK,
+// Rejected for キャンセル. Discarded when closed.
 #include <QDialog>
 #include <memory>
 
-class frmMain;
+class MainView;
 class QLineEdit;
 namespace Ui { class frmEdit; }
 
 class frmEdit : public QDialog {
     Q_OBJECT
 public:
-    explicit frmEdit(frmMain& main, QWidget* parent = nullptr);
+    explicit frmEdit(MainView& view, QWidget* parent = nullptr);
     ~frmEdit() override;
 
     // The wire text being edited; stored into the figure only by OK.
@@ -48,6 +49,6 @@ private:
     void SelectEntry(int k);
     QString EntryText(int slot) const;
 
-    frmMain& main_;
+    MainView& view_;
     std::unique_ptr<Ui::frmEdit> ui_;
 };

@@ -7,7 +7,8 @@
 #include "windows/DialogKeys.h"
 #include "windows/DialogLook.h"
 #include "windows/Pictures.h"
-#include "windows/frmMain.h"
+#include "windows/MainView.h"
+#include "windows/OutcomeBox.h"
 
 #include <QKeyEvent>
 
@@ -33,8 +34,8 @@ const QString kEdit = QStringLiteral("edit.txt");
 
 } // namespace
 
-frmHelp::frmHelp(frmMain& main, QWidget* parent)
-    : KeptDialog(parent), main_(main), ui_(std::make_unique<Ui::frmHelp>())
+frmHelp::frmHelp(MainView& view, QWidget* parent)
+    : KeptDialog(parent), view_(view), ui_(std::make_unique<Ui::frmHelp>())
 {
     ui_->setupUi(this);
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
@@ -54,14 +55,14 @@ frmHelp::~frmHelp() = default;
 
 void frmHelp::Form_Load()
 {
-    move(main_.pos());
-    resize(main_.size());
+    move(view_.window().pos());
+    resize(view_.window().size());
     cmdUsage_Click();
 }
 
 void frmHelp::ShowHelpText(const QString& fileName)
 {
-    text_ = ReadHelpText(main_.program().programFolder, fileName);
+    text_ = ReadHelpText(view_.program().programFolder, fileName);
     QString shown = text_;
     shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     ui_->txtHelp->setPlainText(shown);

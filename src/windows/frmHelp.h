@@ -4,13 +4,13 @@
 #include "windows/KeptDialog.h"
 #include <memory>
 
-class frmMain;
+class MainView;
 namespace Ui { class frmHelp; }
 
 class frmHelp : public KeptDialog {
     Q_OBJECT
 public:
-    explicit frmHelp(frmMain& main, QWidget* parent = nullptr);
+    explicit frmHelp(MainView& view, QWidget* parent = nullptr);
     ~frmHelp() override;
 
 
@@ -29,7 +29,7 @@ private:
     void Form_Load() override;
     void ShowHelpText(const QString& fileName);
 
-    frmMain& main_;
+    MainView& view_;
     std::unique_ptr<Ui::frmHelp> ui_;
     QString text_;
 };

@@ -6,7 +6,8 @@
 #include "ui_frmIdou.h"
 #include "windows/DialogKeys.h"
 #include "windows/DialogLook.h"
-#include "windows/frmMain.h"
+#include "windows/MainView.h"
+#include "windows/OutcomeBox.h"
 
 namespace {
 
@@ -24,8 +25,8 @@ const FontLook kFonts[] = {kDialogFont};
 
 } // namespace
 
-frmIdou::frmIdou(frmMain& main, QWidget* parent)
-    : KeptDialog(parent), main_(main), ui_(std::make_unique<Ui::frmIdou>())
+frmIdou::frmIdou(MainView& view, QWidget* parent)
+    : KeptDialog(parent), view_(view), ui_(std::make_unique<Ui::frmIdou>())
 {
     ui_->setupUi(this);
     ApplyFonts(*this, kFonts);
@@ -50,7 +51,7 @@ frmIdou::~frmIdou() = default;
 
 void frmIdou::Form_Load()
 {
-    move(main_.pos());
+    move(view_.window().pos());
     ui_->txtICount->setText(QStringLiteral("1"));
 }
 
@@ -75,11 +76,11 @@ void frmIdou::cmdOK_Click()
         });
         if (!typedOk)
             return;
-        GlobalState& state = main_.program().state;
+        GlobalState& state = view_.program().state;
         state.kyori = Triple{direction_ == 0 ? distance : 0.0f, direction_ == 1 ? distance : 0.0f,
                              direction_ == 2 ? distance : 0.0f};
         state.iCount = count;
-        RunTranslationSteps(main_, steps);
+        RunTranslationSteps(view_, steps);
     });
 }
 

@@ -6,13 +6,13 @@
 #include "windows/KeptDialog.h"
 #include <memory>
 
-class frmMain;
+class MainView;
 namespace Ui { class frmIdou; }
 
 class frmIdou : public KeptDialog {
     Q_OBJECT
 public:
-    explicit frmIdou(frmMain& main, QWidget* parent = nullptr);
+    explicit frmIdou(MainView& view, QWidget* parent = nullptr);
     ~frmIdou() override;
 
 
@@ -26,7 +26,7 @@ private:
     void Form_Load() override;
     void SetDirection(int direction);
 
-    frmMain& main_;
+    MainView& view_;
     std::unique_ptr<Ui::frmIdou> ui_;
     int direction_ = 0; // matches the design selection
     RunLatch run_;

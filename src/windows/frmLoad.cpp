@@ -4,7 +4,8 @@
 #include "platform/Palette.h"
 #include "ui_frmLoad.h"
 #include "windows/FileDialogSetUp.h"
-#include "windows/frmMain.h"
+#include "windows/MainView.h"
+#include "windows/OutcomeBox.h"
 
 namespace {
 
@@ -26,11 +27,11 @@ const ControlLook kColours[] = {
 
 } // namespace
 
-frmLoad::frmLoad(frmMain& main, QWidget* parent)
-    : QDialog(parent), main_(main), ui_(std::make_unique<Ui::frmLoad>())
+frmLoad::frmLoad(MainView& view, QWidget* parent)
+    : QDialog(parent), view_(view), ui_(std::make_unique<Ui::frmLoad>())
 {
-    picker_ = SetUpFileDialog(*this, *ui_, FilePickerKind::Load, main_.program().programFolder, kColours);
-    move(main_.pos());
+    picker_ = SetUpFileDialog(*this, *ui_, FilePickerKind::Load, view_.program().programFolder, kColours);
+    move(view_.window().pos());
     picker_->Open();
 }
 
@@ -39,13 +40,13 @@ frmLoad::~frmLoad() = default;
 void frmLoad::cmdOK_Click()
 {
     // Whether the file is there is found out when the main window reads it.
-    main_.program().state.loadPath = picker_->TypedName().isEmpty() ? QString() : picker_->TypedPath();
+    chosenPath_ = picker_->TypedName().isEmpty() ? QString() : picker_->TypedPath();
     accept();
 }
 
 void frmLoad::cmdCancel_Click()
 {
-    main_.program().state.loadPath.clear();
+    chosenPath_.clear();
     QDialog::reject();
 }
 

@@ -1,21 +1,24 @@
 #pragma once
-// The load dialog (読み込み): picks a figure file through the drive, folder and file lists and
-// hands its full path to the main window in loadPath (empty when left without a name).
+// The load dialog (読み込み): picks a figure file through the drive, folder and file lists; after
+// exec() chosenPath() is its full path, empty when the dialog was left without a name.
 // Discarded when closed.
 #include <QDialog>
+#include <QString>
 #include <memory>
 
 class FilePicker;
-class frmMain;
+class MainView;
 namespace Ui { class frmLoad; }
 
 class frmLoad : public QDialog {
     Q_OBJECT
 public:
-    explicit frmLoad(frmMain& main, QWidget* parent = nullptr);
+    explicit frmLoad(MainView& view, QWidget* parent = nullptr);
     ~frmLoad() override;
 
     FilePicker& picker() { return *picker_; }
+    // The full path chosen by OK; empty after キャンセル or an OK without a name.
+    const QString& chosenPath() const { return chosenPath_; }
 
     void cmdOK_Click();
     void cmdCancel_Click();
@@ -25,7 +28,8 @@ public slots:
     void reject() override;
 
 private:
-    frmMain& main_;
+    MainView& view_;
     std::unique_ptr<Ui::frmLoad> ui_;
     FilePicker* picker_ = nullptr;
+    QString chosenPath_;
 };

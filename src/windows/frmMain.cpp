@@ -5,18 +5,16 @@
 #include "display/FigureDrawing.h"
 #include "display/ReportPanel.h"
 #include "display/SurfaceSetup.h"
-#include "files/Catalogue.h"
-#include "files/FigureFile.h"
 #include "model/ContinuousTransform.h"
 #include "model/Messages.h"
 #include "model/Program.h"
-#include "model/Transformations.h"
 #include "platform/Fonts.h"
 #include "platform/Palette.h"
 #include "platform/Surface.h"
 #include "platform/Yield.h"
+#include "windows/FileMessages.h"
+#include "windows/OutcomeBox.h"
 #include "windows/Pictures.h"
-#include "windows/TransformRuns.h"
 #include "windows/frmEdit.h"
 #include "windows/frmHelp.h"
 #include "windows/frmIdou.h"
@@ -297,23 +295,18 @@ void frmMain::paintEvent(QPaintEvent* event)
 
 void frmMain::DrawGraph()
 {
-    ++drawCount_;
     ::DrawGraph(DrawingContext{program_, cood(), shiki(), [this] { return ui_->optMaruOn->isChecked(); }});
+    emit graphDrawn();
 }
 
-void frmMain::DrawRepeat()
+Outcome frmMain::DrawRepeat()
 {
-    ::DrawRepeat(program_, [this] { DrawGraph(); });
+    return ::DrawRepeat(program_, {[this] { DrawGraph(); }, [](const Outcome& refusal) { Tell(refusal); }});
 }
 
-int16_t frmMain::Idou()
+void frmMain::PrintReport(const QString& line)
 {
-    return ::Idou(program_);
-}
-
-bool frmMain::Kakudai()
-{
-    return ::Kakudai(program_);
+    ::PrintReport(shiki(), line);
 }
 
 void frmMain::cmdDispAll_Click()
@@ -429,13 +422,20 @@ void ShowKept(std::unique_ptr<Dialog>& dialog, frmMain& main)
 }
 
 // The dialogs that start afresh each time. Deleted later, not at once: a handler of the
-// dialog may still be running inside a yield when the dialog is closed.
+// dialog may still be running inside a yield when the dialog is closed. Returns the result of
+// exec() and hands the dialog to inspect before it goes.
 template <class Dialog>
-void ShowDiscarded(frmMain& main)
+int ShowDiscarded(frmMain& main, const std::function<void(Dialog&)>& before = {},
+                  const std::function<void(Dialog&)>& after = {})
 {
     auto* dialog = new Dialog(main, &main);
-    dialog->exec();
+    if (before)
+        before(*dialog);
+    const int result = dialog->exec();
+    if (after)
+        after(*dialog);
     dialog->deleteLater();
+    return result;
 }
 
 } // namespace
@@ -473,11 +473,8 @@ void frmMain::cmdFukugou_Click()
 void frmMain::cmdChouten_Click()
 {
     optNameOn_Click();
-    auto* editor = new frmEdit(*this, this);
-    editor->SetWire(program_.figure.wire);
-    editor->exec();
-    editor->deleteLater();
-    if (program_.state.editResult != QStringLiteral("OK"))
+    const int result = ShowDiscarded<frmEdit>(*this, [this](frmEdit& editor) { editor.SetWire(program_.figure.wire); });
+    if (result != QDialog::Accepted)
         return;
     ui_->optNameOn->setChecked(true);
     ClearCanvas(program_.state, cood());
@@ -486,8 +483,8 @@ void frmMain::cmdChouten_Click()
 
 void frmMain::cmdLoad_Click()
 {
-    ShowDiscarded<frmLoad>(*this);
-    const QString path = program_.state.loadPath;
+    QString path;
+    ShowDiscarded<frmLoad>(*this, {}, [&path](frmLoad& dialog) { path = dialog.chosenPath(); });
     if (path.isEmpty())
         return;
     if (!LoadFigure(program_, path, [this](bool threeD) { SelectDisplayMode(threeD); }))
@@ -506,17 +503,17 @@ void frmMain::cmdSave_Click()
 
 void frmMain::imgIdou_Click()
 {
-    RepeatTranslation(*this);
+    repeat_.Translation();
 }
 
 void frmMain::imgRotate_Click()
 {
-    RepeatRotation(*this);
+    repeat_.Rotation();
 }
 
 void frmMain::imgScale_Click()
 {
-    RepeatScaling(*this);
+    repeat_.Scaling();
 }
 
 // ---- Ending ---------------------------------------------------------------------------------

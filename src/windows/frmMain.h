@@ -1,8 +1,11 @@
 #pragma once
 // The main window: catalogue list, display options, the buttons that open every dialog, the
-// drawing area and the report panel; and the public operations the dialogs call.
+// drawing area and the report panel; and the public operations the dialogs call, through the
+// MainView interface.
+#include "windows/MainView.h"
+#include "windows/TransformRuns.h"
+
 #include <QWidget>
-#include <cstdint>
 #include <functional>
 #include <memory>
 
@@ -15,7 +18,7 @@ class frmScale;
 class frmTaisho;
 class frmHelp;
 
-class frmMain : public QWidget {
+class frmMain : public QWidget, public MainView {
     Q_OBJECT
 public:
     explicit frmMain(Program& program, QWidget* parent = nullptr);
@@ -24,20 +27,18 @@ public:
     // The load handler: start values, centring, showing, catalogue, prompt, first figure.
     void Start();
 
-    Program& program() { return program_; }
     rt::Surface& cood();
     rt::Surface& shiki();
-    Ui::frmMain& ui() { return *ui_; }
 
-    // Public operations the dialogs call.
-    void DrawGraph();
-    // How many times DrawGraph has run, nested runs included (tests count drawings with it).
-    int drawCount() const { return drawCount_; }
-    void DrawRepeat();
-    int16_t Idou();
-    bool Kakudai();
-    void cmdDispAll_Click();
-    void cmdSenClear_Click();
+    // MainView.
+    Program& program() override { return program_; }
+    QWidget& window() override { return *this; }
+    void DrawGraph() override;
+    Outcome DrawRepeat() override;
+    void PrintReport(const QString& line) override;
+    void cmdDispAll_Click() override;
+    void cmdSenClear_Click() override;
+
     void optNameOn_Click();
     // Selects opt3D or opt2D from code (raising its click handler when the selection changes).
     void SelectDisplayMode(bool threeD);
@@ -61,16 +62,13 @@ public:
     void imgRotate_Click();
     void imgScale_Click();
 
-    // The dialogs that are hidden, not discarded, between openings (created at first use).
-    frmIdou* idouDialog() const { return idou_.get(); }
-    frmRotate* rotateDialog() const { return rotate_.get(); }
-    frmScale* scaleDialog() const { return scale_.get(); }
-    frmTaisho* taishoDialog() const { return taisho_.get(); }
-    frmHelp* helpDialog() const { return help_.get(); }
-
-    // How the program ends (終了, its picture, the close box). Tests put a recorder here.
+    // How the program ends (終了, its picture, the close box): at once, by default.
     using EndAction = std::function<void()>;
     void SetEndAction(EndAction action) { endAction_ = std::move(action); }
+
+signals:
+    // After every drawing of the figure (DrawGraph), nested ones included.
+    void graphDrawn();
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -95,8 +93,8 @@ private:
     std::unique_ptr<frmScale> scale_;
     std::unique_ptr<frmTaisho> taisho_;
     std::unique_ptr<frmHelp> help_;
+    RepeatPictures repeat_{*this};
     EndAction endAction_;
-    int drawCount_ = 0;
 };
 
 // Ends the program at once with exit code 0 (see frmMain.cpp for why this may skip clean-up).

@@ -6,7 +6,8 @@
 #include "ui_frmRotate.h"
 #include "windows/DialogKeys.h"
 #include "windows/DialogLook.h"
-#include "windows/frmMain.h"
+#include "windows/MainView.h"
+#include "windows/OutcomeBox.h"
 
 #include <QPainter>
 #include <QPainterPath>
@@ -50,8 +51,8 @@ QPixmap TurnPicture()
 
 } // namespace
 
-frmRotate::frmRotate(frmMain& main, QWidget* parent)
-    : KeptDialog(parent), main_(main), ui_(std::make_unique<Ui::frmRotate>()), picture_(TurnPicture())
+frmRotate::frmRotate(MainView& view, QWidget* parent)
+    : KeptDialog(parent), view_(view), ui_(std::make_unique<Ui::frmRotate>()), picture_(TurnPicture())
 {
     ui_->setupUi(this);
     setWindowIcon(QIcon(picture_));
@@ -81,10 +82,10 @@ frmRotate::~frmRotate() = default;
 
 void frmRotate::Form_Load()
 {
-    move(main_.pos());
+    move(view_.window().pos());
     ui_->optZjiku->setChecked(true);
     ui_->txtRCount->setText(QStringLiteral("1"));
-    ui_->txtAngle->setText(rt::Str(main_.program().state.rAngle));
+    ui_->txtAngle->setText(rt::Str(view_.program().state.rAngle));
 }
 
 void frmRotate::SetAxisBoxes(const char* x, const char* y, const char* z)
@@ -112,11 +113,11 @@ void frmRotate::cmdOK_Click()
         });
         if (!typedOk)
             return;
-        GlobalState& state = main_.program().state;
+        GlobalState& state = view_.program().state;
         state.rAxis = axis;
         state.rCount = count;
         state.rAngle = angle;
-        RunRotationSteps(main_, steps);
+        RunRotationSteps(view_, steps);
     });
 }
 

@@ -8,13 +8,13 @@
 #include <QPixmap>
 #include <memory>
 
-class frmMain;
+class MainView;
 namespace Ui { class frmRotate; }
 
 class frmRotate : public KeptDialog {
     Q_OBJECT
 public:
-    explicit frmRotate(frmMain& main, QWidget* parent = nullptr);
+    explicit frmRotate(MainView& view, QWidget* parent = nullptr);
     ~frmRotate() override;
 
 
@@ -29,7 +29,7 @@ private:
     void Form_Load() override;
     void SetAxisBoxes(const char* x, const char* y, const char* z);
 
-    frmMain& main_;
+    MainView& view_;
     std::unique_ptr<Ui::frmRotate> ui_;
     QPixmap picture_;
     RunLatch run_;

@@ -1,16 +1,15 @@
 #include "windows/frmSave.h"
 
 #include "files/FigureFile.h"
-#include "files/FileChecks.h"
 #include "model/Messages.h"
 #include "model/Program.h"
-#include "platform/BasicNumbers.h"
 #include "platform/MsgBox.h"
 #include "platform/Palette.h"
-#include "platform/RuntimeError.h"
 #include "ui_frmSave.h"
 #include "windows/FileDialogSetUp.h"
-#include "windows/frmMain.h"
+#include "windows/FileMessages.h"
+#include "windows/MainView.h"
+#include "windows/OutcomeBox.h"
 
 namespace {
 
@@ -31,18 +30,14 @@ const ControlLook kColours[] = {
     {"lblPath", rt::kSysWindowBack, rt::kSysWindowText},
 };
 
-void ShowWriteError(int number)
-{
-    rt::MsgBox(rt::Str(number) + msg::kWriteError, rt::MbOkOnly);
-}
 
 } // namespace
 
-frmSave::frmSave(frmMain& main, QWidget* parent)
-    : QDialog(parent), main_(main), ui_(std::make_unique<Ui::frmSave>())
+frmSave::frmSave(MainView& view, QWidget* parent)
+    : QDialog(parent), view_(view), ui_(std::make_unique<Ui::frmSave>())
 {
-    picker_ = SetUpFileDialog(*this, *ui_, FilePickerKind::Save, main_.program().programFolder, kColours);
-    move(main_.pos());
+    picker_ = SetUpFileDialog(*this, *ui_, FilePickerKind::Save, view_.program().programFolder, kColours);
+    move(view_.window().pos());
     picker_->Open();
 }
 
@@ -50,36 +45,31 @@ frmSave::~frmSave() = default;
 
 int16_t frmSave::SaveFigure()
 {
-    try {
-        if (picker_->TypedName().isEmpty())
-            return kSaveDone;
-        const QString path = picker_->TypedPath();
-        int probeError = 0;
-        switch (ProbeFile(path, &probeError)) {
-        case 1: {
-            const QString ask = path + main_.program().state.crlf + msg::kOverwriteExists +
-                                main_.program().state.crlf + msg::kOverwriteAsk;
-            const int answer = rt::MsgBox(ask, rt::MbYesNoCancel, msg::kTitleConfirm);
-            if (answer == rt::IdNo)
-                return kSaveKeepOpen;
-            if (answer != rt::IdYes)
-                return kSaveDone;
-            break;
-        }
-        case -1:
-            ShowWriteError(probeError);
-            return kSaveDone;
-        default:
-            break;
-        }
-        // Written through a temporary file in the same folder that replaces the target only
-        // when complete: a failed write leaves an existing file as it was.
-        WriteFigure(main_.program().figure, path);
-        return kSaveWritten;
-    } catch (const rt::RuntimeError& e) {
-        ShowWriteError(e.number());
+    if (picker_->TypedName().isEmpty())
         return kSaveDone;
+    const QString path = picker_->TypedPath();
+    int probeError = 0;
+    switch (ProbeFile(path, &probeError)) {
+    case 1: {
+        const QString ask = path + view_.program().state.crlf + msg::kOverwriteExists +
+                            view_.program().state.crlf + msg::kOverwriteAsk;
+        const int answer = rt::MsgBox(ask, rt::MbYesNoCancel, msg::kTitleConfirm);
+        if (answer == rt::IdNo)
+            return kSaveKeepOpen;
+        if (answer != rt::IdYes)
+            return kSaveDone;
+        break;
     }
+    case -1:
+        // The probe has told its own message already; this one names the number it met.
+        Tell(Outcome::FileError(FileTask::Write, probeError, path));
+        return kSaveDone;
+    default:
+        break;
+    }
+    // Written through a temporary file in the same folder that replaces the target only when
+    // complete: a failed write leaves an existing file as it was.
+    return Tell(WriteFigure(view_.program().figure, path)) ? kSaveWritten : kSaveDone;
 }
 
 void frmSave::cmdOK_Click()

@@ -6,13 +6,13 @@
 #include <memory>
 
 class FilePicker;
-class frmMain;
+class MainView;
 namespace Ui { class frmSave; }
 
 class frmSave : public QDialog {
     Q_OBJECT
 public:
-    explicit frmSave(frmMain& main, QWidget* parent = nullptr);
+    explicit frmSave(MainView& view, QWidget* parent = nullptr);
     ~frmSave() override;
 
     FilePicker& picker() { return *picker_; }
@@ -27,7 +27,7 @@ public:
     void cmdCancel_Click();
 
 private:
-    frmMain& main_;
+    MainView& view_;
     std::unique_ptr<Ui::frmSave> ui_;
     FilePicker* picker_ = nullptr;
 };

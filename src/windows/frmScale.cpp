@@ -6,7 +6,8 @@
 #include "ui_frmScale.h"
 #include "windows/DialogKeys.h"
 #include "windows/DialogLook.h"
-#include "windows/frmMain.h"
+#include "windows/MainView.h"
+#include "windows/OutcomeBox.h"
 
 namespace {
 
@@ -21,8 +22,8 @@ const FontLook kFonts[] = {kDialogFont};
 
 } // namespace
 
-frmScale::frmScale(frmMain& main, QWidget* parent)
-    : KeptDialog(parent), main_(main), ui_(std::make_unique<Ui::frmScale>())
+frmScale::frmScale(MainView& view, QWidget* parent)
+    : KeptDialog(parent), view_(view), ui_(std::make_unique<Ui::frmScale>())
 {
     ui_->setupUi(this);
     ApplyFonts(*this, kFonts);
@@ -39,7 +40,7 @@ frmScale::~frmScale() = default;
 
 void frmScale::Form_Load()
 {
-    move(main_.pos());
+    move(view_.window().pos());
     ui_->txtBairitsu->setText(QStringLiteral("0.8"));
 }
 
@@ -55,10 +56,10 @@ void frmScale::cmdOK_Click()
         });
         if (!typedOk)
             return;
-        GlobalState& state = main_.program().state;
+        GlobalState& state = view_.program().state;
         state.bairitsu = Triple{factor, factor, factor};
         state.sCount = steps;
-        RunScalingSteps(main_, state.sCount);
+        RunScalingSteps(view_, state.sCount);
     });
 }
 

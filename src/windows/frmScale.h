@@ -7,13 +7,13 @@
 #include "windows/KeptDialog.h"
 #include <memory>
 
-class frmMain;
+class MainView;
 namespace Ui { class frmScale; }
 
 class frmScale : public KeptDialog {
     Q_OBJECT
 public:
-    explicit frmScale(frmMain& main, QWidget* parent = nullptr);
+    explicit frmScale(MainView& view, QWidget* parent = nullptr);
     ~frmScale() override;
 
 
@@ -23,7 +23,7 @@ public:
 private:
     void Form_Load() override;
 
-    frmMain& main_;
+    MainView& view_;
     std::unique_ptr<Ui::frmScale> ui_;
     RunLatch run_;
 };

@@ -6,7 +6,8 @@
 #include "ui_frmSettei.h"
 #include "windows/DialogKeys.h"
 #include "windows/DialogLook.h"
-#include "windows/frmMain.h"
+#include "windows/MainView.h"
+#include "windows/OutcomeBox.h"
 
 #include <QMouseEvent>
 
@@ -61,8 +62,8 @@ const CommandLabel kCommandLabels[] = {
 
 } // namespace
 
-frmSettei::frmSettei(frmMain& main, QWidget* parent)
-    : QDialog(parent), main_(main), ui_(std::make_unique<Ui::frmSettei>())
+frmSettei::frmSettei(MainView& view, QWidget* parent)
+    : QDialog(parent), view_(view), ui_(std::make_unique<Ui::frmSettei>())
 {
     ui_->setupUi(this);
     ApplyFonts(*this, kFonts);
@@ -101,8 +102,8 @@ void frmSettei::setVisible(bool visible)
 
 void frmSettei::Form_Load()
 {
-    move(main_.pos());
-    GlobalState& s = main_.program().state;
+    move(view_.window().pos());
+    GlobalState& s = view_.program().state;
     s.cmd = QStringLiteral("RS");
     ui_->txtCMD->setText(s.cmd);
     ui_->txtNrepeat->setText(rt::Str(static_cast<int>(s.nRepeat)));
@@ -120,7 +121,7 @@ void frmSettei::Form_Load()
 bool frmSettei::ReadSettings()
 {
     // Everything is converted first, so a number that does not fit stores nothing.
-    GlobalState read = main_.program().state;
+    GlobalState read = view_.program().state;
     const bool typedOk = WithOverflowGuard([&] {
         auto single = [](const QLineEdit* box) { return rt::CSng(rt::ValTyped(box->text())); };
         read.cmd = ui_->txtCMD->text();
@@ -133,7 +134,7 @@ bool frmSettei::ReadSettings()
     });
     if (!typedOk)
         return false;
-    GlobalState& s = main_.program().state;
+    GlobalState& s = view_.program().state;
     s.cmd = read.cmd;
     s.nRepeat = read.nRepeat;
     s.kyori = read.kyori;
@@ -148,11 +149,8 @@ bool frmSettei::ReadSettings()
 void frmSettei::cmdOK_Click()
 {
     run_.Run([this] {
-        if (!ReadSettings())
-            return;
-        if (!WithOverflowGuard([this] { main_.DrawRepeat(); }))
-            return;
-        PrintContinuousReport(main_);
+        if (ReadSettings())
+            RunContinuous(view_);
     });
 }
 

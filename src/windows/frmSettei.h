@@ -8,7 +8,7 @@
 #include <QDialog>
 #include <memory>
 
-class frmMain;
+class MainView;
 class QLabel;
 class QLineEdit;
 namespace Ui { class frmSettei; }
@@ -16,7 +16,7 @@ namespace Ui { class frmSettei; }
 class frmSettei : public QDialog {
     Q_OBJECT
 public:
-    explicit frmSettei(frmMain& main, QWidget* parent = nullptr);
+    explicit frmSettei(MainView& view, QWidget* parent = nullptr);
     ~frmSettei() override;
 
     // The showing runs the load handler (once: the dialog is discarded when closed).
@@ -40,7 +40,7 @@ private:
     void Form_Load();
     void AppendCommand(QChar letter);
 
-    frmMain& main_;
+    MainView& view_;
     std::unique_ptr<Ui::frmSettei> ui_;
     bool loaded_ = false;
     RunLatch run_;

@@ -6,7 +6,8 @@
 #include "ui_frmTaisho.h"
 #include "windows/DialogKeys.h"
 #include "windows/DialogLook.h"
-#include "windows/frmMain.h"
+#include "windows/MainView.h"
+#include "windows/OutcomeBox.h"
 
 namespace {
 
@@ -35,8 +36,8 @@ const FontLook kFonts[] = {
 
 } // namespace
 
-frmTaisho::frmTaisho(frmMain& main, QWidget* parent)
-    : KeptDialog(parent), main_(main), ui_(std::make_unique<Ui::frmTaisho>())
+frmTaisho::frmTaisho(MainView& view, QWidget* parent)
+    : KeptDialog(parent), view_(view), ui_(std::make_unique<Ui::frmTaisho>())
 {
     ui_->setupUi(this);
     ApplyFonts(*this, kFonts);
@@ -64,7 +65,7 @@ frmTaisho::~frmTaisho() = default;
 
 void frmTaisho::Form_Load()
 {
-    move(main_.pos());
+    move(view_.window().pos());
 }
 
 void frmTaisho::SetKind(int kind)
@@ -90,7 +91,7 @@ void frmTaisho::cmdOk_Click()
             if (!typedOk)
                 return;
         }
-        RunReflection(main_, kind_, axis);
+        RunReflection(view_, kind_, axis);
     });
 }
 

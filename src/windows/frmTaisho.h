@@ -7,13 +7,13 @@
 #include "windows/KeptDialog.h"
 #include <memory>
 
-class frmMain;
+class MainView;
 namespace Ui { class frmTaisho; }
 
 class frmTaisho : public KeptDialog {
     Q_OBJECT
 public:
-    explicit frmTaisho(frmMain& main, QWidget* parent = nullptr);
+    explicit frmTaisho(MainView& view, QWidget* parent = nullptr);
     ~frmTaisho() override;
 
 
@@ -27,7 +27,7 @@ private:
     void Form_Load() override;
     void SetKind(int kind);
 
-    frmMain& main_;
+    MainView& view_;
     std::unique_ptr<Ui::frmTaisho> ui_;
     int kind_ = 0; // matches the design selection
     RunLatch run_;

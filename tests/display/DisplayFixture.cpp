@@ -1,11 +1,9 @@
 #include "DisplayFixture.h"
 
-#include "display/PixelMapping.h"
+#include "display/Projection.h"
 
 QPointF DisplayTest::PixelOf(int vertex) const
 {
-    float px = 0;
-    float py = 0;
-    ProjectVertex(program.state, program.figure.vertices[static_cast<size_t>(vertex)], px, py);
-    return QPointF(px, py);
+    const PixelPoint at = Projection::Of(program.state).Pixel(program.figure.vertices[static_cast<size_t>(vertex)]);
+    return QPointF(at.x, at.y);
 }

@@ -1,7 +1,7 @@
 // Figure -> plane -> pixel, and the plane painter's lines and labels.
 #include "DisplayFixture.h"
 
-#include "display/PixelMapping.h"
+#include "display/Projection.h"
 #include "display/PlanePainter.h"
 #include "platform/Fonts.h"
 
@@ -32,9 +32,9 @@ TEST(Projection, FigurePointsLandOnTheirPixels)
     InitGlobalState(state);
     for (const ProjectionCase& c : kProjections) {
         state.displayMode = c.mode;
-        float px = -1;
-        float py = -1;
-        ProjectVertex(state, c.vertex, px, py);
+        const PixelPoint at = ProjectVertex(Projection::Of(state), c.vertex);
+        const float px = at.x;
+        const float py = at.y;
         EXPECT_EQ(px, c.px) << c.vertex.x << "," << c.vertex.y << "," << c.vertex.z << " mode " << c.mode;
         EXPECT_EQ(py, c.py) << c.vertex.x << "," << c.vertex.y << "," << c.vertex.z << " mode " << c.mode;
     }

@@ -1,8 +1,9 @@
 // The catalogue shipped in data/: every entry loads, lies inside the visible grid with room to
 // move, and is stored in the program's own number text with CR LF.
-#include "FileFixtures.h"
+#include "support/FileFixtures.h"
 
 #include "files/Catalogue.h"
+#include "files/FigureFile.h"
 #include "files/FileChecks.h"
 #include "platform/Cp932.h"
 #include "platform/FileInfo.h"
@@ -25,8 +26,14 @@ protected:
     void SetUp() override
     {
         program_.programFolder = rt::ProgramFolder(); // the data beside the test program
-        titles_ = ReadIndex(program_);
+        titles_ = ReadIndexFile(program_).titles;
         ASSERT_FALSE(titles_.isEmpty()) << program_.programFolder.toStdString();
+    }
+
+    // Reads the figure of list position p as the catalogue list does.
+    bool LoadEntry(int p, bool& threeD)
+    {
+        return ReadFigure(program_.figure, CataloguePath(program_, p), threeD).done();
     }
 
     Program program_;
@@ -66,7 +73,7 @@ TEST_F(ShippedCatalogue, FirstEntryIsASolid)
 {
     ASSERT_FALSE(titles_.isEmpty());
     bool threeD = false;
-    ASSERT_TRUE(LoadCatalogueFigure(program_, 0, [&](bool d) { threeD = d; }));
+    ASSERT_TRUE(LoadEntry(0, threeD));
     EXPECT_TRUE(threeD) << titles_[0].toStdString();
 }
 
@@ -76,7 +83,7 @@ TEST_F(ShippedCatalogue, EveryFigureFitsTheGridAndIsWorthTransforming)
     for (int p = 0; p < titles_.size(); ++p) {
         SCOPED_TRACE(titles_[p].toStdString());
         bool threeD = false;
-        ASSERT_TRUE(LoadCatalogueFigure(program_, p, [&](bool d) { threeD = d; }));
+        ASSERT_TRUE(LoadEntry(p, threeD));
         const FigureStore& f = program_.figure;
         ASSERT_GE(f.vertexCount, 3);
         ASSERT_LE(f.vertexCount, 26); // every vertex can be joined by the wire

@@ -1,16 +1,14 @@
-#include "FileFixtures.h"
+#include "support/FileFixtures.h"
 
 #include "files/FigureFile.h"
-#include "platform/MsgBox.h"
-#include "support/ScriptedMsgBox.h"
+#include "model/Outcome.h"
 
 #include <gtest/gtest.h>
 #include <optional>
 
 namespace {
 
-// Loads bytes written to a Japanese-named file into a program whose figure is in use, and
-// records the display-mode selections.
+// Reads bytes written to a Japanese-named file into a figure that is in use.
 class FigureRead : public ::testing::Test {
 protected:
     void SetUp() override
@@ -24,17 +22,18 @@ protected:
     {
         path_ = dir_.file(QStringLiteral("読み込み図形.usd"));
         WriteBytes(path_, bytes);
-        return LoadFigure(program_, path_, [this](bool threeD) {
-            ++selections_;
+        bool threeD = false;
+        outcome_ = ReadFigure(program_.figure, path_, threeD);
+        if (outcome_.done())
             threeD_ = threeD;
-        });
+        return outcome_.done();
     }
 
     JapaneseTempDir dir_;
     Program program_;
     FigureStore before_;
     QString path_;
-    int selections_ = 0;
+    Outcome outcome_;
     std::optional<bool> threeD_;
 };
 
@@ -48,7 +47,6 @@ TEST_F(FigureRead, WorkedTriangleGivesThreeVerticesInTwoDimensions)
     EXPECT_EQ(f.vertices[2].y, 3.0f);
     for (int i = 0; i < 3; ++i)
         EXPECT_EQ(Bits(f.vertices[i].z), Bits(0.0f));
-    EXPECT_EQ(selections_, 1);
     EXPECT_EQ(threeD_, false);
 }
 
@@ -73,15 +71,6 @@ TEST_F(FigureRead, CommitsCountWireAndSnapshotButKeepsHigherSlots)
     }
 }
 
-TEST_F(FigureRead, DisplayModeIsSelectedAfterTheFigureIsInPlace)
-{
-    int countSeen = -1;
-    path_ = dir_.file(QStringLiteral("立体.usd"));
-    WriteBytes(path_, "@A\r\nA\r\n 1, 1, 1\r\n");
-    ASSERT_TRUE(LoadFigure(program_, path_, [&](bool) { countSeen = program_.figure.vertexCount; }));
-    EXPECT_EQ(countSeen, 1);
-}
-
 // How a file that the format does not quite allow ends.
 struct OddFile {
     const char* name;
@@ -104,22 +93,16 @@ class FigureReadOdd : public FigureRead, public ::testing::WithParamInterface<Od
 TEST_P(FigureReadOdd, GivesTheMessageOrACleanRead)
 {
     const OddFile& c = GetParam();
-    ScriptedMsgBox boxes;
-    if (!c.read)
-        boxes.Answer(rt::IdOk);
     EXPECT_EQ(Load(c.bytes), c.read);
     if (c.read) {
         EXPECT_EQ(program_.figure.vertexCount, c.count);
         EXPECT_EQ(program_.figure.savedCount, c.count);
         EXPECT_EQ(threeD_, c.threeD);
-        EXPECT_TRUE(boxes.shown().isEmpty());
         return;
     }
-    ASSERT_EQ(boxes.shown().size(), 1);
-    EXPECT_EQ(boxes.shown()[0].text, path_ + QStringLiteral("のデータ構造が異常です。"));
-    EXPECT_EQ(boxes.shown()[0].style, 16);
-    EXPECT_EQ(boxes.shown()[0].title, QStringLiteral("確認"));
-    EXPECT_EQ(selections_, 0);
+    EXPECT_EQ(outcome_.kind, Outcome::Kind::FileError);
+    EXPECT_EQ(outcome_.task, FileTask::Read);
+    EXPECT_EQ(MessageText(outcome_), path_ + QStringLiteral("のデータ構造が異常です。"));
     ExpectSameFigure(program_.figure, before_);
 }
 
@@ -148,8 +131,6 @@ INSTANTIATE_TEST_SUITE_P(Table, FigureReadOdd, ::testing::Values(
 // from the bad file.
 TEST_F(FigureRead, FailurePartwayKeepsTransformationsAndHigherSlots)
 {
-    ScriptedMsgBox boxes;
-    boxes.Answer(rt::IdOk);
     EXPECT_FALSE(Load("@A-B-C-D-E-F\r\nA\r\n 9, 9, 9\r\nB\r\n 8, 8, 8\r\nC\r\n 7, 7, 7\r\n"
                       "D\r\n 6, 6, 6\r\nE\r\n 5, 5, 5\r\nF\r\n 4, 4\r\n"));
     ExpectSameFigure(program_.figure, before_);
@@ -185,49 +166,12 @@ TEST_F(FigureRead, BinaryJunkNeverTakesNumbersIntoTheFigureWhenRefused)
         seed = seed * 1103515245u + 12345u;
         junk += static_cast<char>(seed >> 24);
     }
-    ScriptedMsgBox boxes;
-    boxes.AcceptOkBoxes();
     if (Load(junk)) {
         EXPECT_LE(program_.figure.vertexCount, kMaxVertices);
-        EXPECT_TRUE(boxes.shown().isEmpty());
     } else {
-        EXPECT_EQ(boxes.shown().size(), 1);
+        EXPECT_EQ(outcome_.task, FileTask::Read);
         ExpectSameFigure(program_.figure, before_);
     }
-}
-
-TEST_F(FigureRead, MissingFileShowsOnlyTheNoFileMessage)
-{
-    const QString path = dir_.file(QStringLiteral("ない図形.usd"));
-    ScriptedMsgBox boxes;
-    boxes.Answer(rt::IdOk);
-    EXPECT_FALSE(LoadFigure(program_, path, [this](bool) { ++selections_; }));
-    ASSERT_EQ(boxes.shown().size(), 1);
-    EXPECT_EQ(boxes.shown()[0].text, QStringLiteral("ファイル") + path + QStringLiteral("がありません"));
-    EXPECT_EQ(selections_, 0);
-    ExpectSameFigure(program_.figure, before_);
-}
-
-TEST_F(FigureRead, MissingFolderShowsThePathMessageThenTheNoFileMessage)
-{
-    const QString path = dir_.file(QStringLiteral("ないフォルダ/図形.usd"));
-    ScriptedMsgBox boxes;
-    boxes.Answer(rt::IdOk).Answer(rt::IdOk);
-    EXPECT_FALSE(LoadFigure(program_, path, {}));
-    EXPECT_EQ(boxes.texts(), QStringList({path + QStringLiteral("　パスが見つかりません"),
-                                          QStringLiteral("ファイル") + path + QStringLiteral("がありません")}));
-    ExpectSameFigure(program_.figure, before_);
-}
-
-TEST_F(FigureRead, AFolderInPlaceOfTheFileIsRefused)
-{
-    const QString path = dir_.file(QStringLiteral("フォルダ.usd"));
-    ASSERT_TRUE(QDir().mkpath(path));
-    ScriptedMsgBox boxes;
-    boxes.AcceptOkBoxes();
-    EXPECT_FALSE(LoadFigure(program_, path, {}));
-    EXPECT_FALSE(boxes.shown().isEmpty());
-    ExpectSameFigure(program_.figure, before_);
 }
 
 } // namespace

@@ -1,8 +1,7 @@
-#include "FileFixtures.h"
+#include "support/FileFixtures.h"
 
 #include "files/FigureFile.h"
 #include "platform/RuntimeError.h"
-#include "support/ScriptedMsgBox.h"
 
 #include <QFileInfo>
 #include <csignal>
@@ -22,12 +21,7 @@ FigureStore Triangle()
 
 int WriteError(const FigureStore& figure, const QString& path)
 {
-    try {
-        WriteFigure(figure, path);
-    } catch (const rt::RuntimeError& e) {
-        return e.number();
-    }
-    return 0;
+    return WriteFigure(figure, path).errorNumber;
 }
 
 bool RunningAsRoot()
@@ -91,8 +85,11 @@ protected:
     {
         const QString path = dir_.file(QStringLiteral("往復の図形.usd"));
         WriteFigure(figure, path);
-        std::optional<bool> threeD;
-        EXPECT_TRUE(LoadFigure(program, path, [&](bool d) { threeD = d; }));
+        bool threeD = false;
+        if (!ReadFigure(program.figure, path, threeD).done()) {
+            ADD_FAILURE() << "the written figure did not read back";
+            return std::nullopt;
+        }
         return threeD;
     }
 

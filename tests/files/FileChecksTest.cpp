@@ -1,214 +1,72 @@
-#include "FileFixtures.h"
+#include "support/FileFixtures.h"
 
 #include "files/FileChecks.h"
-#include "platform/MsgBox.h"
+#include "model/Outcome.h"
 #include "platform/RuntimeError.h"
 #include "platform/SeqFile.h"
-#include "support/ScriptedMsgBox.h"
 
+#include <QDir>
 #include <QFileInfo>
 #include <gtest/gtest.h>
 
 namespace {
 
-// Puts the real probe steps back whatever a test installed.
-class ProbeStepsGuard {
-public:
-    ~ProbeStepsGuard() { SetProbeSteps({}); }
-};
-
-// Steps whose open (or close) raises the given errors in turn before it does the real thing.
-struct FailingSteps {
-    QList<int> openErrors;
-    QList<int> closeErrors;
-    int opens = 0;
-    int closes = 0;
-
-    void Install()
-    {
-        const ProbeSteps real = DefaultProbeSteps();
-        SetProbeSteps({[this, real](rt::SeqFile& file, const QString& path) {
-                           ++opens;
-                           if (!openErrors.isEmpty())
-                               throw rt::RuntimeError(openErrors.takeFirst());
-                           real.open(file, path);
-                       },
-                       [this, real](rt::SeqFile& file) {
-                           ++closes;
-                           if (!closeErrors.isEmpty())
-                               throw rt::RuntimeError(closeErrors.takeFirst());
-                           real.close(file);
-                       }});
-    }
-};
-
-TEST(ProbeFile, ExistingFileGivesOneAndStaysAsItWas)
+TEST(FileProbe, ExistingFileIsDoneAndStaysAsItWas)
 {
     JapaneseTempDir dir;
     const QString path = dir.file(QStringLiteral("三角形.usd"));
     WriteBytes(path, "@A-B\r\n");
     const QDateTime before = QFileInfo(path).lastModified();
-    int error = -5;
-    EXPECT_EQ(ProbeFile(path, &error), 1);
-    EXPECT_EQ(error, 0);
+    FileProbe probe(path);
+    EXPECT_TRUE(probe.Run().done());
     EXPECT_EQ(ReadBytes(path), QByteArray("@A-B\r\n"));
     EXPECT_EQ(QFileInfo(path).lastModified(), before);
-    // Closed again: the file can be removed and created anew at once.
-    EXPECT_TRUE(QFile::remove(path));
+    EXPECT_TRUE(QFile::remove(path)); // closed again
 }
 
-TEST(ProbeFile, MissingFileGivesZeroAndShowsNothing)
+TEST(FileProbe, FailuresComeBackWithTheirNumbersAndThePath)
 {
     JapaneseTempDir dir;
-    int error = 0;
-    EXPECT_EQ(ProbeFile(dir.file(QStringLiteral("ない図形.usd")), &error), 0);
-    EXPECT_EQ(error, rt::ErrFileNotFound);
-}
-
-TEST(ProbeFile, MissingFolderIsToldAsPathNotFound)
-{
-    JapaneseTempDir dir;
-    const QString path = dir.file(QStringLiteral("ないフォルダ/図形.usd"));
-    ScriptedMsgBox boxes;
-    boxes.Answer(rt::IdOk);
-    int error = 0;
-    EXPECT_EQ(ProbeFile(path, &error), -1);
-    EXPECT_EQ(error, rt::ErrPathNotFound);
-    ASSERT_EQ(boxes.shown().size(), 1);
-    EXPECT_EQ(boxes.shown()[0].text, path + QStringLiteral("　パスが見つかりません"));
-    EXPECT_EQ(boxes.shown()[0].style, 48);
-    EXPECT_EQ(boxes.shown()[0].title, QStringLiteral("確認"));
-}
-
-struct ToldError {
-    int number;
-    const char16_t* suffix; // after the path; null for the general text
-    const char16_t* text;   // the whole text when it names no path
-};
-
-class ProbeFileTells : public ::testing::TestWithParam<ToldError> {};
-
-TEST_P(ProbeFileTells, TheErrorWithItsTextAndGivesMinusOne)
-{
-    const ToldError& c = GetParam();
-    ProbeStepsGuard guard;
-    FailingSteps steps;
-    steps.openErrors = {c.number};
-    steps.Install();
-    const QString path = QStringLiteral("/図形/x.usd");
-    ScriptedMsgBox boxes;
-    boxes.Answer(rt::IdOk);
-    int error = 0;
-    EXPECT_EQ(ProbeFile(path, &error), -1);
-    EXPECT_EQ(error, c.number);
-    ASSERT_EQ(boxes.shown().size(), 1);
-    const QString expected = c.suffix ? path + QString::fromUtf16(c.suffix) : QString::fromUtf16(c.text);
-    EXPECT_EQ(boxes.shown()[0].text, expected);
-    EXPECT_EQ(boxes.shown()[0].style, 0);
-    EXPECT_EQ(boxes.shown()[0].title, rt::ProgramTitle());
-    EXPECT_EQ(steps.opens, 1);
-}
-
-INSTANTIATE_TEST_SUITE_P(Table, ProbeFileTells,
-    ::testing::Values(ToldError{68, u"　ドライブ名が不正です", nullptr},
-                      ToldError{64, u"　ファイル名が無効です。", nullptr},
-                      ToldError{70, nullptr, u"CODE: 70　エラーが発生しました"},
-                      ToldError{57, nullptr, u"CODE: 57　エラーが発生しました"},
-                      ToldError{62, nullptr, u"CODE: 62　エラーが発生しました"}));
-
-TEST(ProbeFile, DiskPromptCancelledAfterThreeRetriesGivesMinusOne)
-{
-    JapaneseTempDir dir;
-    const QString path = dir.file(QStringLiteral("図形.usd"));
-    WriteBytes(path, "@\r\n");
-    ProbeStepsGuard guard;
-    FailingSteps steps;
-    steps.openErrors = {71, 71, 71, 71};
-    steps.Install();
-    ScriptedMsgBox boxes;
-    boxes.Answer(rt::IdOk).Answer(rt::IdOk).Answer(rt::IdOk).Answer(rt::IdCancel);
-    int error = 0;
-    EXPECT_EQ(ProbeFile(path, &error), -1);
-    EXPECT_EQ(error, rt::ErrDiskNotReady);
-    EXPECT_EQ(steps.opens, 4);
-    EXPECT_EQ(steps.closes, 0);
-    ASSERT_EQ(boxes.shown().size(), 4);
-    for (const rt::MsgBoxRequest& box : boxes.shown()) {
-        EXPECT_EQ(box.text, QStringLiteral("ディスクを入れてから［ＯＫ］ボタンを押してください"));
-        EXPECT_EQ(box.style, 49);
-        EXPECT_EQ(box.title, QStringLiteral("指示"));
-    }
-}
-
-TEST(ProbeFile, DiskPromptAnsweredAfterInsertingGivesTheNewAttempt)
-{
-    JapaneseTempDir dir;
-    const QString present = dir.file(QStringLiteral("ある.usd"));
-    WriteBytes(present, "@\r\n");
+    ASSERT_TRUE(QDir().mkpath(dir.file(QStringLiteral("フォルダ.usd"))));
     const struct {
         QString path;
-        int result;
-        int error;
-    } cases[] = {{present, 1, 0}, {dir.file(QStringLiteral("ない.usd")), 0, rt::ErrFileNotFound}};
+        int number;
+    } cases[] = {
+        {dir.file(QStringLiteral("ない図形.usd")), rt::ErrFileNotFound},
+        {dir.file(QStringLiteral("ないフォルダ/図形.usd")), rt::ErrPathNotFound},
+        {dir.file(QStringLiteral("フォルダ.usd")), rt::ErrPermissionDenied},
+    };
     for (const auto& c : cases) {
-        ProbeStepsGuard guard;
-        FailingSteps steps;
-        steps.openErrors = {71};
-        steps.Install();
-        ScriptedMsgBox boxes;
-        boxes.Answer(rt::IdOk);
-        int error = -5;
-        EXPECT_EQ(ProbeFile(c.path, &error), c.result);
-        EXPECT_EQ(error, c.error);
-        EXPECT_EQ(boxes.shown().size(), 1);
-        EXPECT_EQ(steps.opens, 2);
+        const Outcome outcome = FileProbe(c.path).Run();
+        EXPECT_EQ(outcome.kind, Outcome::Kind::FileError) << c.path.toStdString();
+        EXPECT_EQ(outcome.task, FileTask::Probe);
+        EXPECT_EQ(outcome.errorNumber, c.number) << c.path.toStdString();
+        EXPECT_EQ(outcome.text, c.path);
     }
 }
 
-TEST(ProbeFile, DiskPromptAfterAFailedCloseRetriesTheCloseOnly)
+TEST(FileProbe, TheNextRunGoesOnFromTheStepThatFailed)
 {
     JapaneseTempDir dir;
     const QString path = dir.file(QStringLiteral("図形.usd"));
     WriteBytes(path, "@\r\n");
-    ProbeStepsGuard guard;
-    FailingSteps steps;
-    steps.closeErrors = {71, 71};
-    steps.Install();
-    ScriptedMsgBox boxes;
-    boxes.Answer(rt::IdOk).Answer(rt::IdOk);
-    EXPECT_EQ(ProbeFile(path), 1);
-    EXPECT_EQ(steps.opens, 1);
-    EXPECT_EQ(steps.closes, 3);
-    EXPECT_EQ(boxes.shown().size(), 2);
-}
-
-TEST(ProbeFile, DiskPromptFollowedByAnotherErrorTellsThatOne)
-{
-    ProbeStepsGuard guard;
-    FailingSteps steps;
-    steps.openErrors = {71, 76};
-    steps.Install();
-    const QString path = QStringLiteral("/媒体/図形.usd");
-    ScriptedMsgBox boxes;
-    boxes.Answer(rt::IdOk).Answer(rt::IdOk);
-    int error = 0;
-    EXPECT_EQ(ProbeFile(path, &error), -1);
-    EXPECT_EQ(error, rt::ErrPathNotFound);
-    ASSERT_EQ(boxes.shown().size(), 2);
-    EXPECT_EQ(boxes.shown()[1].text, path + QStringLiteral("　パスが見つかりません"));
-}
-
-TEST(ShowNoFile, NamesThePathWithoutBlanksOrFullStop)
-{
-    ScriptedMsgBox boxes;
-    boxes.Answer(rt::IdOk).Answer(rt::IdOk);
-    ShowNoFile(QStringLiteral("/tmp/x.usd"));
-    ShowNoFile(QString());
-    ASSERT_EQ(boxes.shown().size(), 2);
-    EXPECT_EQ(boxes.shown()[0].text, QStringLiteral("ファイル/tmp/x.usdがありません"));
-    EXPECT_EQ(boxes.shown()[0].style, 0);
-    EXPECT_EQ(boxes.shown()[0].title, rt::ProgramTitle());
-    EXPECT_EQ(boxes.shown()[1].text, QStringLiteral("ファイルがありません"));
+    int opens = 0;
+    int closeFailures = 1;
+    const ProbeSteps real = DefaultProbeSteps();
+    SetProbeSteps({[&](rt::SeqFile& file, const QString& p) {
+                       ++opens;
+                       real.open(file, p);
+                   },
+                   [&](rt::SeqFile& file) {
+                       if (closeFailures-- > 0)
+                           throw rt::RuntimeError(rt::ErrDiskNotReady);
+                       real.close(file);
+                   }});
+    FileProbe probe(path);
+    EXPECT_EQ(probe.Run().errorNumber, rt::ErrDiskNotReady);
+    EXPECT_TRUE(probe.Run().done());
+    EXPECT_EQ(opens, 1);
+    SetProbeSteps({});
 }
 
 TEST(WithSeparator, JoinsOnceAndLeavesTheRootAlone)

@@ -1,4 +1,4 @@
-#include "FileFixtures.h"
+#include "support/FileFixtures.h"
 
 #include "files/HelpText.h"
 

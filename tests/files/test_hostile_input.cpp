@@ -1,16 +1,16 @@
 // Files that a pupil's USB stick may bring: far too long, one endless line, endless records,
 // things that are not files at all. Every reader must stop after what its format can use and
 // must never wait for data that does not come.
-#include "FileFixtures.h"
+#include "support/FileFixtures.h"
 
 #include "files/Catalogue.h"
 #include "files/FigureFile.h"
+#include "files/FileChecks.h"
 #include "files/HelpText.h"
 #include "model/Messages.h"
 #include "platform/Cp932.h"
 #include "platform/RuntimeError.h"
 #include "platform/SeqFile.h"
-#include "support/ScriptedMsgBox.h"
 
 #include <QFile>
 #include <chrono>
@@ -71,14 +71,22 @@ protected:
         before_ = program_.figure;
     }
 
+    // The path tried first, then read, as the program loads a figure.
     bool Load(const QString& path)
     {
-        return LoadFigure(program_, path, [this](bool) { ++selections_; });
+        outcome_ = FileProbe(path).Run();
+        if (!outcome_.done())
+            return false;
+        bool threeD = false;
+        outcome_ = ReadFigure(program_.figure, path, threeD);
+        selections_ += outcome_.done() ? 1 : 0;
+        return outcome_.done();
     }
 
     JapaneseTempDir dir_;
     Program program_;
     FigureStore before_;
+    Outcome outcome_;
     int selections_ = 0;
 };
 
@@ -123,10 +131,8 @@ TEST_F(HostileInput, AnEndlessLineIsRefusedWithTheStructureMessage)
         const QString path = dir_.file(QString::fromLatin1(c.name) + QStringLiteral("の行.usd"));
         if (!WriteSparse(path, c.head, 8 * kGiB))
             GTEST_SKIP() << "the temporary folder's file system cannot hold a sparse 8 GiB file";
-        ScriptedMsgBox boxes;
-        boxes.Answer(rt::IdOk);
         EXPECT_FALSE(Load(path));
-        EXPECT_EQ(boxes.texts(), QStringList{path + msg::kBadStructure});
+        EXPECT_EQ(MessageText(outcome_), path + msg::kBadStructure);
         ExpectSameFigure(program_.figure, before_);
         EXPECT_EQ(selections_, 0);
         QFile::remove(path);
@@ -150,7 +156,7 @@ TEST_F(HostileInput, MillionRecordsInTheIndexGiveTwentyTitles)
     for (int i = 0; i < 1000000; ++i)
         index += title + QByteArray::number(i) + ",base" + QByteArray::number(i) + "\r\n";
     WriteBytes(program_.programFolder + QStringLiteral("/index.ind"), index);
-    const QStringList titles = ReadIndex(program_);
+    const QStringList titles = ReadIndexFile(program_).titles;
     ASSERT_EQ(titles.size(), kMaxCatalogueEntries);
     EXPECT_EQ(program_.state.catalogueBases[19], QStringLiteral("base19"));
     EXPECT_TRUE(program_.state.catalogueBases[20].isEmpty());
@@ -161,11 +167,9 @@ TEST_F(HostileInput, AnEndlessIndexFieldIsReportedAsAMissingIndex)
     const QString path = program_.programFolder + QStringLiteral("/index.ind");
     if (!WriteSparse(path, rt::EncodeCp932(QStringLiteral("三角形,sankaku\r\n四角")), 8 * kGiB))
         GTEST_SKIP() << "the temporary folder's file system cannot hold a sparse 8 GiB file";
-    ScriptedMsgBox boxes;
-    boxes.Answer(rt::IdOk);
-    const QStringList titles = ReadIndex(program_);
-    EXPECT_EQ(titles, QStringList{QStringLiteral("三角形")});
-    EXPECT_EQ(boxes.texts(), QStringList{msg::kNoFilePrefix + path + msg::kNoFileSuffix});
+    const IndexRead read = ReadIndexFile(program_);
+    EXPECT_EQ(read.titles, QStringList{QStringLiteral("三角形")});
+    EXPECT_EQ(MessageText(read.outcome), msg::kNoFilePrefix + path + msg::kNoFileSuffix);
 }
 
 TEST_F(HostileInput, AnEndlessHelpLineGivesTheMissingText)
@@ -197,8 +201,6 @@ TEST_F(HostileInput, NamedPipeAsFigureFileDoesNotHang)
     const QString path = dir_.file(QStringLiteral("管.usd"));
     const QByteArray native = QFile::encodeName(path);
     ASSERT_EQ(::mkfifo(native.constData(), 0600), 0);
-    ScriptedMsgBox boxes;
-    boxes.AcceptOkBoxes();
     bool read = true;
     const bool finished = FinishesInTime([&] { read = Load(path); },
                                          [&] {
@@ -208,8 +210,8 @@ TEST_F(HostileInput, NamedPipeAsFigureFileDoesNotHang)
                                          });
     ASSERT_TRUE(finished) << "reading a named pipe waited for a writer";
     EXPECT_FALSE(read);
-    EXPECT_FALSE(boxes.shown().isEmpty());
-    EXPECT_EQ(boxes.texts().last(), msg::kNoFilePrefix + path + msg::kNoFileSuffix);
+    EXPECT_EQ(outcome_.task, FileTask::Probe);
+    EXPECT_EQ(outcome_.errorNumber, rt::ErrPermissionDenied);
     ExpectSameFigure(program_.figure, before_);
 }
 
@@ -246,10 +248,8 @@ TEST_F(HostileInput, DeviceInPlaceOfAFigureIsRefused)
 {
     const QString path = dir_.file(QStringLiteral("装置.usd"));
     ASSERT_TRUE(QFile::link(QStringLiteral("/dev/zero"), path));
-    ScriptedMsgBox boxes;
-    boxes.AcceptOkBoxes();
     EXPECT_FALSE(Load(path));
-    EXPECT_FALSE(boxes.shown().isEmpty());
+    EXPECT_EQ(outcome_.kind, Outcome::Kind::FileError);
     ExpectSameFigure(program_.figure, before_);
 }
 

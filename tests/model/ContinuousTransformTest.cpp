@@ -2,8 +2,8 @@
 #include "model/ContinuousTransform.h"
 #include "model/Messages.h"
 #include "model/Transformations.h"
-#include "support/ScriptedMsgBox.h"
 
+#include <QStringList>
 #include <vector>
 
 namespace {
@@ -17,7 +17,8 @@ protected:
     {
         program.state.cmd = cmd;
         program.state.nRepeat = passes;
-        DrawRepeat(program, [this] { drawings.push_back(Figure()); });
+        result = DrawRepeat(program, {[this] { drawings.push_back(Figure()); },
+                                      [this](const Outcome& refusal) { refusals << MessageText(refusal); }});
     }
 
     std::vector<Vertex> Figure() const
@@ -45,6 +46,8 @@ protected:
     }
 
     std::vector<std::vector<Vertex>> drawings;
+    QStringList refusals; // the words of each refused step, as they came
+    Outcome result;
 };
 
 TEST_F(DrawRepeatTest, RsOncePassTurnsThenScalesThenDrawsOnce)
@@ -134,34 +137,27 @@ TEST_F(DrawRepeatTest, TranslationLetterUsesKyori)
 TEST_F(DrawRepeatTest, RefusedTranslationShowsItsMessageEveryPass)
 {
     program.state.kyori = {0, 0, 0};
-    ScriptedMsgBox boxes;
-    boxes.AcceptOkBoxes();
     Run("T", 5);
-    EXPECT_EQ(boxes.texts(), QStringList(5, QStringLiteral("移動量が x=0,y=0,z=0 です。")));
+    EXPECT_EQ(refusals, QStringList(5, QStringLiteral("移動量が x=0,y=0,z=0 です。")));
     EXPECT_TRUE(drawings.empty());
 }
 
 TEST_F(DrawRepeatTest, RefusedReflectionShowsItsMessageEveryPass)
 {
     program.state.taishoAxis = {0, 0, 0};
-    ScriptedMsgBox boxes;
-    boxes.AcceptOkBoxes();
     Run("I", 3);
-    EXPECT_EQ(boxes.texts(), QStringList(3, msg::kBadAxis));
+    EXPECT_EQ(refusals, QStringList(3, msg::kBadAxis));
     EXPECT_TRUE(drawings.empty());
 }
 
 TEST_F(DrawRepeatTest, OnlyTheLastOperationDecidesTheDrawing)
 {
     program.state.rAngle = 0;
-    ScriptedMsgBox boxes;
-    boxes.AcceptOkBoxes();
     Run("TR", 3);
     EXPECT_TRUE(drawings.empty());
-    EXPECT_EQ(boxes.texts(), QStringList(3, msg::kZeroAngle));
+    EXPECT_EQ(refusals, QStringList(3, msg::kZeroAngle));
     ExpectFigure({{4, 0, 0}, {3, 2, 1}}); // translated in every pass
 
-    boxes.AcceptOkBoxes();
     Run("RT", 1); // refused rotation, then a translation that decides
     EXPECT_EQ(drawings.size(), 1u);
 }
@@ -173,10 +169,11 @@ TEST_F(DrawRepeatTest, LastResultCarriesOverIntoLaterPasses)
     program.state.cmd = "S";
     program.state.nRepeat = 3;
     int draws = 0;
-    DrawRepeat(program, [&] {
-        ++draws;
-        program.state.cmd = "xyz";
-    });
+    DrawRepeat(program, {[&] {
+                             ++draws;
+                             program.state.cmd = "xyz";
+                         },
+                         {}});
     EXPECT_EQ(draws, 3);
     ExpectFigure({{0.8f, 0, 0}, {0, 1.6f, 0.8f}});
 }
@@ -194,24 +191,36 @@ TEST_F(DrawRepeatTest, PassCountIsTakenOnceAtTheStart)
     program.state.cmd = "T";
     program.state.nRepeat = 2;
     int draws = 0;
-    DrawRepeat(program, [&] {
-        ++draws;
-        program.state.nRepeat = 10;
-    });
+    DrawRepeat(program, {[&] {
+                             ++draws;
+                             program.state.nRepeat = 10;
+                         },
+                         {}});
     EXPECT_EQ(draws, 2);
 }
 
-TEST_F(DrawRepeatTest, OverflowCountsAsRefusedInEveryPass)
+// An overflow used to count as a refused step: the run went on, with one box per remaining
+// pass (some 32,700 of them for the largest count).
+TEST_F(DrawRepeatTest, AnOverflowEndsTheWholeRunAtOnce)
 {
     SetFigure({{1, 1, 1}, {3e38f, 0, 0}});
     program.state.kyori = {3e38f, 0, 0};
-    ScriptedMsgBox boxes;
-    boxes.AcceptOkBoxes();
-    Run("T", 2);
+    Run("T", 100);
+    EXPECT_EQ(result.kind, Outcome::Kind::Overflow);
     EXPECT_TRUE(drawings.empty());
-    EXPECT_EQ(boxes.texts(), QStringList(2, msg::kOverflow));
-    EXPECT_EQ(boxes.shown()[0].style, rt::MbExclamation);
+    EXPECT_TRUE(refusals.isEmpty());
     ExpectFigure({{1, 1, 1}, {3e38f, 0, 0}});
+}
+
+TEST_F(DrawRepeatTest, AnOverflowLeavesTheFigureAsItWasBeforeThatStep)
+{
+    // Scaling by 10 takes (1, 2, 3) past the single range after 38 passes.
+    SetFigure({{1, 2, 3}, {0, 0, 0}});
+    program.state.bairitsu = {10, 10, 10};
+    Run("S", 100);
+    EXPECT_EQ(result.kind, Outcome::Kind::Overflow);
+    ASSERT_EQ(drawings.size(), 38u);
+    EXPECT_EQ(Figure()[0], drawings.back()[0]);
 }
 
 } // namespace

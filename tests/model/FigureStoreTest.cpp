@@ -24,8 +24,8 @@ TEST_F(FigureStoreTest, ResetAfterTwoTranslationsGivesBackTheLoadedCoordinates)
     figure.wire = "@A-B-C-A";
     figure.TakeSnapshot();
     program.state.kyori = {1, 2, 0};
-    ASSERT_EQ(Idou(program), kTrue);
-    ASSERT_EQ(Idou(program), kTrue);
+    ASSERT_TRUE(Idou(program).done());
+    ASSERT_TRUE(Idou(program).done());
     EXPECT_VERTEX_EQ(At(1), (Vertex{4, 4, 0}));
 
     figure.ResetCoordinates();
@@ -129,7 +129,7 @@ TEST_F(FigureStoreTest, AcceptedEditSurvivesALaterCancel)
 TEST_F(FigureStoreTest, CancelUndoesTranslationsSinceTheSnapshot)
 {
     Load(2, 0, "@A-B");
-    ASSERT_EQ(Idou(program), kTrue); // kyori (1, 0, 0)
+    ASSERT_TRUE(Idou(program).done()); // kyori (1, 0, 0)
     figure.RestoreSnapshot();
     EXPECT_VERTEX_EQ(figure.vertices[0], (Vertex{0, 0, 0}));
     EXPECT_VERTEX_EQ(figure.vertices[1], (Vertex{1, 2, -1}));

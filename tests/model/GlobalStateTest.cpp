@@ -42,8 +42,6 @@ TEST(GlobalStateTest, FieldsWithoutAStartValueStayZeroOrEmpty)
     EXPECT_EQ(s.sCount, 0);
     EXPECT_EQ(s.rCount, 0.0f);
     EXPECT_TRUE(s.cmd.isEmpty());
-    EXPECT_TRUE(s.editResult.isEmpty());
-    EXPECT_TRUE(s.loadPath.isEmpty());
     for (const QString& base : s.catalogueBases)
         EXPECT_TRUE(base.isEmpty());
 }

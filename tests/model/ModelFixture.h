@@ -1,6 +1,7 @@
 #pragma once
 // A fresh program with its start-up values, and helpers to set and compare figures.
 #include "model/GlobalState.h"
+#include "model/Outcome.h"
 #include "model/Program.h"
 
 #include <gtest/gtest.h>
@@ -12,11 +13,6 @@ inline void PrintTo(const Vertex& v, std::ostream* os)
     *os << "(" << v.x << ", " << v.y << ", " << v.z << ")";
 }
 
-inline void PrintTo(const Triple& t, std::ostream* os)
-{
-    *os << "(" << t.x << ", " << t.y << ", " << t.z << ")";
-}
-
 // Exact comparison of the three singles (0 and -0 count as equal).
 inline bool SameVertex(const Vertex& a, const Vertex& b)
 {
@@ -26,6 +22,13 @@ inline bool SameVertex(const Vertex& a, const Vertex& b)
 inline bool SameTriple(const Triple& a, const Triple& b)
 {
     return a.x == b.x && a.y == b.y && a.z == b.z;
+}
+
+// A step that did not change the figure, with the kind and the words it came back with.
+inline void ExpectNotDone(const Outcome& outcome, Outcome::Kind kind, const QString& text)
+{
+    EXPECT_EQ(outcome.kind, kind);
+    EXPECT_EQ(MessageText(outcome), text);
 }
 
 #define EXPECT_VERTEX_EQ(actual, expected) \

@@ -1,8 +1,6 @@
 #include "ModelFixture.h"
 #include "model/Messages.h"
 #include "model/Transformations.h"
-#include "platform/MsgBox.h"
-#include "support/ScriptedMsgBox.h"
 
 #include <cmath>
 
@@ -29,7 +27,7 @@ TEST_P(RotationCases, GivesTheSinglesOfTheProgramsRounding)
 {
     const RotationCase& c = GetParam();
     SetFigure({c.from});
-    EXPECT_EQ(RotateAboutAxis(program, c.angle, c.axis), kTrue);
+    EXPECT_TRUE(RotateAboutAxis(program, c.angle, c.axis).done());
     EXPECT_VERTEX_EQ(At(0), c.to);
 }
 
@@ -51,7 +49,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(RotationReflectionTest, QuarterTurnMatrixHasTheRoundedDiagonal)
 {
     SetFigure({{1, 0, 0}});
-    ASSERT_EQ(RotateAboutAxis(program, 90, {0, 0, 1}), kTrue);
+    ASSERT_TRUE(RotateAboutAxis(program, 90, {0, 0, 1}).done());
     const RotationMatrix& m = LastRotationMatrix(program);
     EXPECT_EQ(m[0].x, -4.371139E-08f);
     EXPECT_EQ(m[0].y, 1.0f);
@@ -64,7 +62,7 @@ TEST_F(RotationReflectionTest, AxisIsNotChangedByTheRotation)
     SetFigure({{1, 0, 0}});
     const Triple axis{0, 0, 5};
     program.state.rAxis = axis;
-    ASSERT_EQ(RotateAboutAxis(program, 90, program.state.rAxis), kTrue);
+    ASSERT_TRUE(RotateAboutAxis(program, 90, program.state.rAxis).done());
     EXPECT_TRIPLE_EQ(program.state.rAxis, axis);
 }
 
@@ -86,17 +84,11 @@ TEST_P(RotationRefusals, ShowOnlyTheirMessageAndChangeNothing)
 {
     const RefusalCase& c = GetParam();
     SetFigure({{1, 2, 3}});
-    ASSERT_EQ(RotateAboutAxis(program, 90, {0, 0, 1}), kTrue);
+    ASSERT_TRUE(RotateAboutAxis(program, 90, {0, 0, 1}).done());
     const Vertex before = At(0);
     const RotationMatrix matrix = LastRotationMatrix(program);
 
-    ScriptedMsgBox boxes;
-    boxes.Answer(rt::IdOk);
-    EXPECT_EQ(RotateAboutAxis(program, c.angle, c.axis), kFalse);
-    ASSERT_EQ(boxes.shown().size(), 1);
-    EXPECT_EQ(boxes.shown()[0].text, QString::fromUtf8(c.message));
-    EXPECT_EQ(boxes.shown()[0].style, rt::MbOkOnly);
-    EXPECT_EQ(boxes.shown()[0].title, rt::ProgramTitle());
+    ExpectNotDone(RotateAboutAxis(program, c.angle, c.axis), Outcome::Kind::Refused, QString::fromUtf8(c.message));
     EXPECT_VERTEX_EQ(At(0), before);
     for (int row = 0; row < 3; ++row)
         EXPECT_TRIPLE_EQ(LastRotationMatrix(program)[row], matrix[row]);
@@ -114,7 +106,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(RotationReflectionTest, TinyAxisIsStillAnAxis)
 {
     SetFigure({{1, 0, 0}});
-    EXPECT_EQ(RotateAboutAxis(program, 90, {0, 0, 1e-30f}), kTrue);
+    EXPECT_TRUE(RotateAboutAxis(program, 90, {0, 0, 1e-30f}).done());
     EXPECT_VERTEX_EQ(At(0), (Vertex{-4.371139E-08f, 1, 0}));
 }
 
@@ -132,13 +124,7 @@ TEST_F(RotationReflectionTest, OverflowingRotationChangesNothing)
     };
     for (const auto& c : cases) {
         SetFigure({{1, 1, 1}, c.vertex});
-        ScriptedMsgBox boxes;
-        boxes.Answer(rt::IdOk);
-        EXPECT_EQ(RotateAboutAxis(program, c.angle, c.axis), kFalse);
-        ASSERT_EQ(boxes.shown().size(), 1);
-        EXPECT_EQ(boxes.shown()[0].text, msg::kOverflow);
-        EXPECT_EQ(boxes.shown()[0].style, rt::MbExclamation);
-        EXPECT_EQ(boxes.shown()[0].title, rt::ProgramTitle());
+        ExpectNotDone(RotateAboutAxis(program, c.angle, c.axis), Outcome::Kind::Overflow, msg::kOverflow);
         EXPECT_VERTEX_EQ(At(0), (Vertex{1, 1, 1}));
         EXPECT_VERTEX_EQ(At(1), c.vertex);
     }
@@ -147,7 +133,7 @@ TEST_F(RotationReflectionTest, OverflowingRotationChangesNothing)
 TEST_F(RotationReflectionTest, ReflectAboutAxisIsAHalfTurnNotAnExactSignChange)
 {
     SetFigure({{1, 2, 3}});
-    EXPECT_EQ(ReflectAboutAxis(program), kTrue); // taishoAxis (1, 0, 0) at start
+    EXPECT_TRUE(ReflectAboutAxis(program).done()); // taishoAxis (1, 0, 0) at start
     EXPECT_VERTEX_EQ(At(0), (Vertex{1, -1.9999998f, -3.0000002f}));
 
     SetFigure({{1, 2, 3}});
@@ -195,15 +181,11 @@ TEST_F(RotationReflectionTest, FreeAxisHalfTurnSwapsXAndY)
 TEST_F(RotationReflectionTest, FreeZeroAxisIsRefusedButKept)
 {
     SetFigure({{1, 2, 3}});
-    ScriptedMsgBox boxes;
-    boxes.AcceptOkBoxes();
-    ReflectFigure(program, 4, {0, 0, 0});
-    EXPECT_EQ(boxes.texts(), QStringList{QStringLiteral("軸ベクトルが不正です。")});
+    ExpectNotDone(ReflectFigure(program, 4, {0, 0, 0}), Outcome::Kind::Refused, QStringLiteral("軸ベクトルが不正です。"));
     EXPECT_VERTEX_EQ(At(0), (Vertex{1, 2, 3}));
     EXPECT_TRIPLE_EQ(program.state.taishoAxis, (Triple{0, 0, 0}));
 
-    EXPECT_EQ(ReflectAboutAxis(program), kFalse);
-    EXPECT_EQ(boxes.texts(), (QStringList{msg::kBadAxis, msg::kBadAxis}));
+    ExpectNotDone(ReflectAboutAxis(program), Outcome::Kind::Refused, msg::kBadAxis);
 }
 
 TEST_F(RotationReflectionTest, OriginAfterYAxisKeepsTheYAxis)
@@ -228,10 +210,7 @@ TEST_F(RotationReflectionTest, OverflowingFreeAxisKeepsThePreviousAxis)
 {
     SetFigure({{1, 2, 3}});
     program.state.taishoAxis = {0, 1, 0};
-    ScriptedMsgBox boxes;
-    boxes.Answer(rt::IdOk);
-    ReflectFigure(program, 4, {3e38f, 3e38f, 0});
-    EXPECT_EQ(boxes.texts(), QStringList{msg::kOverflow});
+    ExpectNotDone(ReflectFigure(program, 4, {3e38f, 3e38f, 0}), Outcome::Kind::Overflow, msg::kOverflow);
     EXPECT_TRIPLE_EQ(program.state.taishoAxis, (Triple{0, 1, 0}));
     EXPECT_VERTEX_EQ(At(0), (Vertex{1, 2, 3}));
 }

@@ -1,8 +1,6 @@
 #include "ModelFixture.h"
 #include "model/Messages.h"
 #include "model/Transformations.h"
-#include "platform/MsgBox.h"
-#include "support/ScriptedMsgBox.h"
 
 #include <vector>
 
@@ -12,14 +10,6 @@ class TranslationScalingTest : public ModelTest {
 protected:
     void SetUp() override { SetFigure({{0, 0, 0}, {2, 0, 0}, {0, 3, 0}}); }
 };
-
-void ExpectOneBox(const ScriptedMsgBox& boxes, const QString& text, int style)
-{
-    ASSERT_EQ(boxes.shown().size(), 1);
-    EXPECT_EQ(boxes.shown()[0].text, text);
-    EXPECT_EQ(boxes.shown()[0].style, style);
-    EXPECT_EQ(boxes.shown()[0].title, rt::ProgramTitle());
-}
 
 struct MoveCase {
     const char* name;
@@ -38,7 +28,7 @@ class TranslationCases : public TranslationScalingTest,
 TEST_P(TranslationCases, MovesEveryVertex)
 {
     program.state.kyori = GetParam().vector;
-    EXPECT_EQ(Idou(program), kTrue);
+    EXPECT_TRUE(Idou(program).done());
     for (int i = 0; i < 3; ++i)
         EXPECT_VERTEX_EQ(At(i), GetParam().expected[i]) << "vertex " << i;
     EXPECT_EQ(program.figure.vertexCount, 3);
@@ -59,7 +49,7 @@ TEST_P(ScalingCases, ScalesAboutTheOrigin)
 {
     SetFigure({{1, 2, 3}, {-4, 5, -6}});
     program.state.bairitsu = GetParam().vector;
-    EXPECT_TRUE(Kakudai(program));
+    EXPECT_TRUE(Kakudai(program).done());
     for (int i = 0; i < 2; ++i)
         EXPECT_VERTEX_EQ(At(i), GetParam().expected[i]) << "vertex " << i;
 }
@@ -75,65 +65,53 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(TranslationScalingTest, ZeroTranslationIsRefusedWithItsMessage)
 {
-    ScriptedMsgBox boxes;
-    boxes.Answer(rt::IdOk);
     program.state.kyori = {0, 0, 0};
-    EXPECT_EQ(Idou(program), kFalse);
-    ExpectOneBox(boxes, QStringLiteral("移動量が x=0,y=0,z=0 です。"), rt::MbOkOnly);
+    ExpectNotDone(Idou(program), Outcome::Kind::Refused, QStringLiteral("移動量が x=0,y=0,z=0 です。"));
     EXPECT_VERTEX_EQ(At(1), (Vertex{2, 0, 0}));
 }
 
 TEST_F(TranslationScalingTest, NegativeZeroCountsAsZero)
 {
-    ScriptedMsgBox boxes;
-    boxes.Answer(rt::IdOk);
     program.state.kyori = {-0.0f, 0, -0.0f};
-    EXPECT_EQ(Idou(program), kFalse);
-    EXPECT_EQ(boxes.shown().size(), 1);
+    EXPECT_EQ(Idou(program).kind, Outcome::Kind::Refused);
 }
 
 TEST_F(TranslationScalingTest, UnitScalingIsRefusedWithItsMessage)
 {
-    ScriptedMsgBox boxes;
-    boxes.Answer(rt::IdOk);
     program.state.bairitsu = {1, 1, 1};
-    EXPECT_FALSE(Kakudai(program));
-    ExpectOneBox(boxes, QStringLiteral("拡大率が x=1,y=1,z=1 です。"), rt::MbOkOnly);
+    ExpectNotDone(Kakudai(program), Outcome::Kind::Refused, QStringLiteral("拡大率が x=1,y=1,z=1 です。"));
     EXPECT_VERTEX_EQ(At(2), (Vertex{0, 3, 0}));
 }
 
 TEST_F(TranslationScalingTest, StartUpFactorTwiceOnFiveGivesFourThenTheSingleNearest3Point2)
 {
     SetFigure({{5, 5, 5}});
-    ASSERT_TRUE(Kakudai(program));
+    ASSERT_TRUE(Kakudai(program).done());
     EXPECT_VERTEX_EQ(At(0), (Vertex{4, 4, 4}));
-    ASSERT_TRUE(Kakudai(program));
+    ASSERT_TRUE(Kakudai(program).done());
     EXPECT_VERTEX_EQ(At(0), (Vertex{3.2f, 3.2f, 3.2f}));
 }
 
 TEST_F(TranslationScalingTest, EmptyFigureStillGuardedOtherwiseDone)
 {
     program.figure.vertexCount = 0;
-    EXPECT_EQ(Idou(program), kTrue);
-    EXPECT_TRUE(Kakudai(program));
+    EXPECT_TRUE(Idou(program).done());
+    EXPECT_TRUE(Kakudai(program).done());
     EXPECT_VERTEX_EQ(At(1), (Vertex{2, 0, 0})); // slots above the count are left alone
 
-    ScriptedMsgBox boxes;
-    boxes.AcceptOkBoxes();
     program.state.kyori = {};
     program.state.bairitsu = {1, 1, 1};
-    EXPECT_EQ(Idou(program), kFalse);
-    EXPECT_FALSE(Kakudai(program));
-    EXPECT_EQ(boxes.texts(), (QStringList{msg::kZeroTranslation, msg::kUnitScale}));
+    ExpectNotDone(Idou(program), Outcome::Kind::Refused, msg::kZeroTranslation);
+    ExpectNotDone(Kakudai(program), Outcome::Kind::Refused, msg::kUnitScale);
 }
 
 TEST_F(TranslationScalingTest, OnlyTheVerticesInUseMove)
 {
     At(3) = {9, 9, 9};
     program.state.kyori = {1, 1, 1};
-    ASSERT_EQ(Idou(program), kTrue);
+    ASSERT_TRUE(Idou(program).done());
     program.state.bairitsu = {2, 2, 2};
-    ASSERT_TRUE(Kakudai(program));
+    ASSERT_TRUE(Kakudai(program).done());
     EXPECT_VERTEX_EQ(At(3), (Vertex{9, 9, 9}));
 }
 
@@ -144,10 +122,7 @@ TEST_F(TranslationScalingTest, OverflowingTranslationLeavesEveryVertexUnchanged)
     SetFigure({{1, 1, 1}, {3e38f, 0, 0}, {2, 2, 2}});
     const Triple kyori{3e38f, 1, 0};
     program.state.kyori = kyori;
-    ScriptedMsgBox boxes;
-    boxes.Answer(rt::IdOk);
-    EXPECT_EQ(Idou(program), kFalse);
-    ExpectOneBox(boxes, QStringLiteral("オーバーフローしました。"), rt::MbExclamation);
+    ExpectNotDone(Idou(program), Outcome::Kind::Overflow, QStringLiteral("オーバーフローしました。"));
     EXPECT_VERTEX_EQ(At(0), (Vertex{1, 1, 1}));
     EXPECT_VERTEX_EQ(At(1), (Vertex{3e38f, 0, 0}));
     EXPECT_VERTEX_EQ(At(2), (Vertex{2, 2, 2}));
@@ -158,10 +133,7 @@ TEST_F(TranslationScalingTest, OverflowingScalingLeavesEveryVertexUnchanged)
 {
     SetFigure({{1, 1, 1}, {0, 0, -2e38f}});
     program.state.bairitsu = {3, 3, 3};
-    ScriptedMsgBox boxes;
-    boxes.Answer(rt::IdOk);
-    EXPECT_FALSE(Kakudai(program));
-    ExpectOneBox(boxes, msg::kOverflow, rt::MbExclamation);
+    ExpectNotDone(Kakudai(program), Outcome::Kind::Overflow, msg::kOverflow);
     EXPECT_VERTEX_EQ(At(0), (Vertex{1, 1, 1}));
     EXPECT_VERTEX_EQ(At(1), (Vertex{0, 0, -2e38f}));
 }
@@ -170,7 +142,7 @@ TEST_F(TranslationScalingTest, LargestSingleStillFits)
 {
     SetFigure({{3e38f, 0, 0}});
     program.state.kyori = {4e37f, 0, 0};
-    EXPECT_EQ(Idou(program), kTrue);
+    EXPECT_TRUE(Idou(program).done());
     EXPECT_EQ(At(0).x, 3e38f + 4e37f);
 }
 

@@ -75,6 +75,7 @@ void DialogFixture::SetUp()
 {
     program.programFolder = qEnvironmentVariable("FIGURAN_DATA");
     main = std::make_unique<frmMain>(program);
+    QObject::connect(main.get(), &frmMain::graphDrawn, [this] { ++draws_; });
     main->Start();
     ASSERT_TRUE(boxes.shown().isEmpty()) << "start-up showed a message box";
 }

@@ -54,6 +54,9 @@ protected:
             }
             action(*dialog);
             CloseIfShown(*dialog);
+            lastResult = dialog->result();
+            if constexpr (requires { dialog->chosenPath(); })
+                loadPath = dialog->chosenPath();
         });
         ((*main).*opener)();
     }
@@ -67,12 +70,18 @@ protected:
 
     Vertex At(int index) const { return program.figure.vertices[index]; }
 
+    // Drawings of the figure since SetUp.
+    int Draws() const { return draws_; }
+
     ScriptedMsgBox boxes; // before the window, so that every box of the test is scripted
     Program program;
     std::unique_ptr<frmMain> main;
+    int lastResult = -1; // how the last dialog driven was left (QDialog::Accepted, Rejected)
+    QString loadPath;    // the path the last load dialog driven chose
 
 private:
     static void CloseIfShown(QWidget& dialog);
+    int draws_ = 0;
 };
 
 inline bool SameVertex(const Vertex& a, const Vertex& b)

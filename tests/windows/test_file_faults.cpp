@@ -11,6 +11,7 @@
 #include "windows/ClickList.h"
 #include "windows/frmEdit.h"
 #include "windows/frmLoad.h"
+#include "windows/FileMessages.h"
 #include "windows/frmSave.h"
 
 #include <QClipboard>
@@ -209,7 +210,7 @@ TEST_F(FileFaults, FileReplacedWhileTheLoadDialogIsOpen)
             }
             Click(Child<QPushButton>(d, "cmdOK"));
         });
-        EXPECT_EQ(program.state.loadPath, path);
+        EXPECT_EQ(loadPath, path);
         QStringList expected;
         for (const QString& m : c.messages)
             expected.append(m.contains(QLatin1String("%1")) ? m.arg(path) : m);

@@ -4,6 +4,7 @@
 
 #include "display/ReportPanel.h"
 #include "model/Messages.h"
+#include "model/Transformations.h"
 #include "platform/MsgBox.h"
 #include "windows/frmEdit.h"
 
@@ -314,7 +315,7 @@ TEST_F(VertexEditor, OkKeepsTheEditAsTheNewSnapshotAndRedrawsWithNames)
         EXPECT_FALSE(d.isVisible());
     });
     const FigureStore& f = program.figure;
-    EXPECT_EQ(program.state.editResult, QStringLiteral("OK"));
+    EXPECT_EQ(lastResult, QDialog::Accepted);
     EXPECT_EQ(f.vertexCount, 4);
     EXPECT_TRUE(SameVertex(At(3), Vertex{4, 3, 0}));
     EXPECT_EQ(f.wire, QStringLiteral("@A-B-D-C-A"));
@@ -329,7 +330,7 @@ TEST_F(VertexEditor, OkKeepsTheEditAsTheNewSnapshotAndRedrawsWithNames)
         Click(Child<QPushButton>(d, "cmdApend"));
         Click(Child<QPushButton>(d, "cmdCancel"));
     });
-    EXPECT_EQ(program.state.editResult, QStringLiteral("cancel"));
+    EXPECT_EQ(lastResult, QDialog::Rejected);
     EXPECT_EQ(f.vertexCount, 4);
     EXPECT_EQ(f.wire, QStringLiteral("@A-B-D-C-A"));
     EXPECT_TRUE(SameVertex(At(3), Vertex{4, 3, 0}));
@@ -339,7 +340,7 @@ TEST_F(VertexEditor, CancelRestoresTheSnapshotWithoutRedrawing)
 {
     UseTriangle();
     program.state.kyori = Triple{1, 1, 0};
-    ASSERT_EQ(main->Idou(), -1); // moved since the snapshot
+    ASSERT_TRUE(Idou(program).done()); // moved since the snapshot
     QImage edited;
     Edit([&](frmEdit& d) {
         Select(d, 0);
@@ -350,7 +351,7 @@ TEST_F(VertexEditor, CancelRestoresTheSnapshotWithoutRedrawing)
         Click(Child<QPushButton>(d, "cmdCancel"));
         EXPECT_FALSE(d.isVisible());
     });
-    EXPECT_EQ(program.state.editResult, QStringLiteral("cancel"));
+    EXPECT_EQ(lastResult, QDialog::Rejected);
     EXPECT_EQ(program.figure.vertexCount, 3);
     EXPECT_EQ(program.figure.wire, QStringLiteral("@A-B-C-A"));
     EXPECT_TRUE(SameVertex(At(0), Vertex{0, 0, 0})) << "the translation is undone as well";

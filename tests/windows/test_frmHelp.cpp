@@ -55,7 +55,7 @@ TEST_F(HelpWindow, FirstOpeningCoversTheMainWindowWithUsage)
         EXPECT_EQ(Child<QWidget>(help, "txtHelp")->geometry(), QRect(0, 0, 641, 329));
         EXPECT_EQ(Child<QPushButton>(help, "cmdEditCW")->geometry(), QRect(384, 336, 97, 25));
     });
-    EXPECT_NE(main->helpDialog(), nullptr);
+    EXPECT_NE(main->findChild<frmHelp*>(), nullptr);
 }
 
 TEST_F(HelpWindow, ButtonsReplaceTheTextAndTheLastOneStaysForTheNextOpening)

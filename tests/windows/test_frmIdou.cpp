@@ -41,7 +41,7 @@ TEST_F(IdouDialog, FirstOpeningShowsTheDesignAtTheMainWindowsCorner)
         EXPECT_EQ(Child<QPushButton>(d, "cmdOK")->geometry(), QRect(176, 144, 89, 65));
         EXPECT_EQ(Child<QPushButton>(d, "btnClose")->text(), QStringLiteral("閉じる"));
     });
-    EXPECT_NE(main->idouDialog(), nullptr);
+    EXPECT_NE(main->findChild<frmIdou*>(), nullptr);
 }
 
 TEST_F(IdouDialog, SecondOpeningShowsWhatWasLeftWhereItFirstOpened)
@@ -73,7 +73,7 @@ TEST_F(IdouDialog, TitleBarCloseHidesLikeTheCloseButton)
         d.close();
         EXPECT_FALSE(d.isVisible());
     });
-    EXPECT_EQ(main->idouDialog(), first);
+    EXPECT_EQ(main->findChild<frmIdou*>(), first);
     Drive<frmIdou>(&frmMain::cmdIdou_Click, [&](frmIdou& d) {
         EXPECT_EQ(&d, first);
         EXPECT_EQ(Child<QLineEdit>(d, "txtKyori")->text(), QStringLiteral("7"));
@@ -85,7 +85,7 @@ TEST_F(IdouDialog, TitleBarCloseHidesLikeTheCloseButton)
 TEST_F(IdouDialog, DirectionYDistanceTwoThreeTimesDrawsThriceAndReportsOnce)
 {
     UseTriangle();
-    const int drawsBefore = main->drawCount();
+    const int drawsBefore = Draws();
     Run("optYjiku", QStringLiteral("2"), QStringLiteral("3"));
 
     const Triple k = program.state.kyori;
@@ -93,7 +93,7 @@ TEST_F(IdouDialog, DirectionYDistanceTwoThreeTimesDrawsThriceAndReportsOnce)
     EXPECT_EQ(k.y, 2.0f);
     EXPECT_EQ(k.z, 0.0f);
     EXPECT_EQ(program.state.iCount, 3.0f);
-    EXPECT_EQ(main->drawCount() - drawsBefore, 3);
+    EXPECT_EQ(Draws() - drawsBefore, 3);
     EXPECT_TRUE(SameVertex(At(0), Vertex{0, 6, 0}));
     EXPECT_TRUE(SameVertex(At(1), Vertex{2, 6, 0}));
     EXPECT_TRUE(SameVertex(At(2), Vertex{0, 9, 0}));
@@ -108,11 +108,11 @@ TEST_F(IdouDialog, DistanceZeroTwiceShowsTheMessageTwiceAndDrawsNothing)
     boxes.AcceptOkBoxes();
     const QImage canvas = Canvas();
     const QImage panel = Panel();
-    const int drawsBefore = main->drawCount();
+    const int drawsBefore = Draws();
     Run("optXjiku", QStringLiteral("0"), QStringLiteral("2"));
 
     EXPECT_EQ(boxes.texts(), QStringList({msg::kZeroTranslation, msg::kZeroTranslation}));
-    EXPECT_EQ(main->drawCount(), drawsBefore);
+    EXPECT_EQ(Draws(), drawsBefore);
     EXPECT_EQ(Canvas(), canvas);
     EXPECT_EQ(Panel(), panel);
     EXPECT_TRUE(SameVertex(At(1), Vertex{2, 0, 0}));
@@ -129,9 +129,9 @@ class IdouCount : public IdouDialog, public ::testing::WithParamInterface<CountC
 TEST_P(IdouCount, CountIsRoundedToEvenAndNothingRunsBelowOne)
 {
     UseTriangle();
-    const int drawsBefore = main->drawCount();
+    const int drawsBefore = Draws();
     Run("optXjiku", QStringLiteral("1"), QString::fromUtf8(GetParam().typed));
-    EXPECT_EQ(main->drawCount() - drawsBefore, GetParam().steps);
+    EXPECT_EQ(Draws() - drawsBefore, GetParam().steps);
     EXPECT_EQ(At(1).x, 2.0f + static_cast<float>(GetParam().steps));
     EXPECT_TRUE(boxes.shown().isEmpty());
 }
@@ -166,7 +166,7 @@ TEST_P(IdouOverflow, NumberThatDoesNotFitChangesNothing)
     UseTriangle();
     boxes.AcceptOkBoxes();
     const GlobalState before = program.state;
-    const int drawsBefore = main->drawCount();
+    const int drawsBefore = Draws();
     Run("optYjiku", QString::fromUtf8(GetParam().distance), QString::fromUtf8(GetParam().count));
 
     ASSERT_EQ(boxes.shown().size(), 1);
@@ -175,7 +175,7 @@ TEST_P(IdouOverflow, NumberThatDoesNotFitChangesNothing)
     EXPECT_EQ(program.state.kyori.x, before.kyori.x);
     EXPECT_EQ(program.state.kyori.y, before.kyori.y);
     EXPECT_EQ(program.state.iCount, before.iCount);
-    EXPECT_EQ(main->drawCount(), drawsBefore);
+    EXPECT_EQ(Draws(), drawsBefore);
     EXPECT_TRUE(SameVertex(At(1), Vertex{2, 0, 0}));
 }
 
@@ -190,7 +190,7 @@ INSTANTIATE_TEST_SUITE_P(Inputs, IdouOverflow,
 TEST_F(IdouDialog, EnterWalksFromDistanceToCountToRun)
 {
     UseTriangle();
-    const int drawsBefore = main->drawCount();
+    const int drawsBefore = Draws();
     Drive<frmIdou>(&frmMain::cmdIdou_Click, [&](frmIdou& d) {
         auto* distance = Child<QLineEdit>(d, "txtKyori");
         auto* count = Child<QLineEdit>(d, "txtICount");
@@ -202,9 +202,9 @@ TEST_F(IdouDialog, EnterWalksFromDistanceToCountToRun)
         EXPECT_EQ(count->selectedText(), count->text()) << "the box that gets the focus selects all";
         PressEnter(count);
         EXPECT_EQ(d.focusWidget(), run);
-        EXPECT_EQ(main->drawCount(), drawsBefore) << "Enter in a box runs nothing";
+        EXPECT_EQ(Draws(), drawsBefore) << "Enter in a box runs nothing";
         PressEnter(run);
-        EXPECT_EQ(main->drawCount(), drawsBefore + 1);
+        EXPECT_EQ(Draws(), drawsBefore + 1);
         QTest::keyClick(run, Qt::Key_Escape);
         EXPECT_TRUE(d.isVisible()) << "Esc does not close the dialog";
     });
@@ -226,19 +226,19 @@ TEST_F(IdouDialog, DirectionButtonPutsTheFocusIntoTheDistance)
 TEST_F(IdouDialog, SecondRunPressWhileDrawingIsIgnored)
 {
     UseTriangle();
-    const int drawsBefore = main->drawCount();
+    const int drawsBefore = Draws();
     std::shared_ptr<bool> pressed;
     Drive<frmIdou>(&frmMain::cmdIdou_Click, [&](frmIdou& d) {
         auto* run = Child<QPushButton>(d, "cmdOK");
         Type(Child<QLineEdit>(d, "txtICount"), QStringLiteral("2"));
         pressed = WhileDrawing([run] { QTest::mouseClick(run, Qt::LeftButton); });
         Click(run);
-        EXPECT_EQ(main->drawCount() - drawsBefore, 2);
+        EXPECT_EQ(Draws() - drawsBefore, 2);
         // The dialog still answers once the run is over.
         Click(run);
     });
     ASSERT_TRUE(*pressed);
-    EXPECT_EQ(main->drawCount() - drawsBefore, 4);
+    EXPECT_EQ(Draws() - drawsBefore, 4);
     EXPECT_EQ(At(1).x, 6.0f);
     EXPECT_EQ(Panel(), PanelWith({QStringLiteral("平行移動( 1, 0, 0)")}));
     EXPECT_EQ(rt::CurrentMousePointer(), rt::PointerDefault);
@@ -247,7 +247,7 @@ TEST_F(IdouDialog, SecondRunPressWhileDrawingIsIgnored)
 TEST_F(IdouDialog, CloseWhileDrawingHidesAndTheRunGoesOnToItsEnd)
 {
     UseTriangle();
-    const int drawsBefore = main->drawCount();
+    const int drawsBefore = Draws();
     std::shared_ptr<bool> closed;
     Drive<frmIdou>(&frmMain::cmdIdou_Click, [&](frmIdou& d) {
         Type(Child<QLineEdit>(d, "txtICount"), QStringLiteral("3"));
@@ -262,7 +262,7 @@ TEST_F(IdouDialog, CloseWhileDrawingHidesAndTheRunGoesOnToItsEnd)
         EXPECT_FALSE(d.isVisible());
     });
     ASSERT_TRUE(*closed);
-    EXPECT_EQ(main->drawCount() - drawsBefore, 3);
+    EXPECT_EQ(Draws() - drawsBefore, 3);
     EXPECT_EQ(At(1).x, 5.0f);
     EXPECT_EQ(Panel(), PanelWith({QStringLiteral("平行移動( 1, 0, 0)")}));
     EXPECT_EQ(rt::CurrentMousePointer(), rt::PointerDefault);

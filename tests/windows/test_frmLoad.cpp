@@ -36,7 +36,7 @@ TEST_F(LoadDialog, OpensAtTheProgramFolderWithItsControls)
         EXPECT_TRUE(Child<QLineEdit>(d, "txtFileName")->text().isEmpty());
         Click(Child<QPushButton>(d, "cmdCancel"));
     });
-    EXPECT_TRUE(program.state.loadPath.isEmpty());
+    EXPECT_TRUE(loadPath.isEmpty());
 }
 
 TEST_F(LoadDialog, PathLabelShowsTheFolderListedWhenTheProgramFolderHasGone)
@@ -80,7 +80,7 @@ TEST_F(LoadDialog, RoundTripOfAMovedFigureShowsThePathOnRowOne)
         EXPECT_EQ(Child<QLineEdit>(d, "txtFileName")->text(), QStringLiteral("三角形.usd"));
         Click(Child<QPushButton>(d, "cmdOK"));
     });
-    EXPECT_EQ(program.state.loadPath, path);
+    EXPECT_EQ(loadPath, path);
     const FigureStore& f = program.figure;
     EXPECT_EQ(f.wire, QStringLiteral("@A-B-C-A"));
     ASSERT_EQ(f.vertexCount, 3);
@@ -105,7 +105,7 @@ TEST_F(LoadDialog, AddsUsdOnlyToANameWithoutADot)
     for (const auto& c : cases) {
         WriteBytes(PathOf(QString::fromUtf8(c.path)), kFlatTriangle);
         InFolder<frmLoad>(&frmMain::cmdLoad_Click, [&](frmLoad& d) { TypeAndOk(d, QString::fromUtf8(c.typed)); });
-        EXPECT_EQ(program.state.loadPath, PathOf(QString::fromUtf8(c.path))) << c.typed;
+        EXPECT_EQ(loadPath, PathOf(QString::fromUtf8(c.path))) << c.typed;
         EXPECT_EQ(program.figure.vertexCount, 3) << c.typed;
     }
     EXPECT_TRUE(boxes.shown().isEmpty());
@@ -114,7 +114,7 @@ TEST_F(LoadDialog, AddsUsdOnlyToANameWithoutADot)
 TEST_F(LoadDialog, CatalogueFigureLoadsByItsFullName)
 {
     Drive<frmLoad>(&frmMain::cmdLoad_Click, [&](frmLoad& d) { TypeAndOk(d, QStringLiteral("square.dat")); });
-    EXPECT_EQ(program.state.loadPath, program.programFolder + QStringLiteral("/square.dat"));
+    EXPECT_EQ(loadPath, program.programFolder + QStringLiteral("/square.dat"));
     EXPECT_EQ(program.figure.wire, QStringLiteral("@A-B-C-D-A"));
     EXPECT_EQ(program.figure.vertexCount, 4);
 }
@@ -125,7 +125,7 @@ TEST_F(LoadDialog, EmptyNameOrCancelLoadsNothing)
     const QImage panelBefore = Panel();
     const QImage canvasBefore = Canvas();
     for (const char* button : {"cmdOK", "cmdCancel", "Image1"}) {
-        program.state.loadPath = QStringLiteral("stale");
+        loadPath = QStringLiteral("stale");
         InFolder<frmLoad>(&frmMain::cmdLoad_Click, [&](frmLoad& d) {
             WriteBytes(PathOf(QStringLiteral("a.usd")), kSolidSegment);
             if (QByteArray(button) != "cmdOK")
@@ -133,7 +133,7 @@ TEST_F(LoadDialog, EmptyNameOrCancelLoadsNothing)
             Click(Child<QWidget>(d, button));
             EXPECT_FALSE(d.isVisible()) << button;
         });
-        EXPECT_TRUE(program.state.loadPath.isEmpty()) << button;
+        EXPECT_TRUE(loadPath.isEmpty()) << button;
         EXPECT_EQ(program.figure.vertexCount, 3) << button;
     }
     EXPECT_EQ(Panel(), panelBefore);
@@ -238,7 +238,7 @@ TEST_F(LoadDialog, DoubleClickLoadsTheFile)
         DoubleClickRow(Child<FileList>(d, "File1"), 0);
         EXPECT_FALSE(d.isVisible());
     });
-    EXPECT_EQ(program.state.loadPath, PathOf(QStringLiteral("三角形.usd")));
+    EXPECT_EQ(loadPath, PathOf(QStringLiteral("三角形.usd")));
     EXPECT_EQ(program.figure.vertexCount, 3);
     EXPECT_TRUE(boxes.shown().isEmpty());
 }

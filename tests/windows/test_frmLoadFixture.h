@@ -4,6 +4,7 @@
 #include "DialogFixture.h"
 
 #include "display/ReportPanel.h"
+#include "model/Transformations.h"
 #include "platform/Surface.h"
 #include "windows/DriveList.h"
 #include "windows/FileList.h"
@@ -134,7 +135,7 @@ protected:
     {
         UseTriangle();
         program.state.kyori = Triple{-1.5f, 0.25f, 0.0f};
-        ASSERT_EQ(main->Idou(), -1);
+        ASSERT_TRUE(Idou(program).done());
     }
 
     static QByteArray MovedTriangleFile()

@@ -2,15 +2,18 @@
 // the list width bar.
 #include "MainWindowFixture.h"
 
-#include "display/PixelMapping.h"
+#include "display/Projection.h"
 #include "display/ReportPanel.h"
 #include "display/SurfaceSetup.h"
 #include "files/FigureFile.h"
 #include "model/Messages.h"
+#include "model/Transformations.h"
 #include "platform/Cp932.h"
 #include "platform/Palette.h"
 #include "platform/Surface.h"
 #include "support/ModalDriver.h"
+#include "windows/FileMessages.h"
+#include "windows/frmIdou.h"
 
 #include <QApplication>
 #include <QDir>
@@ -121,10 +124,8 @@ TEST_F(MainWindowTest, StartUpDrawsTheFirstCatalogueFigureOverTheThreeDimensiona
     EXPECT_EQ(Canvas(), FreshDrawing(program, true));
 
     // Vertex 2 carries its circle in palette colour 2 where the pixel mapping puts it.
-    float px = 0;
-    float py = 0;
-    ProjectVertex(program.state, program.figure.vertices[2], px, py);
-    EXPECT_EQ(window->cood().PixelAt(int(std::nearbyint(px)), int(std::nearbyint(py))), rt::PaletteColour(2));
+    const PixelPoint at = ProjectVertex(Projection::Of(program.state), program.figure.vertices[2]);
+    EXPECT_EQ(window->cood().PixelAt(int(std::nearbyint(at.x)), int(std::nearbyint(at.y))), rt::PaletteColour(2));
     // The z axis runs down to the left, in palette colour 12, away from the figure.
     EXPECT_TRUE(ColumnHasColour(Canvas(), 40, 195, 215, 12));
 
@@ -219,7 +220,7 @@ TEST_F(MainWindowTest, ClearLeavesTheAxesOnlyAndDisplayDrawsTheFigureAgain)
 
 TEST_F(MainWindowTest, DisplayReplacesEarlierPositionsByOneFreshDrawing)
 {
-    ASSERT_EQ(window->Idou(), -1);
+    ASSERT_TRUE(Idou(program).done());
     window->DrawGraph();
     EXPECT_NE(Canvas(), FreshDrawing(program, true)); // two positions on the canvas
     LeftClick(Control(*window, "cmdDispAll"));
@@ -229,7 +230,7 @@ TEST_F(MainWindowTest, DisplayReplacesEarlierPositionsByOneFreshDrawing)
 TEST_F(MainWindowTest, ResetAfterTranslationPutsTheFigureBackAndRedraws)
 {
     const Vertex before = program.figure.vertices[0];
-    ASSERT_EQ(window->Idou(), -1);
+    ASSERT_TRUE(Idou(program).done());
     window->DrawGraph();
     ASSERT_EQ(program.figure.vertices[0].x, before.x + 1.0f);
 
@@ -284,7 +285,7 @@ TEST_F(MainWindowTest, KeptDialogsAreMadeOnceAndTheContinuousDialogAfreshEachTim
     }
     ASSERT_NE(shown[0], nullptr);
     EXPECT_EQ(shown[0], shown[1]);
-    EXPECT_EQ(shown[0], reinterpret_cast<QWidget*>(window->idouDialog()));
+    EXPECT_EQ(shown[0], reinterpret_cast<QWidget*>(window->findChild<frmIdou*>()));
 
     // Each opening shows a new dialog; the one before is gone by then or at the latest once
     // the events have run.
@@ -335,9 +336,9 @@ TEST_F(MainWindowTest, PreviousFigureOptionsRedrawNothing)
     EXPECT_EQ(Canvas(), axes);
 
     // The next step of a transformation clears the old figure first.
-    ASSERT_EQ(window->Idou(), -1);
+    ASSERT_TRUE(Idou(program).done());
     window->DrawGraph();
-    window->Idou();
+    Idou(program);
     window->DrawGraph();
     EXPECT_EQ(Canvas(), FreshDrawing(program, true));
 
@@ -389,7 +390,7 @@ TEST_F(MainWindowTest, ClickingAnotherEntryLoadsDrawsAndNamesIt)
     EXPECT_EQ(window->shiki().image(), PanelShowing(QStringLiteral("直角三角形")));
 
     // Clicking the entry shown reads its file again: the translation is gone.
-    ASSERT_EQ(window->Idou(), -1);
+    ASSERT_TRUE(Idou(program).done());
     ClickEntry(list, row);
     EXPECT_TRUE(SameVertices(program.figure, stored.figure));
     EXPECT_EQ(Canvas(), FreshDrawing(program, true));

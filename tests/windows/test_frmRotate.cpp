@@ -83,7 +83,7 @@ TEST_F(RotateDialog, AxisButtonsFillTheHiddenBoxesWithoutMovingTheFocus)
 TEST_F(RotateDialog, QuarterTurnAboutXIsStoredDrawnAndReported)
 {
     UseTriangle();
-    const int drawsBefore = main->drawCount();
+    const int drawsBefore = Draws();
     Run("optXjiku", QStringLiteral("90"), QStringLiteral("1"));
 
     EXPECT_EQ(program.state.rAxis.x, 1.0f);
@@ -91,7 +91,7 @@ TEST_F(RotateDialog, QuarterTurnAboutXIsStoredDrawnAndReported)
     EXPECT_EQ(program.state.rAxis.z, 0.0f);
     EXPECT_EQ(program.state.rAngle, 90.0f);
     EXPECT_EQ(program.state.rCount, 1.0f);
-    EXPECT_EQ(main->drawCount() - drawsBefore, 1);
+    EXPECT_EQ(Draws() - drawsBefore, 1);
     // C(0, 3, 0) turns towards z.
     EXPECT_EQ(At(2).z, 3.0f);
     EXPECT_EQ(Panel(), PanelWith({QStringLiteral("回転移動( 1, 0, 0)  90°")}));
@@ -102,11 +102,11 @@ TEST_F(RotateDialog, AngleZeroThreeTimesShowsTheMessageThriceAndDrawsNothing)
     UseTriangle();
     boxes.AcceptOkBoxes();
     const QImage canvas = Canvas();
-    const int drawsBefore = main->drawCount();
+    const int drawsBefore = Draws();
     Run("optZjiku", QStringLiteral("0"), QStringLiteral("3"));
 
     EXPECT_EQ(boxes.texts(), QStringList({msg::kZeroAngle, msg::kZeroAngle, msg::kZeroAngle}));
-    EXPECT_EQ(main->drawCount(), drawsBefore);
+    EXPECT_EQ(Draws(), drawsBefore);
     EXPECT_EQ(Canvas(), canvas);
     EXPECT_EQ(program.state.rAngle, 0.0f);
     EXPECT_EQ(program.state.rCount, 3.0f);
@@ -125,14 +125,14 @@ TEST_F(RotateDialog, CountThatDoesNotFitChangesNothing)
 {
     UseTriangle();
     boxes.AcceptOkBoxes();
-    const int drawsBefore = main->drawCount();
+    const int drawsBefore = Draws();
     Run("optXjiku", QStringLiteral("45"), QStringLiteral("32768"));
 
     EXPECT_EQ(boxes.texts(), QStringList({msg::kOverflow}));
     EXPECT_EQ(program.state.rAngle, 30.0f);
     EXPECT_EQ(program.state.rCount, 0.0f);
     EXPECT_EQ(program.state.rAxis.z, 1.0f);
-    EXPECT_EQ(main->drawCount(), drawsBefore);
+    EXPECT_EQ(Draws(), drawsBefore);
 }
 
 TEST_F(RotateDialog, EnterWalksFromAngleToCountToRun)

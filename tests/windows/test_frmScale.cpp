@@ -35,7 +35,7 @@ TEST_F(ScaleDialog, FirstOpeningShowsTheStartFactor)
 TEST_F(ScaleDialog, StartFactorTwiceScalesAlikeInAllDirections)
 {
     UseTriangle();
-    const int drawsBefore = main->drawCount();
+    const int drawsBefore = Draws();
     Drive<frmScale>(&frmMain::cmdScale_Click, [&](frmScale& d) {
         Type(Child<QLineEdit>(d, "txtScount"), QStringLiteral("2"));
         Click(Child<QPushButton>(d, "cmdOK"));
@@ -43,7 +43,7 @@ TEST_F(ScaleDialog, StartFactorTwiceScalesAlikeInAllDirections)
     EXPECT_EQ(program.state.sCount, 2);
     EXPECT_EQ(program.state.bairitsu.x, 0.8f);
     EXPECT_EQ(program.state.bairitsu.z, 0.8f);
-    EXPECT_EQ(main->drawCount() - drawsBefore, 2);
+    EXPECT_EQ(Draws() - drawsBefore, 2);
     EXPECT_EQ(At(1).x, 2.0f * 0.8f * 0.8f);
     EXPECT_EQ(Panel(), PanelWith({QStringLiteral("拡大縮小( .8, .8, .8)")}));
 }
@@ -52,19 +52,37 @@ TEST_F(ScaleDialog, FactorOneShowsTheMessageForEachStep)
 {
     UseTriangle();
     boxes.AcceptOkBoxes();
-    const int drawsBefore = main->drawCount();
+    const int drawsBefore = Draws();
     Run(QStringLiteral("1"), QStringLiteral("2"));
     EXPECT_EQ(boxes.texts(), QStringList({msg::kUnitScale, msg::kUnitScale}));
-    EXPECT_EQ(main->drawCount(), drawsBefore);
+    EXPECT_EQ(Draws(), drawsBefore);
+}
+
+// An overflow used to refuse only its own step: the run went on with one box per remaining
+// step. Now the first one ends the run, with the figure as it was before that step.
+TEST_F(ScaleDialog, AnOverflowEndsTheRunWithOneBox)
+{
+    UseTriangle();
+    program.figure.vertices[1] = {1, 2, 3};
+    boxes.AcceptOkBoxes();
+    const int drawsBefore = Draws();
+    Run(QStringLiteral("10"), QStringLiteral("100"));
+    EXPECT_EQ(boxes.texts(), QStringList{msg::kOverflow});
+    EXPECT_EQ(Draws() - drawsBefore, 38); // 3 * 10^38 still fits a single, 3 * 10^39 does not
+    float z = 3;
+    for (int i = 0; i < 38; ++i)
+        z *= 10;
+    EXPECT_EQ(At(1).z, z) << "as after the 38th step";
+    EXPECT_EQ(Panel(), PanelWith({QStringLiteral("拡大縮小( 10, 10, 10)")}));
 }
 
 TEST_F(ScaleDialog, FactorZeroMovesNothingYetDrawsAndReportsZeroVector)
 {
     UseTriangle();
-    const int drawsBefore = main->drawCount();
+    const int drawsBefore = Draws();
     Run(QStringLiteral("0"), QStringLiteral("1"));
     EXPECT_TRUE(boxes.shown().isEmpty());
-    EXPECT_EQ(main->drawCount() - drawsBefore, 1);
+    EXPECT_EQ(Draws() - drawsBefore, 1);
     EXPECT_TRUE(SameVertex(At(1), Vertex{2, 0, 0}));
     EXPECT_TRUE(SameVertex(At(2), Vertex{0, 3, 0}));
     EXPECT_EQ(Panel(), PanelWith({QStringLiteral("拡大縮小( 0, 0, 0)")}));

@@ -158,9 +158,9 @@ TEST_F(SetteiDialog, RsOncePrintsTheRotationLineAndUnderItTheScalingLine)
 {
     UseTriangle();
     const Program expected = TurnedAndScaled(program);
-    const int drawsBefore = main->drawCount();
+    const int drawsBefore = Draws();
     Run(QStringLiteral("RS"), QStringLiteral("1"));
-    EXPECT_EQ(main->drawCount() - drawsBefore, 1);
+    EXPECT_EQ(Draws() - drawsBefore, 1);
     for (int i = 0; i < 3; ++i)
         EXPECT_TRUE(SameVertex(At(i), expected.figure.vertices[i])) << i;
     EXPECT_EQ(Panel(), PanelWith({kRotationStart, kScalingStart}));
@@ -170,9 +170,9 @@ TEST_F(SetteiDialog, LowerCaseLettersRunLikeUpperCaseButPrintNoLine)
 {
     UseTriangle();
     const Program expected = TurnedAndScaled(program);
-    const int drawsBefore = main->drawCount();
+    const int drawsBefore = Draws();
     Run(QStringLiteral("rs"), QStringLiteral("1"));
-    EXPECT_EQ(main->drawCount() - drawsBefore, 1);
+    EXPECT_EQ(Draws() - drawsBefore, 1);
     for (int i = 0; i < 3; ++i)
         EXPECT_TRUE(SameVertex(At(i), expected.figure.vertices[i])) << i;
     EXPECT_EQ(Panel(), PanelWith({}));
@@ -181,9 +181,9 @@ TEST_F(SetteiDialog, LowerCaseLettersRunLikeUpperCaseButPrintNoLine)
 TEST_F(SetteiDialog, TripleTranslationPrintsOneLine)
 {
     UseTriangle();
-    const int drawsBefore = main->drawCount();
+    const int drawsBefore = Draws();
     Run(QStringLiteral("TTT"), QStringLiteral("1"));
-    EXPECT_EQ(main->drawCount() - drawsBefore, 1);
+    EXPECT_EQ(Draws() - drawsBefore, 1);
     EXPECT_EQ(At(1).x, 5.0f);
     EXPECT_EQ(Panel(), PanelWith({kTranslationStart}));
 }
@@ -194,9 +194,9 @@ TEST_F(SetteiDialog, NoPassMovesNothingYetPrintsTheLinesBelowTheEarlierText)
     main->ShowLoadedName(QStringLiteral("三角形"));
     const QImage expected = PanelPlus({kRotationStart, kScalingStart});
     const QImage canvas = Canvas();
-    const int drawsBefore = main->drawCount();
+    const int drawsBefore = Draws();
     Run(QStringLiteral("RS"), QStringLiteral("0"));
-    EXPECT_EQ(main->drawCount(), drawsBefore);
+    EXPECT_EQ(Draws(), drawsBefore);
     EXPECT_EQ(Canvas(), canvas);
     EXPECT_TRUE(SameVertex(At(1), Vertex{2, 0, 0}));
     EXPECT_EQ(Panel(), expected);
@@ -207,7 +207,7 @@ TEST_F(SetteiDialog, TranslationThenRefusedRotationDrawsNothing)
     UseTriangle();
     boxes.AcceptOkBoxes();
     const QImage expected = PanelPlus({kTranslationStart, QStringLiteral("回転移動( 0, 0, 1)  0°")});
-    const int drawsBefore = main->drawCount();
+    const int drawsBefore = Draws();
     Open([&](frmSettei& d) {
         Type(Child<QLineEdit>(d, "txtCMD"), QStringLiteral("TR"));
         Type(Child<QLineEdit>(d, "txtRAngle"), QStringLiteral("0"));
@@ -215,9 +215,32 @@ TEST_F(SetteiDialog, TranslationThenRefusedRotationDrawsNothing)
         Click(Child<QPushButton>(d, "cmdOK"));
     });
     EXPECT_EQ(boxes.texts(), QStringList({msg::kZeroAngle, msg::kZeroAngle}));
-    EXPECT_EQ(main->drawCount(), drawsBefore);
+    EXPECT_EQ(Draws(), drawsBefore);
     EXPECT_EQ(At(1).x, 4.0f) << "the translations were carried out";
     EXPECT_EQ(Panel(), expected);
+}
+
+// The continuous run used to go on after an overflow, with one box for each remaining pass.
+TEST_F(SetteiDialog, AnOverflowEndsTheRunWithOneBoxAndNoReportLines)
+{
+    UseTriangle();
+    program.figure.vertices[1] = {1, 2, 3};
+    boxes.AcceptOkBoxes();
+    const int drawsBefore = Draws();
+    Open([&](frmSettei& d) {
+        Type(Child<QLineEdit>(d, "txtCMD"), QStringLiteral("S"));
+        for (const char* factor : {"Text7", "Text8", "Text9"})
+            Type(Child<QLineEdit>(d, factor), QStringLiteral("10"));
+        Type(Child<QLineEdit>(d, "txtNrepeat"), QStringLiteral("100"));
+        Click(Child<QPushButton>(d, "cmdOK"));
+    });
+    EXPECT_EQ(boxes.texts(), QStringList{msg::kOverflow});
+    EXPECT_EQ(Draws() - drawsBefore, 38);
+    float z = 3;
+    for (int i = 0; i < 38; ++i)
+        z *= 10;
+    EXPECT_EQ(At(1).z, z) << "as after the 38th step";
+    EXPECT_EQ(Panel(), PanelWith({})) << "the last drawing emptied the panel; no line followed";
 }
 
 TEST_F(SetteiDialog, LabelClicksAppendTheirLettersWithoutMovingTheFocus)
@@ -273,7 +296,7 @@ TEST_F(SetteiDialog, NumberThatDoesNotFitStoresNothing)
 {
     UseTriangle();
     boxes.AcceptOkBoxes();
-    const int drawsBefore = main->drawCount();
+    const int drawsBefore = Draws();
     Open([&](frmSettei& d) {
         Type(Child<QLineEdit>(d, "Text1"), QStringLiteral("5"));
         Type(Child<QLineEdit>(d, "txtCMD"), QStringLiteral("T"));
@@ -287,13 +310,13 @@ TEST_F(SetteiDialog, NumberThatDoesNotFitStoresNothing)
     EXPECT_EQ(program.state.kyori.x, 1.0f);
     EXPECT_EQ(program.state.cmd, QStringLiteral("RS"));
     EXPECT_EQ(program.state.nRepeat, 1);
-    EXPECT_EQ(main->drawCount(), drawsBefore);
+    EXPECT_EQ(Draws(), drawsBefore);
 }
 
 TEST_F(SetteiDialog, SecondRunPressWhileDrawingIsIgnored)
 {
     UseTriangle();
-    const int drawsBefore = main->drawCount();
+    const int drawsBefore = Draws();
     std::shared_ptr<bool> pressed;
     Open([&](frmSettei& d) {
         auto* run = Child<QPushButton>(d, "cmdOK");
@@ -304,7 +327,7 @@ TEST_F(SetteiDialog, SecondRunPressWhileDrawingIsIgnored)
         EXPECT_FALSE(d.running());
     });
     ASSERT_TRUE(*pressed);
-    EXPECT_EQ(main->drawCount() - drawsBefore, 2);
+    EXPECT_EQ(Draws() - drawsBefore, 2);
     EXPECT_EQ(At(1).x, 4.0f);
     EXPECT_EQ(Panel(), PanelWith({kTranslationStart}));
     EXPECT_EQ(rt::CurrentMousePointer(), rt::PointerDefault);
@@ -313,7 +336,7 @@ TEST_F(SetteiDialog, SecondRunPressWhileDrawingIsIgnored)
 TEST_F(SetteiDialog, CloseWhileDrawingDiscardsTheDialogOnlyAfterTheRun)
 {
     UseTriangle();
-    const int drawsBefore = main->drawCount();
+    const int drawsBefore = Draws();
     std::shared_ptr<bool> closed;
     Open([&](frmSettei& d) {
         Type(Child<QLineEdit>(d, "txtNrepeat"), QStringLiteral("3"));
@@ -323,7 +346,7 @@ TEST_F(SetteiDialog, CloseWhileDrawingDiscardsTheDialogOnlyAfterTheRun)
         EXPECT_FALSE(d.isVisible());
     });
     ASSERT_TRUE(*closed);
-    EXPECT_EQ(main->drawCount() - drawsBefore, 3);
+    EXPECT_EQ(Draws() - drawsBefore, 3);
     EXPECT_EQ(Panel(), PanelWith({kRotationStart, kScalingStart}));
     EXPECT_EQ(rt::CurrentMousePointer(), rt::PointerDefault);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);

@@ -70,7 +70,7 @@ TEST_F(TaishoDialog, OriginAfterTheYAxisReportsTheYAxis)
 {
     UseTriangle();
     program.figure.vertices[0] = {1, 2, 3};
-    const int drawsBefore = main->drawCount();
+    const int drawsBefore = Draws();
     Run("optYjiku");
     EXPECT_TRUE(SameVertex(At(0), Vertex{-1, 2, -3}));
     EXPECT_EQ(Panel(), PanelWith({QStringLiteral("対称移動( 0, 1, 0)")}));
@@ -78,14 +78,14 @@ TEST_F(TaishoDialog, OriginAfterTheYAxisReportsTheYAxis)
     EXPECT_TRUE(SameVertex(At(0), Vertex{1, -2, 3}));
     EXPECT_EQ(program.state.taishoAxis.y, 1.0f);
     EXPECT_EQ(Panel(), PanelWith({QStringLiteral("対称移動( 0, 1, 0)")}));
-    EXPECT_EQ(main->drawCount() - drawsBefore, 2);
+    EXPECT_EQ(Draws() - drawsBefore, 2);
 }
 
 TEST_F(TaishoDialog, FreeAxisOfZerosIsRefusedYetRedrawnAndReported)
 {
     UseTriangle();
     boxes.AcceptOkBoxes();
-    const int drawsBefore = main->drawCount();
+    const int drawsBefore = Draws();
     Drive<frmTaisho>(&frmMain::cmdTaisho_Click, [&](frmTaisho& d) {
         Click(Child<QRadioButton>(d, "optFree"));
         for (const char* box : {"Text1", "Text2", "Text3"})
@@ -93,7 +93,7 @@ TEST_F(TaishoDialog, FreeAxisOfZerosIsRefusedYetRedrawnAndReported)
         Click(Child<QPushButton>(d, "cmdOk"));
     });
     EXPECT_EQ(boxes.texts(), QStringList({msg::kBadAxis}));
-    EXPECT_EQ(main->drawCount() - drawsBefore, 1);
+    EXPECT_EQ(Draws() - drawsBefore, 1);
     EXPECT_TRUE(SameVertex(At(1), Vertex{2, 0, 0}));
     EXPECT_EQ(program.state.taishoAxis.x, 0.0f);
     EXPECT_EQ(Panel(), PanelWith({QStringLiteral("対称移動( 0, 0, 0)")}));

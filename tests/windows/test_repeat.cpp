@@ -16,15 +16,15 @@ TEST_F(RepeatPictures, RightAfterStartOnlyTheTranslationPictureActs)
 {
     UseTriangle();
     const QImage canvas = Canvas();
-    const int drawsBefore = main->drawCount();
+    const int drawsBefore = Draws();
     main->imgRotate_Click();
     main->imgScale_Click();
-    EXPECT_EQ(main->drawCount(), drawsBefore);
+    EXPECT_EQ(Draws(), drawsBefore);
     EXPECT_EQ(Canvas(), canvas);
     EXPECT_TRUE(SameVertex(At(1), Vertex{2, 0, 0}));
 
     main->imgIdou_Click();
-    EXPECT_EQ(main->drawCount() - drawsBefore, 1);
+    EXPECT_EQ(Draws() - drawsBefore, 1);
     EXPECT_TRUE(SameVertex(At(1), Vertex{3, 0, 0}));
     EXPECT_EQ(Panel(), PanelWith({QStringLiteral("平行移動( 1, 0, 0)")}));
     EXPECT_TRUE(boxes.shown().isEmpty());
@@ -38,9 +38,9 @@ TEST_F(RepeatPictures, TranslationPictureRunsOneStepWhateverTheDialogsCount)
         Type(Child<QLineEdit>(d, "txtICount"), QStringLiteral("3"));
         Click(Child<QPushButton>(d, "cmdOK"));
     });
-    const int drawsBefore = main->drawCount();
+    const int drawsBefore = Draws();
     main->imgIdou_Click();
-    EXPECT_EQ(main->drawCount() - drawsBefore, 1);
+    EXPECT_EQ(Draws() - drawsBefore, 1);
     EXPECT_EQ(At(2).y, 7.0f);
 }
 
@@ -58,14 +58,14 @@ TEST_F(RepeatPictures, RotationAndScalingPicturesRepeatTheLastCounts)
         Click(Child<QPushButton>(d, "cmdOK"));
     });
     const float yBefore = At(2).y;
-    int draws = main->drawCount();
+    int draws = Draws();
     main->imgRotate_Click();
-    EXPECT_EQ(main->drawCount() - draws, 2) << "CInt(2.5) is 2";
+    EXPECT_EQ(Draws() - draws, 2) << "CInt(2.5) is 2";
     EXPECT_EQ(Panel(), PanelWith({QStringLiteral("回転移動( 0, 0, 1)  180°")}));
 
-    draws = main->drawCount();
+    draws = Draws();
     main->imgScale_Click();
-    EXPECT_EQ(main->drawCount() - draws, 3);
+    EXPECT_EQ(Draws() - draws, 3);
     EXPECT_EQ(At(2).y, yBefore * 8) << "doubling is exact";
     EXPECT_EQ(Panel(), PanelWith({QStringLiteral("拡大縮小( 2, 2, 2)")}));
 }

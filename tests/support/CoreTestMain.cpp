@@ -1,0 +1,16 @@
+// The test programs of the layers below the windows run without a screen: a QCoreApplication,
+// no widgets, no message boxes.
+#include <QCoreApplication>
+#include <QString>
+#include <gtest/gtest.h>
+
+int main(int argc, char** argv)
+{
+    ::testing::InitGoogleTest(&argc, argv);
+    QCoreApplication app(argc, argv);
+    if (qEnvironmentVariableIsEmpty("FIGURAN_DATA"))
+        qputenv("FIGURAN_DATA", (QCoreApplication::applicationDirPath() + QStringLiteral("/data")).toLocal8Bit());
+    if (qEnvironmentVariableIsEmpty("FIGURAN_SOURCE"))
+        qputenv("FIGURAN_SOURCE", FIGURAN_SOURCE_DIR);
+    return RUN_ALL_TESTS();
+}
