@@ -13,7 +13,8 @@ int YieldDepth();
 // to act at a chosen yield). An empty function removes the observer.
 void SetYieldObserver(std::function<void()> observer);
 
-// Screen.MousePointer: 11 busy, 0 default. Setting it is an assignment, not a stack.
+// Screen.MousePointer: 11 busy (the hourglass), anything else the default pointer. Setting it is
+// an assignment, not a stack.
 enum MousePointer : int { PointerDefault = 0, PointerBusy = 11 };
 void SetMousePointer(int pointer);
 int CurrentMousePointer();
