@@ -1,123 +1,22 @@
 #include "platform/Surface.h"
 
+#include "platform/Raster.h"
+
 #include <QFontMetrics>
 #include <QPainter>
-#include <QStringList>
 
-#include <algorithm>
-#include <array>
 #include <cmath>
-#include <cstdint>
 
 namespace rt {
 
 namespace {
 
-// Coordinates beyond this are clipped before they are rounded to whole pixels, so that the
-// integer arithmetic of the rasteriser cannot overflow; anything this far out is off the
-// surface anyway.
-constexpr double kExactRange = 1 << 26;
-constexpr double kClipRange = 1 << 25;
-
-// Dash patterns (on, off, on, off ...) in logical pixels, indexed by draw style.
-struct DashPattern {
-    std::array<int, 6> runs{};
-    int count = 0; // 0: solid
-};
-constexpr std::array<DashPattern, 7> kDashPatterns{{
-    {{}, 0},                       // 0 solid
-    {{18, 6}, 2},                  // 1 dash
-    {{3, 3}, 2},                   // 2 dot
-    {{9, 6, 3, 6}, 4},             // 3 dash-dot
-    {{9, 3, 3, 3, 3, 3}, 6},       // 4 dash-dot-dot
-    {{}, 0},                       // 5 transparent (not drawn at all)
-    {{}, 0},                       // 6 inside solid
-}};
-
-bool DashOn(const DashPattern& pattern, int64_t step)
-{
-    if (pattern.count == 0)
-        return true;
-    int total = 0;
-    for (int i = 0; i < pattern.count; ++i)
-        total += pattern.runs[static_cast<size_t>(i)];
-    int64_t pos = step % total;
-    for (int i = 0; i < pattern.count; ++i) {
-        pos -= pattern.runs[static_cast<size_t>(i)];
-        if (pos < 0)
-            return i % 2 == 0;
-    }
-    return true;
-}
-
-// round(a / b) for b > 0, halves upwards, with floor division for negative a.
-int64_t RoundDiv(int64_t a, int64_t b)
-{
-    const int64_t n = 2 * a + b;
-    const int64_t d = 2 * b;
-    int64_t q = n / d;
-    if ((n % d != 0) && (n < 0))
-        --q;
-    return q;
-}
-
-// The whole pixel a coordinate names: nearest, ties to even.
-double WholePixel(double v)
-{
-    return std::nearbyint(v);
-}
-
-// Cohen-Sutherland clip of a segment to the square [-range, range]^2; false when nothing is
-// left. A moved end lands exactly on the border, and its other coordinate is interpolated from
-// the opposite end, so that a line from far away keeps its course near the surface.
-bool ClipToSquare(double& x1, double& y1, double& x2, double& y2, double range)
-{
-    enum : int { kLeft = 1, kRight = 2, kTop = 4, kBottom = 8 };
-    auto code = [range](double x, double y) {
-        int c = 0;
-        if (x < -range)
-            c |= kLeft;
-        else if (x > range)
-            c |= kRight;
-        if (y < -range)
-            c |= kTop;
-        else if (y > range)
-            c |= kBottom;
-        return c;
-    };
-    int c1 = code(x1, y1);
-    int c2 = code(x2, y2);
-    for (int round = 0; round < 8; ++round) {
-        if ((c1 | c2) == 0)
-            return true;
-        if ((c1 & c2) != 0)
-            return false;
-        const bool moveFirst = c1 != 0;
-        double& x = moveFirst ? x1 : x2;
-        double& y = moveFirst ? y1 : y2;
-        const double ox = moveFirst ? x2 : x1;
-        const double oy = moveFirst ? y2 : y1;
-        const int c = moveFirst ? c1 : c2;
-        if (c & (kLeft | kRight)) {
-            const double border = (c & kLeft) ? -range : range;
-            y = oy + (y - oy) * ((border - ox) / (x - ox));
-            x = border;
-        } else {
-            const double border = (c & kTop) ? -range : range;
-            x = ox + (x - ox) * ((border - oy) / (y - oy));
-            y = border;
-        }
-        if (!std::isfinite(x) || !std::isfinite(y))
-            return false;
-        (moveFirst ? c1 : c2) = code(x, y);
-    }
-    return (c1 | c2) == 0;
-}
-
 QRgb OpaqueRgb(const QColor& colour)
 {
     return colour.rgb() | 0xFF000000u;
 }
+
+constexpr int kTransparentStyle = 5;
 
 } // namespace
 
@@ -127,6 +26,11 @@ Surface::Surface(QSize size, qreal devicePixelRatio)
     Resize(size, devicePixelRatio);
 }
 
+RasterTarget Surface::Target()
+{
+    return RasterTarget{image_, size_, dpr_};
+}
+
 void Surface::Resize(QSize size, qreal devicePixelRatio)
 {
     size = size.expandedTo(QSize(1, 1));
@@ -134,20 +38,112 @@ void Surface::Resize(QSize size, qreal devicePixelRatio)
         devicePixelRatio = 1.0;
     if (size == size_ && devicePixelRatio == dpr_ && !image_.isNull())
         return;
-
-    const QSize device(static_cast<int>(std::ceil(size.width() * devicePixelRatio - 1e-9)),
-                       static_cast<int>(std::ceil(size.height() * devicePixelRatio - 1e-9)));
-    QImage next(device, QImage::Format_RGB32);
-    next.setDevicePixelRatio(devicePixelRatio);
-    next.fill(backColor);
-    if (!image_.isNull()) {
-        QPainter painter(&next);
-        painter.drawImage(QPointF(0, 0), image_);
-    }
-    image_ = std::move(next);
     size_ = size;
     dpr_ = devicePixelRatio;
+    RenderAll();
+}
+
+void Surface::RenderAll()
+{
+    const QSize device(static_cast<int>(std::ceil(size_.width() * dpr_ - 1e-9)),
+                       static_cast<int>(std::ceil(size_.height() * dpr_ - 1e-9)));
+    if (image_.size() != device)
+        image_ = QImage(device, QImage::Format_RGB32);
+    image_.setDevicePixelRatio(dpr_);
+    image_.fill(backColor);
+    if (!drawing_.base().isNull()) {
+        // The compacted oldest part, one pixel per logical pixel, each scaled to its block.
+        QPainter painter(&image_);
+        painter.drawImage(QRectF(QPointF(0, 0), QSizeF(drawing_.base().size())), drawing_.base());
+    }
+    for (int i = 0; i < drawing_.size(); ++i)
+        Render(drawing_.at(i));
     Changed();
+}
+
+namespace {
+
+QStaticText PlainStaticText(const QString& text)
+{
+    QStaticText laidOut(text);
+    laidOut.setTextFormat(Qt::PlainText);
+    return laidOut;
+}
+
+} // namespace
+
+void Surface::Render(const DrawingOp& op)
+{
+    RenderOn(Target(), op);
+}
+
+void Surface::RenderOn(const RasterTarget& target, const DrawingOp& op)
+{
+    switch (op.kind) {
+    case DrawingOp::Kind::Line:
+        RasterLine(target, op.x1, op.y1, op.x2, op.y2, op.colour, op.style);
+        break;
+    case DrawingOp::Kind::Point:
+        RasterPoint(target, op.x1, op.y1, op.colour);
+        break;
+    case DrawingOp::Kind::Disc:
+        RasterDisc(target, op.x1, op.y1, op.x2, op.colour, op.fill, op.style != 0);
+        break;
+    case DrawingOp::Kind::Text: {
+        const DrawingText& text = drawing_.textOf(op);
+        if (text.font == font_)
+            RasterText(target, op.x1, op.y1, LaidOut(text.text), text.font, op.colour);
+        else
+            RasterText(target, op.x1, op.y1, PlainStaticText(text.text), text.font, op.colour);
+        break;
+    }
+    }
+}
+
+void Surface::Draw(const DrawingOp& op)
+{
+    CompactWhenFull();
+    drawing_.Append(op);
+    Render(op);
+    Changed();
+}
+
+void Surface::CompactWhenFull()
+{
+    if (static_cast<size_t>(drawing_.size()) < DrawingList::kMostOps)
+        return;
+    // The oldest half, drawn on the previous base at one pixel per logical pixel.
+    const int count = drawing_.size() / 2;
+    QImage base(size_, QImage::Format_RGB32);
+    base.fill(backColor);
+    if (!drawing_.base().isNull())
+        QPainter(&base).drawImage(QPointF(0, 0), drawing_.base());
+    const RasterTarget flat{base, size_, 1.0};
+    for (int i = 0; i < count; ++i)
+        RenderOn(flat, drawing_.at(i));
+    drawing_.Compact(count, std::move(base));
+}
+
+SurfaceState Surface::State() const
+{
+    return SurfaceState{drawing_, currentX, currentY, foreColor, backColor, drawStyle, drawMode, fillStyle,
+                        fillColor, font_};
+}
+
+void Surface::Restore(const SurfaceState& state)
+{
+    drawing_ = state.drawing;
+    currentX = state.currentX;
+    currentY = state.currentY;
+    foreColor = state.foreColor;
+    backColor = state.backColor;
+    drawStyle = state.drawStyle;
+    drawMode = state.drawMode;
+    fillStyle = state.fillStyle;
+    fillColor = state.fillColor;
+    if (!(state.font == font_))
+        SetFont(state.font);
+    RenderAll();
 }
 
 QColor Surface::PixelAt(int x, int y) const
@@ -161,109 +157,30 @@ QColor Surface::PixelAt(int x, int y) const
 
 void Surface::Cls()
 {
+    drawing_.Clear();
     image_.fill(backColor);
     currentX = 0;
     currentY = 0;
     Changed();
 }
 
-void Surface::FillLogicalPixel(int x, int y, QRgb rgb)
-{
-    uchar* bits = image_.bits();
-    const qsizetype stride = image_.bytesPerLine();
-    if (dpr_ == 1.0) {
-        reinterpret_cast<QRgb*>(bits + y * stride)[x] = rgb;
-        return;
-    }
-    const int x0 = static_cast<int>(std::floor(x * dpr_));
-    const int x1 = std::min(image_.width(), static_cast<int>(std::floor((x + 1) * dpr_)));
-    const int y0 = static_cast<int>(std::floor(y * dpr_));
-    const int y1 = std::min(image_.height(), static_cast<int>(std::floor((y + 1) * dpr_)));
-    for (int row = y0; row < y1; ++row) {
-        QRgb* line = reinterpret_cast<QRgb*>(bits + row * stride);
-        for (int col = x0; col < x1; ++col)
-            line[col] = rgb;
-    }
-}
-
-void Surface::RasterLine(double x1, double y1, double x2, double y2, QRgb rgb)
-{
-    if (!std::isfinite(x1) || !std::isfinite(y1) || !std::isfinite(x2) || !std::isfinite(y2))
-        return;
-    const bool far = std::max({std::abs(x1), std::abs(y1), std::abs(x2), std::abs(y2)}) > kExactRange;
-    if (far && !ClipToSquare(x1, y1, x2, y2, kClipRange))
-        return;
-
-    int64_t ax = static_cast<int64_t>(WholePixel(x1));
-    int64_t ay = static_cast<int64_t>(WholePixel(y1));
-    int64_t bx = static_cast<int64_t>(WholePixel(x2));
-    int64_t by = static_cast<int64_t>(WholePixel(y2));
-
-    const DashPattern& pattern = kDashPatterns[static_cast<size_t>(
-        drawStyle >= 0 && drawStyle < static_cast<int>(kDashPatterns.size()) ? drawStyle : 0)];
-    const int64_t width = size_.width();
-    const int64_t height = size_.height();
-
-    // Walk the major axis; the minor coordinate of step k is the rounded exact line.
-    const bool xMajor = std::abs(bx - ax) >= std::abs(by - ay);
-    if (!xMajor) {
-        std::swap(ax, ay);
-        std::swap(bx, by);
-    }
-    const bool reversed = bx < ax;
-    if (reversed) {
-        std::swap(ax, bx);
-        std::swap(ay, by);
-    }
-    const int64_t steps = bx - ax;
-    const int64_t rise = by - ay;
-    const int64_t majorLimit = xMajor ? width : height;
-    const int64_t minorLimit = xMajor ? height : width;
-    const int64_t kFirst = std::max<int64_t>(0, -ax);
-    const bool oneToOne = dpr_ == 1.0;
-    uchar* const bits = image_.bits();
-    const qsizetype stride = image_.bytesPerLine();
-    const int64_t kLast = std::min<int64_t>(steps, majorLimit - 1 - ax);
-    // minor(k) = ay + round(k * rise / steps), kept as a quotient and remainder of
-    // (2 k rise + steps) / (2 steps) so that each step costs no division.
-    const int64_t denominator = 2 * std::max<int64_t>(steps, 1);
-    const int64_t increment = 2 * rise;
-    int64_t quotient = steps == 0 ? 0 : RoundDiv(kFirst * rise, steps);
-    int64_t remainder = steps == 0 ? 0 : (2 * kFirst * rise + steps) - quotient * denominator;
-    for (int64_t k = kFirst; k <= kLast; ++k) {
-        const int64_t minor = ay + quotient;
-        if (steps != 0) {
-            remainder += increment;
-            while (remainder >= denominator) {
-                remainder -= denominator;
-                ++quotient;
-            }
-            while (remainder < 0) {
-                remainder += denominator;
-                --quotient;
-            }
-        }
-        if (minor < 0 || minor >= minorLimit)
-            continue;
-        if (!DashOn(pattern, reversed ? steps - k : k))
-            continue;
-        const int64_t major = ax + k;
-        const int px = static_cast<int>(xMajor ? major : minor);
-        const int py = static_cast<int>(xMajor ? minor : major);
-        if (oneToOne)
-            reinterpret_cast<QRgb*>(bits + py * stride)[px] = rgb;
-        else
-            FillLogicalPixel(px, py, rgb);
-    }
-}
-
 void Surface::Line(float x1, float y1, float x2, float y2, const QColor& colour)
 {
-    if (drawStyle != 5)
-        RasterLine(x1, y1, x2, y2, OpaqueRgb(colour));
+    if (drawStyle != kTransparentStyle) {
+        DrawingOp op;
+        op.kind = DrawingOp::Kind::Line;
+        op.style = static_cast<uint8_t>(drawStyle >= 0 && drawStyle <= 6 ? drawStyle : 0);
+        op.colour = OpaqueRgb(colour);
+        op.x1 = x1;
+        op.y1 = y1;
+        op.x2 = x2;
+        op.y2 = y2;
+        Draw(op);
+    } else {
+        Changed();
+    }
     currentX = x2;
     currentY = y2;
-    Changed();
 }
 
 void Surface::LineTo(float x2, float y2, const QColor& colour)
@@ -273,15 +190,14 @@ void Surface::LineTo(float x2, float y2, const QColor& colour)
 
 void Surface::PSet(float x, float y)
 {
-    if (std::isfinite(x) && std::isfinite(y)) {
-        const double px = WholePixel(x);
-        const double py = WholePixel(y);
-        if (px >= 0 && py >= 0 && px < size_.width() && py < size_.height())
-            FillLogicalPixel(static_cast<int>(px), static_cast<int>(py), OpaqueRgb(foreColor));
-    }
+    DrawingOp op;
+    op.kind = DrawingOp::Kind::Point;
+    op.colour = OpaqueRgb(foreColor);
+    op.x1 = x;
+    op.y1 = y;
+    Draw(op);
     currentX = x;
     currentY = y;
-    Changed();
 }
 
 void Surface::Circle(float x, float y, float radius, const QColor& colour)
@@ -290,43 +206,15 @@ void Surface::Circle(float x, float y, float radius, const QColor& colour)
     currentY = y;
     if (!std::isfinite(x) || !std::isfinite(y) || !std::isfinite(radius) || radius < 0)
         return;
-    const double cx = WholePixel(x);
-    const double cy = WholePixel(y);
-    // A pixel belongs to the disc when its centre lies within radius + 1/2 of the centre of
-    // the centre pixel, and to the outline when it lies beyond radius - 1/2; at the device
-    // pixel ratio the same in device pixels, so the ring stays one logical pixel wide.
-    const double dcx = (cx + 0.5) * dpr_;
-    const double dcy = (cy + 0.5) * dpr_;
-    const double outer = (radius + 0.5) * dpr_;
-    const double inner = (radius - 0.5) * dpr_;
-    const double outer2 = outer * outer;
-    const double inner2 = inner > 0 ? inner * inner : -1.0;
-
-    const double left = std::max(0.0, std::floor(dcx - outer));
-    const double right = std::min<double>(image_.width() - 1, std::ceil(dcx + outer));
-    const double top = std::max(0.0, std::floor(dcy - outer));
-    const double bottom = std::min<double>(image_.height() - 1, std::ceil(dcy + outer));
-    if (left > right || top > bottom)
-        return;
-
-    const QRgb ring = OpaqueRgb(colour);
-    const QRgb fill = OpaqueRgb(fillColor);
-    const bool filled = fillStyle == 0;
-    for (int row = static_cast<int>(top); row <= static_cast<int>(bottom); ++row) {
-        QRgb* line = reinterpret_cast<QRgb*>(image_.scanLine(row));
-        const double dy = row + 0.5 - dcy;
-        for (int col = static_cast<int>(left); col <= static_cast<int>(right); ++col) {
-            const double dx = col + 0.5 - dcx;
-            const double d2 = dx * dx + dy * dy;
-            if (d2 > outer2)
-                continue;
-            if (d2 > inner2)
-                line[col] = ring;
-            else if (filled)
-                line[col] = fill;
-        }
-    }
-    Changed();
+    DrawingOp op;
+    op.kind = DrawingOp::Kind::Disc;
+    op.style = fillStyle == 0 ? 1 : 0;
+    op.colour = OpaqueRgb(colour);
+    op.fill = OpaqueRgb(fillColor);
+    op.x1 = x;
+    op.y1 = y;
+    op.x2 = radius;
+    Draw(op);
 }
 
 void Surface::SetFont(const QFont& font)
@@ -346,24 +234,21 @@ int Surface::LineHeight() const
 void Surface::Print(const QString& text)
 {
     static const QString kLineEnd = QStringLiteral("\r\n");
-    QPainter painter;
-    bool drew = false;
     qsizetype from = 0;
     for (;;) {
         const qsizetype end = text.indexOf(kLineEnd, from);
         const QStringView line = QStringView(text).mid(from, end < 0 ? -1 : end - from);
-        if (!line.isEmpty() && std::isfinite(currentX) && std::isfinite(currentY)) {
-            const double x = WholePixel(currentX);
-            const double y = WholePixel(currentY);
-            if (std::abs(x) < kExactRange && std::abs(y) < kExactRange) {
-                if (!painter.isActive()) {
-                    painter.begin(&image_);
-                    painter.setFont(font_);
-                    painter.setPen(foreColor);
-                }
-                painter.drawStaticText(QPointF(x, y), LaidOut(line.toString()));
-                drew = true;
-            }
+        if (!line.isEmpty() && std::isfinite(currentX) && std::isfinite(currentY)
+            && std::abs(WholePixel(currentX)) < kExactRange && std::abs(WholePixel(currentY)) < kExactRange) {
+            DrawingOp op;
+            op.kind = DrawingOp::Kind::Text;
+            op.colour = OpaqueRgb(foreColor);
+            op.x1 = currentX;
+            op.y1 = currentY;
+            CompactWhenFull();
+            drawing_.AppendText(op, line.toString(), font_);
+            Render(drawing_.at(drawing_.size() - 1));
+            Changed();
         }
         currentX = 0;
         currentY += static_cast<float>(LineHeight());
@@ -371,10 +256,6 @@ void Surface::Print(const QString& text)
             break;
         from = end + kLineEnd.size();
     }
-    if (painter.isActive())
-        painter.end();
-    if (drew)
-        Changed();
 }
 
 const QStaticText& Surface::LaidOut(const QString& line)
@@ -385,9 +266,7 @@ const QStaticText& Surface::LaidOut(const QString& line)
         return found.value();
     if (laidOut_.size() >= kMostTexts)
         laidOut_.clear();
-    QStaticText text(line);
-    text.setTextFormat(Qt::PlainText);
-    return laidOut_.insert(line, text).value();
+    return laidOut_.insert(line, PlainStaticText(line)).value();
 }
 
 void Surface::Changed()

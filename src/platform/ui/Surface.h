@@ -8,6 +8,8 @@
 // includes both of its end points. The image is rendered at the device pixel ratio: a logical
 // pixel covers a block of dpr x dpr device pixels, and text is drawn at device resolution.
 // Whatever lies off the image is silently not drawn.
+#include "platform/DrawingList.h"
+
 #include <QColor>
 #include <QFont>
 #include <QImage>
@@ -18,12 +20,30 @@
 
 namespace rt {
 
+struct RasterTarget;
+
+// Everything a surface holds besides its size and ratio: the drawing since the last clear and
+// the pen settings that the next drawing starts from.
+struct SurfaceState {
+    DrawingList drawing;
+    float currentX = 0;
+    float currentY = 0;
+    QColor foreColor;
+    QColor backColor;
+    int drawStyle = 0;
+    int drawMode = 13;
+    int fillStyle = 1;
+    QColor fillColor;
+    QFont font;
+};
+
 class Surface {
 public:
     // size in logical pixels; the image is rendered at devicePixelRatio.
     explicit Surface(QSize size = QSize(1, 1), qreal devicePixelRatio = 1.0);
 
-    // Keeps what is drawn at its place; new area gets the back colour.
+    // Keeps what is drawn at its place, drawn anew at the new ratio; new area gets the back
+    // colour.
     void Resize(QSize size, qreal devicePixelRatio);
     QSize size() const { return size_; }
     qreal devicePixelRatio() const { return dpr_; }
@@ -64,11 +84,24 @@ public:
     // Called after every change of the image (the widget repaints from it).
     void SetChangedCallback(std::function<void()> changed) { changed_ = std::move(changed); }
 
+    // What was drawn since the last clear.
+    const DrawingList& drawing() const { return drawing_; }
+    // The drawing and the pen settings, to be put back later with Restore (which draws the
+    // image anew from them).
+    SurfaceState State() const;
+    void Restore(const SurfaceState& state);
+
 private:
     void Changed();
-    // Fills the device block of logical pixel (x, y); the caller has checked the bounds.
-    void FillLogicalPixel(int x, int y, QRgb rgb);
-    void RasterLine(double x1, double y1, double x2, double y2, QRgb rgb);
+    RasterTarget Target();
+    // Draws one operation into the image, or into another target.
+    void Render(const DrawingOp& op);
+    void RenderOn(const RasterTarget& target, const DrawingOp& op);
+    // Draws the whole image anew from the list.
+    void RenderAll();
+    // Records an operation, draws it and tells the widget.
+    void Draw(const DrawingOp& op);
+    void CompactWhenFull();
     const QStaticText& LaidOut(const QString& line);
 
     QSize size_;
@@ -80,6 +113,7 @@ private:
     mutable int lineHeight_ = -1;
     // Laid-out texts of the current font: the vertex names and panel lines come again and again.
     QHash<QString, QStaticText> laidOut_;
+    DrawingList drawing_;
     std::function<void()> changed_;
 };
 

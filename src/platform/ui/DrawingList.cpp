@@ -1,0 +1,63 @@
+#include "platform/DrawingList.h"
+
+namespace rt {
+
+void DrawingList::Clear()
+{
+    storage_ = std::make_shared<Storage>();
+    opCount_ = 0;
+    textCount_ = 0;
+    base_ = QImage();
+}
+
+void DrawingList::Own()
+{
+    // Another copy may have appended beyond this one's end; it must keep what it appended.
+    const bool longerCopyExists = storage_->ops.size() > opCount_ || storage_->texts.size() > textCount_;
+    if (storage_.use_count() > 1 && longerCopyExists) {
+        auto own = std::make_shared<Storage>();
+        own->ops.assign(storage_->ops.begin(), storage_->ops.begin() + static_cast<std::ptrdiff_t>(opCount_));
+        own->texts.assign(storage_->texts.begin(), storage_->texts.begin() + static_cast<std::ptrdiff_t>(textCount_));
+        storage_ = std::move(own);
+    } else {
+        storage_->ops.resize(opCount_);
+        storage_->texts.resize(textCount_);
+    }
+}
+
+void DrawingList::Append(const DrawingOp& op)
+{
+    Own();
+    storage_->ops.push_back(op);
+    ++opCount_;
+}
+
+void DrawingList::AppendText(DrawingOp op, const QString& text, const QFont& font)
+{
+    Own();
+    op.text = static_cast<uint32_t>(textCount_);
+    storage_->texts.push_back({text, font});
+    ++textCount_;
+    storage_->ops.push_back(op);
+    ++opCount_;
+}
+
+void DrawingList::Compact(int count, QImage base)
+{
+    auto kept = std::make_shared<Storage>();
+    const size_t from = static_cast<size_t>(count);
+    for (size_t i = from; i < opCount_; ++i) {
+        DrawingOp op = storage_->ops[i];
+        if (op.kind == DrawingOp::Kind::Text) {
+            kept->texts.push_back(storage_->texts[op.text]);
+            op.text = static_cast<uint32_t>(kept->texts.size() - 1);
+        }
+        kept->ops.push_back(op);
+    }
+    storage_ = std::move(kept);
+    opCount_ = storage_->ops.size();
+    textCount_ = storage_->texts.size();
+    base_ = std::move(base);
+}
+
+} // namespace rt
