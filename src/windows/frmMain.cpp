@@ -13,6 +13,7 @@
 #include "platform/Surface.h"
 #include "platform/Yield.h"
 #include "windows/FileMessages.h"
+#include "windows/MainCommands.h"
 #include "windows/OutcomeBox.h"
 #include "windows/Pictures.h"
 #include "windows/frmEdit.h"
@@ -26,6 +27,7 @@
 #include "windows/frmTaisho.h"
 
 #include <QCloseEvent>
+#include <QMenu>
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QPainter>
@@ -168,6 +170,7 @@ frmMain::frmMain(Program& program, QWidget* parent)
     setFont(QFont());
     PreparePictures();
     ConnectHandlers();
+    ConnectCommands();
 }
 
 frmMain::~frmMain() = default;
@@ -248,6 +251,17 @@ void frmMain::ConnectHandlers()
     connect(ui_->lstZukei, &ClickList::Click, this, &frmMain::lstZukei_Click);
     connect(ui_->hsbTangen, &QScrollBar::valueChanged, this, &frmMain::hsbTangen_Change);
     // The heading label and a mouse press on the drawing area do nothing.
+}
+
+void frmMain::ConnectCommands()
+{
+    drawingMenu_ = InstallMainCommands(*this);
+    // A right click on the drawing area opens its menu; a press of any button draws nothing.
+    ui_->pctCood->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(ui_->pctCood, &QWidget::customContextMenuRequested, this, [this](const QPoint& at) {
+        if (!drawingMenu_->isEmpty())
+            drawingMenu_->popup(ui_->pctCood->mapToGlobal(at));
+    });
 }
 
 void frmMain::Start()

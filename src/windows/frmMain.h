@@ -17,6 +17,7 @@ class frmRotate;
 class frmScale;
 class frmTaisho;
 class frmHelp;
+class QMenu;
 
 class frmMain : public QWidget, public MainView {
     Q_OBJECT
@@ -78,6 +79,7 @@ private:
     void ApplyLooks();
     void PreparePictures();
     void ConnectHandlers();
+    void ConnectCommands();
     void CentreOnScreen();
     void hsbTangen_Change(int value);
     void optNameOff_Click();
@@ -95,6 +97,7 @@ private:
     std::unique_ptr<frmHelp> help_;
     RepeatPictures repeat_{*this};
     EndAction endAction_;
+    QMenu* drawingMenu_ = nullptr; // the drawing area's right-click menu
 };
 
 // Ends the program at once with exit code 0 (see frmMain.cpp for why this may skip clean-up).

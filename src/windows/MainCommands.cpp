@@ -1,0 +1,40 @@
+#include "windows/MainCommands.h"
+
+#include "windows/frmMain.h"
+
+#include <QAction>
+#include <QKeySequence>
+#include <QList>
+#include <QMenu>
+#include <QString>
+
+const std::vector<MainCommand>& MainCommands()
+{
+    static const std::vector<MainCommand> kCommands = {
+    };
+    return kCommands;
+}
+
+QMenu* InstallMainCommands(frmMain& window)
+{
+    auto* menu = new QMenu(&window);
+    for (const MainCommand& command : MainCommands()) {
+        auto* action = new QAction(&window);
+        action->setObjectName(QString::fromLatin1(command.name));
+        if (command.text)
+            action->setText(QString::fromUtf16(command.text));
+        QList<QKeySequence> keys;
+        for (const QString& key : QString::fromLatin1(command.keys).split(QLatin1Char(';'), Qt::SkipEmptyParts))
+            keys.append(QKeySequence::fromString(key, QKeySequence::PortableText));
+        action->setShortcuts(keys);
+        action->setShortcutContext(Qt::WindowShortcut);
+        QObject::connect(action, &QAction::triggered, &window, [&window, run = command.run] { (window.*run)(); });
+        window.addAction(action);
+        if (!command.text)
+            continue;
+        if (command.separatorBefore)
+            menu->addSeparator();
+        menu->addAction(action);
+    }
+    return menu;
+}

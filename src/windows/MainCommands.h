@@ -1,0 +1,21 @@
+#pragma once
+// The commands of the main window that no button carries: their keys, which work wherever the
+// focus is in the window, and the drawing area's right-click menu. One table, in
+// MainCommands.cpp; each command is a public operation of the main window.
+#include <vector>
+
+class frmMain;
+class QMenu;
+
+struct MainCommand {
+    const char* name;     // object name of its action, e.g. "actUndo"
+    const char16_t* text; // the menu text; nullptr for a key that has no menu entry
+    const char* keys;     // its shortcuts in portable text, separated by ';' ("Ctrl+Y;Ctrl+Shift+Z")
+    void (frmMain::*run)();
+    bool separatorBefore = false; // a line above it in the menu
+};
+
+const std::vector<MainCommand>& MainCommands();
+
+// Gives the window an action for every command and returns the menu of those with a text.
+QMenu* InstallMainCommands(frmMain& window);
