@@ -1,11 +1,10 @@
 #include "windows/Pictures.h"
 
-#include <QHash>
-#include <QPainter>
+#include <QGuiApplication>
+#include <QImageReader>
 #include <QPixmapCache>
-#include <QSvgRenderer>
 
-#include <memory>
+#include <cstdint>
 
 // The pictures live in a static library, so their resource is registered by hand. Outside any
 // namespace: the macro declares the generated registration function where it stands.
@@ -23,9 +22,28 @@ static void RegisterPictures()
 
 namespace {
 
-// Each pictogram is drawn once for each size it is shown at: the pictures beside the buttons,
-// the window's picture (on every paint) and the icon sizes would otherwise parse and render
-// the same SVGs again and again.
+#include "PicturePixels.inc"
+
+constexpr int kIconSides[] = {16, 24, 32, 48, 64, 128};
+const QString kResourcePrefix = QStringLiteral(":/icons/");
+const QString kResourceSuffix = QStringLiteral(".svg");
+
+const BuiltInPicture* FindBuiltIn(const QString& resource, QSize size, qreal devicePixelRatio)
+{
+    if (!resource.startsWith(kResourcePrefix) || !resource.endsWith(kResourceSuffix))
+        return nullptr;
+    const QStringView name = QStringView(resource).sliced(
+        kResourcePrefix.size(), resource.size() - kResourcePrefix.size() - kResourceSuffix.size());
+    for (const BuiltInPicture& picture : kBuiltInPictures) {
+        if (picture.width == size.width() && picture.height == size.height() &&
+            picture.ratio == devicePixelRatio && name == QStringView(picture.name))
+            return &picture;
+    }
+    return nullptr;
+}
+
+// Each pictogram is made once for each size it is shown at: the window's picture is drawn on
+// every paint of the window.
 QString CacheKey(const QString& resource, QSize size, qreal devicePixelRatio)
 {
     return QStringLiteral("figuran-svg:%1:%2x%3@%4")
@@ -35,48 +53,76 @@ QString CacheKey(const QString& resource, QSize size, qreal devicePixelRatio)
         .arg(devicePixelRatio);
 }
 
-// The parsed drawings, one per resource: parsing costs as much as drawing, and the icon is drawn
-// at six sizes.
-QSvgRenderer& Drawing(const QString& resource)
+QPixmap MakePixmap(const QString& resource, QSize size, qreal devicePixelRatio)
 {
-    static QHash<QString, std::shared_ptr<QSvgRenderer>> drawings;
-    std::shared_ptr<QSvgRenderer>& drawing = drawings[resource];
-    if (!drawing)
-        drawing = std::make_shared<QSvgRenderer>(resource);
-    return *drawing;
-}
-
-QPixmap RenderSvg(const QString& resource, QSize size, qreal devicePixelRatio)
-{
-    QPixmap pixmap(size * devicePixelRatio);
-    pixmap.setDevicePixelRatio(devicePixelRatio);
-    pixmap.fill(Qt::transparent);
-    QSvgRenderer& renderer = Drawing(resource);
-    if (renderer.isValid()) {
-        QPainter painter(&pixmap);
-        renderer.render(&painter, QRectF(QPointF(0, 0), QSizeF(size)));
+    QPixmap pixmap;
+    if (const BuiltInPicture* picture = FindBuiltIn(resource, size, devicePixelRatio)) {
+        pixmap = QPixmap::fromImage(BuiltInImage(*picture));
+    } else {
+        const QSize deviceSize = size * devicePixelRatio;
+        const QImage drawn = DrawSvg(resource, deviceSize);
+        if (drawn.isNull()) {
+            pixmap = QPixmap(deviceSize);
+            pixmap.fill(Qt::transparent);
+        } else {
+            pixmap = QPixmap::fromImage(drawn);
+        }
     }
+    pixmap.setDevicePixelRatio(devicePixelRatio);
     return pixmap;
 }
 
 } // namespace
 
-QPixmap SvgPixmap(const QString& resource, QSize size, qreal devicePixelRatio)
+std::span<const BuiltInPicture> BuiltInPictures()
+{
+    return kBuiltInPictures;
+}
+
+QString PictureResource(const BuiltInPicture& picture)
+{
+    return kResourcePrefix + QString::fromUtf16(picture.name) + kResourceSuffix;
+}
+
+QImage BuiltInImage(const BuiltInPicture& picture)
+{
+    const QSize deviceSize = QSize(picture.width, picture.height) * picture.ratio;
+    return QImage(reinterpret_cast<const uchar*>(picture.pixels), deviceSize.width(), deviceSize.height(),
+                  deviceSize.width() * int(sizeof(uint32_t)), QImage::Format_ARGB32_Premultiplied);
+}
+
+QImage DrawSvg(const QString& resource, QSize deviceSize)
 {
     RegisterPictures();
+    if (deviceSize.isEmpty())
+        return {};
+    // The format is named and not guessed, so that only the SVG plug-in is loaded: guessing
+    // would load every image-format plug-in to ask each whether it reads the file.
+    QImageReader reader(resource, "svg");
+    reader.setAutoDetectImageFormat(false);
+    reader.setScaledSize(deviceSize);
+    QImage image = reader.read();
+    if (image.isNull() || image.size() != deviceSize)
+        return {};
+    return image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+}
+
+QPixmap SvgPixmap(const QString& resource, QSize size, qreal devicePixelRatio)
+{
     const QString key = CacheKey(resource, size, devicePixelRatio);
     QPixmap pixmap;
     if (QPixmapCache::find(key, &pixmap))
         return pixmap;
-    pixmap = RenderSvg(resource, size, devicePixelRatio);
+    pixmap = MakePixmap(resource, size, devicePixelRatio);
     QPixmapCache::insert(key, pixmap);
     return pixmap;
 }
 
 QIcon ProgramIcon()
 {
+    const qreal ratio = qGuiApp ? qGuiApp->devicePixelRatio() : 1.0;
     QIcon icon;
-    for (int side : {16, 24, 32, 48, 64, 128})
-        icon.addPixmap(SvgPixmap(kProgramIconResource, QSize(side, side)));
+    for (int side : kIconSides)
+        icon.addPixmap(SvgPixmap(kProgramIconResource, QSize(side, side), ratio));
     return icon;
 }
