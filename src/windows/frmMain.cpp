@@ -9,6 +9,7 @@
 #include "model/Messages.h"
 #include "model/Program.h"
 #include "platform/Fonts.h"
+#include "platform/GroupFrames.h"
 #include "platform/Palette.h"
 #include "platform/Surface.h"
 #include "platform/Yield.h"
@@ -213,6 +214,7 @@ void frmMain::ApplyLooks()
         control->setAutoFillBackground(true);
     }
 
+    rt::DrawGroupFramesWithoutPlugins(*this);
     ConfigureCood(cood());
     ConfigureShiki(shiki());
 }
