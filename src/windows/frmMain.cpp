@@ -214,7 +214,7 @@ void frmMain::ApplyLooks()
         control->setAutoFillBackground(true);
     }
 
-    rt::DrawGroupFramesWithoutPlugins(*this);
+    rt::DrawGroupFramesWithoutImageFiles(*this);
     ConfigureCood(cood());
     ConfigureShiki(shiki());
 }

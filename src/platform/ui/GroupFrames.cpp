@@ -2,7 +2,7 @@
 
 #include <QApplication>
 #include <QGroupBox>
-#include <QImageReader>
+#include <QImage>
 #include <QPainter>
 #include <QPixmap>
 #include <QProxyStyle>
@@ -10,23 +10,18 @@
 #include <QStyleOption>
 #include <qdrawutil.h>
 
+#include <cstdint>
+
 namespace rt {
 
 namespace {
 
-// Where the Fusion style keeps its frame image, and how it places it: the nine-patch margins
-// of the image, and the gap above the frame under the title.
-const QString kFrameImage = QStringLiteral(":/qt-project.org/styles/commonstyle/images/fusion_groupbox.png");
-constexpr int kPatchMargin = 6;
-constexpr int kTitleGap = 3;
+#include "FrameImage.inc"
 
-QPixmap ReadFrameImage()
-{
-    // The format is named and its guessing switched off, so that no plug-in is asked.
-    QImageReader reader(kFrameImage, "png");
-    reader.setAutoDetectImageFormat(false);
-    return QPixmap::fromImage(reader.read());
-}
+// How the Fusion style lays its frame image out: the widths of the image's unstretched
+// borders, and the gap under the title.
+constexpr int kBorder = 6;
+constexpr int kTitleGap = 3;
 
 class FrameStyle : public QProxyStyle {
 public:
@@ -39,15 +34,14 @@ public:
             QProxyStyle::drawPrimitive(element, option, painter, widget);
             return;
         }
-        // Below the title (or just the gap when there is no title to make room for), the
-        // image's edges stretched along the frame.
+        // The frame starts below the title (a box without a title and check box leaves just
+        // the gap), its borders drawn as they are and its edges and inside stretched.
         const auto* box = qobject_cast<const QGroupBox*>(widget);
-        const bool untitled = box && !box->isCheckable() && box->title().isEmpty();
-        const int top = untitled ? kTitleGap
-                                 : qMax(pixelMetric(PM_ExclusiveIndicatorHeight), option->fontMetrics.height()) +
-                                       kTitleGap;
-        const QMargins patch(kPatchMargin, kPatchMargin, kPatchMargin, kPatchMargin);
-        qDrawBorderPixmap(painter, option->rect.adjusted(0, top, 0, 0), patch, frame_);
+        const bool bare = box && !box->isCheckable() && box->title().isEmpty();
+        const int top = bare ? kTitleGap
+                             : qMax(pixelMetric(PM_ExclusiveIndicatorHeight), option->fontMetrics.height()) + kTitleGap;
+        qDrawBorderPixmap(painter, option->rect.adjusted(0, top, 0, 0), QMargins(kBorder, kBorder, kBorder, kBorder),
+                          frame_);
     }
 
 private:
@@ -58,12 +52,12 @@ private:
 QStyle* SharedFrameStyle()
 {
     static QStyle* const style = []() -> QStyle* {
-        if (QApplication::style()->name().compare(QLatin1String("fusion"), Qt::CaseInsensitive) != 0)
+        if (kFrameImageWidth <= 0 ||
+            QApplication::style()->name().compare(QLatin1String("fusion"), Qt::CaseInsensitive) != 0)
             return nullptr;
-        QPixmap frame = ReadFrameImage();
-        if (frame.isNull())
-            return nullptr;
-        auto* made = new FrameStyle(QStyleFactory::create(QStringLiteral("fusion")), std::move(frame));
+        const QImage image(reinterpret_cast<const uchar*>(kFrameImagePixels), kFrameImageWidth, kFrameImageHeight,
+                           kFrameImageWidth * int(sizeof(uint32_t)), QImage::Format_ARGB32_Premultiplied);
+        auto* made = new FrameStyle(QStyleFactory::create(QStringLiteral("fusion")), QPixmap::fromImage(image));
         made->setParent(qApp); // lives as long as the application
         return made;
     }();
@@ -72,7 +66,7 @@ QStyle* SharedFrameStyle()
 
 } // namespace
 
-void DrawGroupFramesWithoutPlugins(QWidget& root)
+void DrawGroupFramesWithoutImageFiles(QWidget& root)
 {
     QStyle* style = SharedFrameStyle();
     if (!style)

@@ -1,16 +1,17 @@
 #pragma once
-// Frames of group boxes without the image reader. The Fusion style draws a group box's frame
-// from an image file in the toolkit's resources, and reading it with the format guessed from
-// the file name makes the image reader load every image-format plug-in (SVG, GIF, ICO, JPEG)
-// first, to ask each whether it reads the file: several milliseconds at start-up for four
-// frames. The boxes given here draw the same frame from the same image, read once by the
-// built-in PNG reader alone.
+// Frames of group boxes without reading an image file. The Fusion style draws a group box's
+// frame from an image in the toolkit's resources, and reading it with the format guessed from
+// the file name makes the image reader load every image-format plug-in first (SVG, GIF, ICO,
+// JPEG and the JPEG library) to ask each whether it reads the file: milliseconds and a
+// megabyte at start-up for four frames. The boxes given here draw the same frame from the same
+// image, copied into the program when it is built.
 class QWidget;
 
 namespace rt {
 
 // Applies to every group box inside root (root included). Under any other style than Fusion,
-// or when its frame image is missing, the boxes keep the style's own frames.
-void DrawGroupFramesWithoutPlugins(QWidget& root);
+// or when the toolkit the program was built with had no such image, the boxes keep the style's
+// own frames.
+void DrawGroupFramesWithoutImageFiles(QWidget& root);
 
 } // namespace rt
