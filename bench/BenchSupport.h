@@ -1,8 +1,13 @@
 #pragma once
-// What the drawing benchmarks share: an application for text and yields, and a full figure.
+// What the drawing benchmarks share: an application for text and yields, a full figure, and
+// DrawGraph with its pixels.
+#include "display/FigureDrawing.h"
 #include "model/Program.h"
+#include "platform/Surface.h"
 
 #include <QApplication>
+
+#include <benchmark/benchmark.h>
 
 #include <cmath>
 
@@ -42,6 +47,16 @@ inline Program FullFigure()
     program.figure.wire = wire;
     program.state.showNames = kTrue;
     return program;
+}
+
+// DrawGraph and the pixels it leaves: a surface draws what it records when its image is next
+// read (as a paint of its widget reads it), so a benchmark reads the images to count the
+// drawing.
+inline void DrawGraphAndPixels(const DrawingContext& context)
+{
+    DrawGraph(context);
+    benchmark::DoNotOptimize(context.cood.image().constBits());
+    benchmark::DoNotOptimize(context.shiki.image().constBits());
 }
 
 } // namespace
