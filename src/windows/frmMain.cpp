@@ -14,6 +14,7 @@
 #include "platform/Surface.h"
 #include "platform/Yield.h"
 #include "windows/FileMessages.h"
+#include "windows/FirstFrameHold.h"
 #include "windows/MainCommands.h"
 #include "windows/OutcomeBox.h"
 #include "windows/Pictures.h"
@@ -270,6 +271,9 @@ void frmMain::Start()
 {
     InitGlobalState(program_.state);
     CentreOnScreen();
+    // The first frame shows the first figure whole; the prompt and the first drawing's
+    // please-wait line and busy pointer come and go before it.
+    FirstFrameHold hold(*this);
     show();
     // The frame is known only once the window is shown; centre the whole of it.
     CentreOnScreen();
