@@ -306,9 +306,14 @@ void frmMain::CentreOnScreen()
 void frmMain::paintEvent(QPaintEvent* event)
 {
     QWidget::paintEvent(event);
-    // The window's picture: the program's icon at the top left, behind the controls.
+    // The window's picture: the program's icon at the top left, behind the controls. Clipped to
+    // its square first: the window's own paint region is the window less its controls, and
+    // drawing under that region makes the painter build a clip of all its holes (some 700 kB,
+    // for one picture).
+    const QRect picture(0, 0, 32, 32);
     QPainter painter(this);
-    painter.drawPixmap(0, 0, SvgPixmap(kProgramIconResource, QSize(32, 32), devicePixelRatioF()));
+    painter.setClipRect(picture);
+    painter.drawPixmap(picture.topLeft(), SvgPixmap(kProgramIconResource, picture.size(), devicePixelRatioF()));
 }
 
 // ---- Public operations ----------------------------------------------------------------------
