@@ -4,6 +4,8 @@ include(GNUInstallDirs)
 
 set(FIGURAN_APP_DIR ${CMAKE_INSTALL_LIBDIR}/figuran)
 install(TARGETS figuran RUNTIME DESTINATION ${FIGURAN_APP_DIR})
+# The output module (SVG, PDF, printing) lies beside the program, which loads it from there.
+install(TARGETS figuran_output LIBRARY DESTINATION ${FIGURAN_APP_DIR})
 install(DIRECTORY ${PROJECT_SOURCE_DIR}/data/ DESTINATION ${FIGURAN_APP_DIR}/data)
 
 set(FIGURAN_APP_DIR_ABS ${CMAKE_INSTALL_PREFIX}/${FIGURAN_APP_DIR})
@@ -32,5 +34,5 @@ set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION education)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS
-    "libqt6core6 (>= 6.4), libqt6gui6 (>= 6.4), libqt6widgets6 (>= 6.4), libqt6svg6 (>= 6.4), qt6-qpa-plugins, fonts-ipafont-gothic, libc6, libstdc++6")
+    "libqt6core6 (>= 6.4), libqt6gui6 (>= 6.4), libqt6widgets6 (>= 6.4), libqt6svg6 (>= 6.4), libqt6printsupport6 (>= 6.4), qt6-qpa-plugins, qt6-translations-l10n, fonts-ipafont-gothic, libc6, libstdc++6")
 include(CPack)

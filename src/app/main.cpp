@@ -1,6 +1,7 @@
 #include "model/Program.h"
 #include "platform/FileInfo.h"
 #include "windows/Pictures.h"
+#include "windows/ToolkitTranslations.h"
 #include "windows/frmMain.h"
 
 #include <QApplication>
@@ -13,6 +14,7 @@ int main(int argc, char** argv)
     // then append it to every window title, and the main window's caption is fixed.
     QGuiApplication::setDesktopFileName(QStringLiteral("jp.figuran.Figuran"));
     QApplication::setWindowIcon(ProgramIcon());
+    LoadToolkitTranslations();
 
     Program program;
     program.programFolder = rt::ProgramFolder();

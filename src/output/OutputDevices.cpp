@@ -2,6 +2,7 @@
 
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QEvent>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPainter>
@@ -40,17 +41,25 @@ void PrepareA4(QPrinter& printer, const QString& title, bool landscape)
     printer.setFullPage(false);
 }
 
-// Shows the entry for a PDF file under the program's own name.
-void NamePdfEntry(QPrintDialog& dialog)
-{
-    const QString asQtSays = QCoreApplication::translate("QPrintDialog", "Print to File (PDF)");
-    for (QComboBox* box : dialog.findChildren<QComboBox*>()) {
-        for (int i = 0; i < box->count(); ++i) {
-            if (box->itemText(i) == asQtSays)
-                box->setItemText(i, kPdfEntry);
+// Shows the entry for a PDF file under the program's own name. The dialog adds the entry only
+// as it is shown, so the name is given then.
+class PdfEntryNamer final : public QObject {
+public:
+    using QObject::QObject;
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Show) {
+            const QString asQtSays = QCoreApplication::translate("QPrintDialog", "Print to File (PDF)");
+            for (QComboBox* box : watched->findChildren<QComboBox*>()) {
+                for (int i = 0; i < box->count(); ++i) {
+                    if (box->itemText(i) == asQtSays)
+                        box->setItemText(i, kPdfEntry);
+                }
+            }
         }
+        return false;
     }
-}
+};
 
 class ToolkitDevices final : public Devices {
 public:
@@ -96,7 +105,8 @@ public:
         dialog.setOption(QAbstractPrintDialog::PrintPageRange, false);
         dialog.setOption(QAbstractPrintDialog::PrintSelection, false);
         dialog.setOption(QAbstractPrintDialog::PrintCurrentPage, false);
-        NamePdfEntry(dialog);
+        PdfEntryNamer namer;
+        dialog.installEventFilter(&namer);
         if (dialog.exec() != QDialog::Accepted)
             return PrintResult::Cancelled;
         return PrintPage(printer, paint) ? PrintResult::Printed : PrintResult::Failed;

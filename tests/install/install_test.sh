@@ -10,7 +10,7 @@ trap 'for p in ${app_pid:-} ${xvfb_pid:-}; do kill "$p" 2>/dev/null || true; don
 prefix="$work/prefix"
 
 cmake --install "$build" --prefix "$prefix" >/dev/null
-for f in bin/figuran lib/figuran/figuran lib/figuran/data/index.ind \
+for f in bin/figuran lib/figuran/figuran lib/figuran/libfiguran_output.so lib/figuran/data/index.ind \
          share/applications/jp.figuran.Figuran.desktop \
          share/metainfo/jp.figuran.Figuran.metainfo.xml \
          share/icons/hicolor/scalable/apps/jp.figuran.Figuran.svg; do
@@ -23,7 +23,7 @@ appstreamcli validate --no-net "$prefix/share/metainfo/jp.figuran.Figuran.metain
 (cd "$work" && cpack -G DEB --config "$build/CPackConfig.cmake" -B "$work/deb" >/dev/null)
 deb=$(ls "$work"/deb/*.deb)
 depends=$(dpkg-deb -f "$deb" Depends)
-for p in libqt6widgets6 libqt6svg6 qt6-qpa-plugins fonts-ipafont-gothic; do
+for p in libqt6widgets6 libqt6svg6 libqt6printsupport6 qt6-qpa-plugins qt6-translations-l10n fonts-ipafont-gothic; do
   case "$depends" in *"$p"*) ;; *) echo "the package does not depend on $p: $depends"; exit 1 ;; esac
 done
 dpkg-deb -c "$deb" > "$work/contents"
