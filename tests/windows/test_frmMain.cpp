@@ -10,6 +10,7 @@
 #include "platform/Cp932.h"
 #include "platform/Palette.h"
 #include "platform/Surface.h"
+#include "support/DecimalCommaLocale.h"
 #include "support/ModalDriver.h"
 
 #include <QApplication>
@@ -132,6 +133,25 @@ TEST_F(MainWindowTest, StartUpDrawsTheFirstCatalogueFigureOverTheThreeDimensiona
     EXPECT_EQ(TextPixelsInRows(*window, 0, 15), 0);
     EXPECT_GT(TextPixelsInRows(*window, 16, 31), 0);
     EXPECT_EQ(window->shiki().image(), PanelShowing(QStringLiteral("立方体")));
+}
+
+// Regression: with LANG=de_DE.UTF-8 the first catalogue figure, the cube, was drawn as one
+// point at the origin and the display switched to two dimensions.
+TEST_F(MainWindowTest, StartUpUnderADecimalCommaLocaleShowsTheCubeInThreeDimensions)
+{
+    Program stored;
+    ASSERT_TRUE(LoadFigure(stored, QDir(program.programFolder).filePath(QStringLiteral("cube.dat")), {}));
+    const QImage drawn = Canvas();
+
+    const DecimalCommaLocale locale;
+    ASSERT_TRUE(locale.active()) << locale.why();
+    StartOn(qEnvironmentVariable("FIGURAN_DATA"));
+    EXPECT_TRUE(boxes.shown().isEmpty());
+    EXPECT_EQ(program.state.displayMode, 3);
+    EXPECT_TRUE(Option(*window, "opt3D")->isChecked());
+    ASSERT_EQ(program.figure.vertexCount, stored.figure.vertexCount);
+    EXPECT_TRUE(SameVertices(program.figure, stored.figure));
+    EXPECT_EQ(Canvas(), drawn);
 }
 
 TEST_F(MainWindowTest, StartUpShowsTheWindowCentredWithItsCaption)
