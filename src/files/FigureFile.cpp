@@ -1,6 +1,7 @@
 #include "files/FigureFile.h"
 
 #include "files/FileChecks.h"
+#include "files/WriteInPlace.h"
 #include "model/Messages.h"
 #include "model/Program.h"
 #include "platform/BasicNumbers.h"
@@ -11,6 +12,9 @@
 
 #include <QFileInfo>
 #include <QSaveFile>
+
+#include <cerrno>
+#include <unistd.h>
 
 namespace {
 
@@ -63,9 +67,22 @@ int OpenErrorNumber(const QString& path)
     return rt::ErrDeviceIo;
 }
 
-int WriteErrorNumber(const QSaveFile& file)
+// The number of a failed write: from the system's errno where it gave one (a full disk and the
+// file-size limit are both 61).
+int WriteErrorNumber(const QSaveFile& file, int err)
 {
+    if (err != 0)
+        return rt::ErrorNumberFromErrno(err);
     return file.error() == QFileDevice::ResourceError ? rt::ErrDiskFull : rt::ErrDeviceIo;
+}
+
+// A folder that takes no new file, so no temporary file beside the target, while the existing
+// target itself may be written.
+bool OnlyTheFileIsWritable(const QString& path)
+{
+    const QFileInfo target(path);
+    return target.isFile() && ::access(QFile::encodeName(path).constData(), W_OK) == 0 &&
+           ::access(QFile::encodeName(target.absolutePath()).constData(), W_OK) != 0;
 }
 
 } // namespace
@@ -114,27 +131,33 @@ void WriteFigure(const FigureStore& figure, const QString& path)
     const QByteArray bytes = FigureFileBytes(figure);
     if (QFileInfo(path).isDir())
         throw rt::RuntimeError(rt::ErrPermissionDenied);
-    QSaveFile file(path);
     // Where the folder takes no new file but the existing file may be written (a shared folder
-    // of a class), the figure is written into that file directly, as before save files.
-    file.setDirectWriteFallback(true);
+    // of a class), the figure is written into that file in place, never emptying it first.
+    if (OnlyTheFileIsWritable(path)) {
+        WriteInPlace(path, bytes);
+        return;
+    }
+    QSaveFile file(path);
     // Unbuffered, so that every failure of the disk shows at the write itself: a buffered
     // save file can lose the error of its last flush and still replace the target.
     if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
         throw rt::RuntimeError(OpenErrorNumber(path));
     for (qint64 done = 0; done < bytes.size();) {
+        errno = 0;
         const qint64 n = file.write(bytes.constData() + done, bytes.size() - done);
         if (n <= 0) {
-            const int number = WriteErrorNumber(file);
+            const int number = WriteErrorNumber(file, errno);
             file.cancelWriting(); // the temporary file goes with the object
             throw rt::RuntimeError(number);
         }
         done += n;
     }
+    errno = 0;
     if (!file.commit()) {
+        const int err = errno;
         // commit() has removed the temporary file; the target is as it was.
         if (file.error() == QFileDevice::RenameError)
             throw rt::RuntimeError(OpenErrorNumber(path));
-        throw rt::RuntimeError(WriteErrorNumber(file));
+        throw rt::RuntimeError(WriteErrorNumber(file, err));
     }
 }

@@ -14,7 +14,9 @@ using SelectDisplayMode = std::function<void(bool threeD)>;
 bool LoadFigure(Program& program, const QString& path, const SelectDisplayMode& selectDisplayMode);
 
 // Writes the current figure to path (raises rt::RuntimeError). The target is replaced only
-// when the whole file has been written.
+// when the whole file has been written; in a folder that takes no new file, a writable target
+// is written in place, with room for all of it reserved first. A failed write leaves an
+// existing file as it was.
 void WriteFigure(const FigureStore& figure, const QString& path);
 
 // The file text of a figure (CP932 bytes with CR LF), as WriteFigure writes it.

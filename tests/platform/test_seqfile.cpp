@@ -3,6 +3,7 @@
 #include "support/ErrorOf.h"
 #include "platform/SeqFile.h"
 #include "support/DecimalCommaLocale.h"
+#include "support/OrdinaryUser.h"
 #include "QtPrinters.h"
 
 #include <QDir>
@@ -324,12 +325,14 @@ TEST_F(SeqFileTest, OpenRaisesTheClassicNumbers)
 
 TEST_F(SeqFileTest, ReadOnlyFileCannotBeWritten)
 {
-    if (::geteuid() == 0)
-        GTEST_SKIP() << "the super-user may write any file";
     const QString path = Write("x");
     QFile::setPermissions(path, QFileDevice::ReadOwner);
-    rt::SeqFile file;
-    EXPECT_EQ(ErrorOf([&] { file.OpenOutput(path); }), rt::ErrPermissionDenied);
+    ExpectPassesAsOrdinaryUser([&] {
+        rt::SeqFile file;
+        EXPECT_EQ(ErrorOf([&] { file.OpenOutput(path); }), rt::ErrPermissionDenied);
+        EXPECT_FALSE(file.IsOpen());
+        EXPECT_EQ(Read(path), QByteArray("x"));
+    }, {dir_.path(), path});
 }
 
 TEST_F(SeqFileTest, StatementsCheckTheFileAndItsMode)
