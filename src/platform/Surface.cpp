@@ -1,4 +1,5 @@
 #include "platform/Surface.h"
+#include "platform/TextFit.h"
 
 #include <QFontMetrics>
 #include <QPainter>
@@ -355,13 +356,17 @@ void Surface::Print(const QString& text)
         if (!line.isEmpty() && std::isfinite(currentX) && std::isfinite(currentY)) {
             const double x = WholePixel(currentX);
             const double y = WholePixel(currentY);
-            if (std::abs(x) < kExactRange && std::abs(y) < kExactRange) {
+            // Only what can show is laid out: a huge line would take long and misdraw.
+            const QStringView shown = std::abs(x) < kExactRange && std::abs(y) < kExactRange
+                ? VisibleStart(line, font_, &image_, size_.width() - x)
+                : QStringView();
+            if (!shown.isEmpty()) {
                 if (!painter.isActive()) {
                     painter.begin(&image_);
                     painter.setFont(font_);
                     painter.setPen(foreColor);
                 }
-                painter.drawStaticText(QPointF(x, y), LaidOut(line.toString()));
+                painter.drawStaticText(QPointF(x, y), LaidOut(shown.toString()));
                 drew = true;
             }
         }

@@ -415,6 +415,32 @@ TEST_F(MainWindowTest, ClickingAnotherEntryLoadsDrawsAndNamesIt)
     EXPECT_EQ(Canvas(), FreshDrawing(program, true));
 }
 
+// Regression: a catalogue title of hundreds of thousands of characters was laid out whole on the
+// report panel: a million characters came out as two rows of glyphs, and on some systems
+// 400,000 turned the main window black. The panel now shows the title's start as a short
+// title would, and the window paints.
+TEST_F(MainWindowTest, HugeCatalogueTitleShowsItsStartAndTheWindowStillPaints)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString folder = dir.filePath(QStringLiteral("図形集"));
+    ASSERT_TRUE(QDir().mkpath(folder));
+    const QString title = QString(1'000'000, u'A');
+    WriteCp932(QDir(folder).filePath(QStringLiteral("index.ind")), title + QStringLiteral(",cube\r\n"));
+    ASSERT_TRUE(QFile::copy(QDir(program.programFolder).filePath(QStringLiteral("cube.dat")),
+                            QDir(folder).filePath(QStringLiteral("cube.dat"))));
+    StartOn(folder);
+    ASSERT_EQ(program.figure.vertexCount, 8);
+    EXPECT_EQ(window->shiki().image(), PanelShowing(title.left(200)));
+
+    const QImage shown = window->grab().toImage();
+    int black = 0;
+    for (int y = 0; y < shown.height(); ++y)
+        for (int x = 0; x < shown.width(); ++x)
+            black += (shown.pixel(x, y) & 0xFFFFFFu) == 0;
+    EXPECT_LT(black, shown.width() * shown.height() / 4) << "the window is mostly black";
+}
+
 TEST_F(MainWindowTest, EntryWithoutItsFigureFileChangesNothing)
 {
     QTemporaryDir dir;
