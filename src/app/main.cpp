@@ -1,5 +1,6 @@
 #include "model/Program.h"
 #include "platform/FileInfo.h"
+#include "platform/ProcessStart.h"
 #include "windows/Pictures.h"
 #include "windows/frmMain.h"
 
@@ -7,6 +8,7 @@
 
 int main(int argc, char** argv)
 {
+    rt::PrepareProcess();
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("フィグラン"));
     // The display name falls back to this name. It is not set on its own: the toolkit would

@@ -2,6 +2,8 @@
 #include "platform/RuntimeError.h"
 #include "support/ErrorOf.h"
 #include "platform/SeqFile.h"
+#include "support/DecimalCommaLocale.h"
+#include "support/OrdinaryUser.h"
 #include "QtPrinters.h"
 
 #include <QDir>
@@ -222,6 +224,47 @@ TEST_F(SeqFileTest, ReadingPastTheEndRaises62)
     }
 }
 
+// Regression: blanks or a tab after the last comma were read as one more field of 0, so a
+// figure file cut after y and ending in blanks loaded with z = 0.
+TEST_F(SeqFileTest, OnlyBlanksLeftBeforeTheEndRaises62)
+{
+    for (const char* bytes : {"1,2, ", "1,2,\t", "1,2, \t  \t", "   "}) {
+        rt::SeqFile file;
+        file.OpenInput(Write(bytes));
+        if (bytes[0] == '1') {
+            EXPECT_EQ(file.InputNumber(), 1.0) << bytes;
+            EXPECT_EQ(file.InputNumber(), 2.0) << bytes;
+        }
+        EXPECT_EQ(ErrorOf([&] { file.InputNumber(); }), rt::ErrInputPastEnd) << bytes;
+        EXPECT_EQ(ErrorOf([&] { file.InputString(); }), rt::ErrInputPastEnd) << bytes;
+        file.Close();
+    }
+    // A blank line before more data is still an empty field.
+    rt::SeqFile file;
+    file.OpenInput(Write("1\r\n \t\r\n2"));
+    EXPECT_EQ(file.InputNumber(), 1.0);
+    EXPECT_EQ(file.InputNumber(), 0.0);
+    EXPECT_EQ(file.InputNumber(), 2.0);
+    EXPECT_TRUE(file.Eof());
+}
+
+// Regression: Input # read its numbers through the C library, so under a decimal-comma locale
+// " .8" came back as 0.
+TEST_F(SeqFileTest, InputReadsThePointUnderADecimalCommaLocale)
+{
+    const DecimalCommaLocale locale;
+    ASSERT_TRUE(locale.active()) << locale.why();
+    rt::SeqFile file;
+    file.OpenInput(Write(" .8,-1.5, 2.25E+1\r\n-.25 1.5\r\n"));
+    for (const float expected : {0.8f, -1.5f, 22.5f, -0.25f, 1.5f})
+        EXPECT_EQ(file.InputSingle(), expected);
+    file.Close();
+    file.OpenOutput(PathOf(QStringLiteral("書き出し.usd")));
+    file.PrintLine(QStringLiteral(" .8,-1.5, 2"));
+    file.Close();
+    EXPECT_EQ(Read(PathOf(QStringLiteral("書き出し.usd"))), QByteArray(" .8,-1.5, 2\r\n"));
+}
+
 TEST_F(SeqFileTest, InputSingleOverflowsBeyondTheSingleRange)
 {
     rt::SeqFile file;
@@ -282,12 +325,14 @@ TEST_F(SeqFileTest, OpenRaisesTheClassicNumbers)
 
 TEST_F(SeqFileTest, ReadOnlyFileCannotBeWritten)
 {
-    if (::geteuid() == 0)
-        GTEST_SKIP() << "the super-user may write any file";
     const QString path = Write("x");
     QFile::setPermissions(path, QFileDevice::ReadOwner);
-    rt::SeqFile file;
-    EXPECT_EQ(ErrorOf([&] { file.OpenOutput(path); }), rt::ErrPermissionDenied);
+    ExpectPassesAsOrdinaryUser([&] {
+        rt::SeqFile file;
+        EXPECT_EQ(ErrorOf([&] { file.OpenOutput(path); }), rt::ErrPermissionDenied);
+        EXPECT_FALSE(file.IsOpen());
+        EXPECT_EQ(Read(path), QByteArray("x"));
+    }, {dir_.path(), path});
 }
 
 TEST_F(SeqFileTest, StatementsCheckTheFileAndItsMode)

@@ -164,15 +164,16 @@ struct SeqFile::Impl {
         return line;
     }
 
-    // One Input # field: blanks before it skipped; a quoted field runs to the closing quote,
-    // anything after that up to the separator is dropped; an unquoted one ends at a comma or
-    // a line end, a numeric one also at a blank. The separator (one comma or one line end,
-    // with blanks before it) is consumed.
+    // One Input # field: blanks before it skipped (62 when nothing follows them); a quoted
+    // field runs to the closing quote, anything after that up to the separator is dropped; an
+    // unquoted one ends at a comma or a line end, a numeric one also at a blank. The separator
+    // (one comma or one line end, with blanks before it) is consumed.
     QByteArray ReadField(bool numeric)
     {
+        // Blanks before the end of the file are no field: only what follows them decides.
+        SkipBlanks();
         if (!HasByte())
             throw RuntimeError(ErrInputPastEnd);
-        SkipBlanks();
         QByteArray field;
         if (HasByte() && Peek() == '"') {
             ++pos;
