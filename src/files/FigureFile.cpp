@@ -128,10 +128,7 @@ Outcome ReadFigure(FigureStore& figure, const QString& path, bool& threeD)
         try {
             read = ReadFigureFile(file, path);
         } catch (const rt::RuntimeError& e) {
-            try {
-                file.Close();
-            } catch (const rt::RuntimeError&) {
-            }
+            file.Close();
             return Outcome::FileError(FileTask::Read, e.number(), path);
         }
     }
