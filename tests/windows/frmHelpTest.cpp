@@ -1,5 +1,5 @@
 // The help window and the help texts shipped beside the program.
-#include "test_frmLoadFixture.h"
+#include "FileDialogFixture.h"
 
 #include "files/HelpText.h"
 #include "platform/Cp932.h"

@@ -1,6 +1,6 @@
 // The load dialog and the LOAD button: names, the file list, the file details, and the figure
 // shown after loading.
-#include "test_frmLoadFixture.h"
+#include "FileDialogFixture.h"
 
 #include "model/Messages.h"
 #include "platform/MsgBox.h"

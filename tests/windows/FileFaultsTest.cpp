@@ -2,7 +2,7 @@
 // file that vanishes between listing and click, a file replaced while the load dialog is open,
 // a catalogue that names a missing figure. Each is told with its message, and no file is lost.
 #include "MainWindowFixture.h"
-#include "test_frmLoadFixture.h"
+#include "FileDialogFixture.h"
 
 #include "files/FigureFile.h"
 #include "model/Messages.h"

@@ -1,5 +1,5 @@
 // The save dialog: names, the overwrite question, failed writes and what the window shows.
-#include "test_frmLoadFixture.h"
+#include "FileDialogFixture.h"
 
 #include "model/Messages.h"
 #include "platform/MsgBox.h"
