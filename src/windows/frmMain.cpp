@@ -490,6 +490,11 @@ void frmMain::cmdLoad_Click()
     const QString path = program_.state.loadPath;
     if (path.isEmpty())
         return;
+    LoadFigureFile(path);
+}
+
+void frmMain::LoadFigureFile(const QString& path)
+{
     if (!LoadFigure(program_, path, [this](bool threeD) { SelectDisplayMode(threeD); }))
         return;
     ClearCanvas(program_.state, cood());
