@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The program is built hardened, as Debian builds its packages: fortified C library calls,
 # stack protector, a position-independent executable, and relocations made read-only and bound
 # at start (relro, bindnow). The sanitizer and fuzz builds go without: the sanitizers replace

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The program's command line, `figuran [options] [FILE]`, read before the toolkit starts, so
 // that --help, --version and a wrong option need no display. The options are rows of one table

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // How the program presents itself to the desktop, and its start with the main window.
 #include <QString>

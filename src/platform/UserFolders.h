@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Where the file dialogs open: the program folder while the user can save there (as when the
 // program runs from its build folder), else the user's own documents folder (an installed

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The command line: what each form of it asks for, the texts it prints, and that the manual
 // pages and the package's changelog agree with it.
 #include "app/CommandLine.h"

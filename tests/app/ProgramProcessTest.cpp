@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The built program started as a person starts it from a terminal, with no display at all:
 // --help and --version print and exit 0, a wrong command line exits 2 with a message and opens
 // nothing. A program that tried to open a window here would fail to start.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The program's start with a figure file named on the command line, and how it names itself to
 // the desktop.
 #include "app/CommandLine.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Checks that only mean something for a user without the super-user's right to write anywhere:
 // CI runs as root, so a test of read-only folders or files runs itself again as an ordinary user.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A home folder of the test's own: while it lives, HOME and XDG_CONFIG_HOME of this process point
 // into a temporary folder, so that the user's documents folder is the test's to make.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Where the load and save dialogs open when the program is installed: its folder is read-only
 // for a pupil, so both open in the pupil's documents folder, and a first SAVE and the LOAD
 // after it succeed there.
