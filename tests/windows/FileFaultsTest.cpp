@@ -2,13 +2,13 @@
 // file that vanishes between listing and click, a file replaced while the load dialog is open,
 // a catalogue that names a missing figure. Each is told with its message, and no file is lost.
 #include "MainWindowFixture.h"
-#include "test_frmLoadFixture.h"
+#include "FileDialogFixture.h"
 
 #include "files/FigureFile.h"
-#include "support/SmallDisk.h"
 #include "model/Messages.h"
 #include "platform/Cp932.h"
 #include "platform/MsgBox.h"
+#include "support/SmallDisk.h"
 #include "windows/ClickList.h"
 #include "windows/frmEdit.h"
 #include "windows/frmLoad.h"
