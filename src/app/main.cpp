@@ -3,6 +3,7 @@
 #include "model/Program.h"
 #include "platform/FileInfo.h"
 #include "platform/ProcessStart.h"
+#include "windows/ToolkitTranslations.h"
 #include "windows/frmMain.h"
 
 #include <QApplication>
@@ -33,6 +34,7 @@ int main(int argc, char** argv)
     ArgumentVector toolkit(line.toolkitArguments);
     QApplication app(toolkit.argc(), toolkit.argv());
     SetProgramIdentity();
+    LoadToolkitTranslations();
 
     Program program;
     program.programFolder = rt::ProgramFolder();

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The paint devices that need the heavy parts of the toolkit: the SVG generator (QtSvg), the
 // printer and its dialog (QtPrintSupport, which brings CUPS and many libraries with it), and the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The export dialog: the toolkit's own file dialog (in Japanese once the toolkit's translations
 // are loaded) with the types PNG, SVG and PDF and, for PNG, the scale.

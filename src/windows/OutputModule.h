@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The output module (SVG, PDF, printing) beside the program, loaded at its first use.
 #include "output/OutputDevices.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The picture of a worksheet: what the pupil sees, the report panel above the drawing area as
 // the main window lays them out (the drawing area covers the panel's last row), taken from the

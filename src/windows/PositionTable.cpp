@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "windows/PositionTable.h"
 
 // CONNECT THE LESSON RECORD HERE. Its positions become the rows of the printed table: first the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The printed worksheet: one page with the figure's name as its title, the picture as large as
 // fits, the report lines, and a table of the positions' coordinates when there is one.

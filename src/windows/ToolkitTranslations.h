@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The toolkit's own Japanese texts, for its standard dialogs (the export dialog, the print
 // dialog and the questions they ask), from the toolkit's translations folder.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Worksheets from the drawing: the picture exported to PNG, SVG or PDF, printed on one page,
 // or copied to the clipboard. PNG and the clipboard image come from the surfaces' own pixel

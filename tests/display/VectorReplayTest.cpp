@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A surface's list painted again as vectors: what each operation becomes on a painter, and that
 // nothing is painted outside the surface even on a device that does not clip.
 #include "platform/Fonts.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The worksheet commands of the main window through their dialogs: the export dialog with its
 // types and scale, the program's overwrite question and failure box, the print dialog's PDF
 // entry, the keys and the menu, and the toolkit's Japanese texts.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Worksheets from the drawing: the picture as PNG, SVG and PDF, the printed page, the copy on the
 // clipboard, and the commands of the main window that make them.
 #include "MainWindowFixture.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A surface's list of operations painted again on any painter as vectors: an SVG generator, a
 // PDF writer, a printer or an image. The geometry is the surface's own: a line joins the centres
