@@ -1,4 +1,5 @@
 #include "app/CommandLine.h"
+#include "app/FigureExport.h"
 #include "app/ProgramStart.h"
 #include "model/Program.h"
 #include "platform/FileInfo.h"
@@ -32,6 +33,14 @@ int main(int argc, char** argv)
     }
 
     ArgumentVector toolkit(line.toolkitArguments);
+    if (!line.exportRequest.out.isEmpty()) {
+        // No window: the offscreen platform, whatever the desktop (no display needed).
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+        QApplication app(toolkit.argc(), toolkit.argv());
+        const ExportResult result = ExportFigureFile(line.exportRequest, line.options.file);
+        Write(stderr, result.errors);
+        return result.exitStatus;
+    }
     QApplication app(toolkit.argc(), toolkit.argv());
     SetProgramIdentity();
     LoadToolkitTranslations();

@@ -4,7 +4,8 @@
 # - `cmake --install` into a temporary prefix lists every file (the launcher too) in the
 #   manifest; the desktop entry and the AppStream metainfo validate without a warning;
 # - the launcher works from that prefix; --help and --version print and exit 0 without any
-#   display, a wrong option exits 2 with a message on the standard error;
+#   display, a wrong option exits 2 with a message on the standard error, and --export writes a
+#   picture of a figure file;
 # - under a virtual X server the installed program finds its catalogue beside itself and draws
 #   the first figure, its window class is the desktop entry's, and a figure file named on the
 #   command line is shown instead; a screenshot of the main window is taken for the package;
@@ -69,6 +70,11 @@ rc=0; "${nodisplay[@]}" "$program" --no-such-option >"$work/out" 2>"$work/err" |
 [ "$rc" -eq 2 ] || fail "a wrong option exited $rc, not 2"
 [ ! -s "$work/out" ] && grep -q -- "--no-such-option" "$work/err" && grep -q '^Usage: figuran' "$work/err" \
   || fail "a wrong option printed: $(cat "$work/out" "$work/err")"
+# A picture of a figure file, without any display: the SVG needs the output module, which the
+# installed program finds beside itself.
+"${nodisplay[@]}" "$program" --export "$work/cube.svg" "$prefix/lib/figuran/data/cube.dat" 2>"$work/err" \
+  || fail "--export exited $?: $(cat "$work/err")"
+grep -q '<svg' "$work/cube.svg" || fail "--export wrote no SVG"
 # Through a link, as an administrator may put the launcher elsewhere on the PATH.
 ln -s "$program" "$work/figuran-link"
 "${nodisplay[@]}" "$work/figuran-link" --version >/dev/null || fail "the launcher does not work through a link"
