@@ -2,6 +2,8 @@
 // `figuran --export OUT FILE`: the options it reads, the picture it writes (the figure as the
 // program draws it right after loading the file), and what it says and leaves behind when FILE
 // or OUT is wrong, in-process and as the program started with no display at all.
+#include "ProgramRunFixture.h"
+
 #include "app/CommandLine.h"
 #include "app/FigureExport.h"
 
@@ -16,11 +18,8 @@
 #include "support/FileFixtures.h"
 #include "windows/Picture.h"
 
-#include <QCoreApplication>
 #include <QFile>
 #include <QImage>
-#include <QProcess>
-#include <QProcessEnvironment>
 #include <QXmlStreamReader>
 #include <gtest/gtest.h>
 
@@ -68,31 +67,6 @@ Screen AsLoaded(const QString& file, int displayMode, bool names, bool circles)
 QImage AreaOf(const QImage& picture, QSize size)
 {
     return picture.convertToFormat(QImage::Format_RGB32).copy(QRect(QPoint(0, kDrawingAreaTop), size));
-}
-
-struct ProgramRun {
-    int status = -1;
-    QString errors;
-};
-
-ProgramRun RunWithoutDisplay(const QStringList& arguments)
-{
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
-        environment.remove(QString::fromLatin1(name));
-    QProcess process;
-    process.setProcessEnvironment(environment);
-    process.start(QCoreApplication::applicationDirPath() + QStringLiteral("/figuran"), arguments);
-    ProgramRun run;
-    if (!process.waitForFinished(30000) || process.exitStatus() != QProcess::NormalExit) {
-        process.kill();
-        process.waitForFinished();
-        ADD_FAILURE() << "the program did not end by itself";
-        return run;
-    }
-    run.status = process.exitCode();
-    run.errors = QString::fromUtf8(process.readAllStandardError());
-    return run;
 }
 
 } // namespace
@@ -295,7 +269,7 @@ TEST_F(FigureExportTest, TheProgramExportsWithoutADisplay)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         const QString out = folder.file(c.out);
-        const ProgramRun run = RunWithoutDisplay({QStringLiteral("--export"), out, c.file});
+        const ProgramRun run = RunProgram({QStringLiteral("--export"), out, c.file});
         EXPECT_EQ(run.status, c.status) << run.errors.toStdString();
         EXPECT_TRUE(run.errors.contains(c.errorsHave)) << run.errors.toStdString();
         EXPECT_FALSE(QFile::exists(out));
@@ -303,7 +277,7 @@ TEST_F(FigureExportTest, TheProgramExportsWithoutADisplay)
 
     // And a good one: the SVG needs the output module, found beside the program.
     const QString out = folder.file(QStringLiteral("立方体.svg"));
-    const ProgramRun run = RunWithoutDisplay({QStringLiteral("--export"), out, QStringLiteral("--names"), CubeFile()});
+    const ProgramRun run = RunProgram({QStringLiteral("--export"), out, QStringLiteral("--names"), CubeFile()});
     EXPECT_EQ(run.status, 0) << run.errors.toStdString();
     EXPECT_TRUE(ReadBytes(out).contains("<svg"));
 }
