@@ -42,8 +42,14 @@ output::Devices* DevicesOrTell()
 
 bool WriteContent(QIODevice& out, const Picture& picture, PictureFormat format, int scale, QString* why)
 {
-    if (format == PictureFormat::Png)
-        return PictureImage(picture, scale).save(&out, "PNG");
+    if (format == PictureFormat::Png) {
+        // Encoded in memory first: the image writer loses memory when the device fails it.
+        QBuffer png;
+        png.open(QIODevice::WriteOnly);
+        if (!PictureImage(picture, scale).save(&png, "PNG"))
+            return false;
+        return out.write(png.data()) == png.data().size();
+    }
     QString failure;
     output::Devices* devices = OutputDevices(&failure);
     if (!devices) {

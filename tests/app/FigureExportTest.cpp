@@ -201,7 +201,6 @@ TEST_F(FigureExportTest, SvgAndPdfAndTheScaleOfPng)
             texts << xml.readElementText();
     }
     EXPECT_FALSE(xml.hasError());
-    EXPECT_TRUE(texts.contains(CubeFile())); // the panel shows the path
     EXPECT_TRUE(texts.contains(QStringLiteral("ｘ")));
 
     ExportRequest pdf = Request(QStringLiteral("図.pdf"));

@@ -271,11 +271,19 @@ TEST_F(VectorReplayTest, DiscsAndTextsAcrossTheBorderAreCutThere)
     surface.currentX = 50;
     surface.currentY = 10;
     surface.Print(QStringLiteral("z"));
+    // The discs as their areas within the surface; the texts as text, clipped (the SVG
+    // generator, which does not clip, gets their outlines: see the worksheet tests).
+    QStringList texts;
     for (const Drawn& drawn : Replayed()) {
+        if (drawn.kind == Drawn::Kind::Text) {
+            texts << drawn.text;
+            continue;
+        }
         EXPECT_EQ(drawn.kind, Drawn::Kind::Path);
         const QRectF within = QRectF(QPointF(0, 0), QSizeF(kSize)).adjusted(-1e-4, -1e-4, 1e-4, 1e-4);
         EXPECT_TRUE(within.contains(drawn.rect)) << drawn.rect.x() << "," << drawn.rect.y();
     }
+    EXPECT_EQ(texts, (QStringList{QStringLiteral("Ｏ"), QStringLiteral("ｙ")}));
 
     const QImage image = ReplayedWithMargin();
     for (int y = 0; y < image.height(); ++y)

@@ -14,6 +14,7 @@
 
 #include <QBuffer>
 #include <QClipboard>
+#include <QDir>
 #include <QFile>
 #include <QGuiApplication>
 #include <QMimeData>
@@ -263,6 +264,36 @@ TEST_F(WorksheetTest, PdfIsOnePageWithTheNameAndTheAxisLettersAsText)
     for (const char16_t* text : {u"立方体", u"ｘ", u"ｙ", u"z", u"O"})
         EXPECT_TRUE(pdf.text.contains(QString::fromUtf16(text))) << QString::fromUtf16(text).toStdString() << " in "
                                                                  << pdf.text.toStdString();
+}
+
+TEST_F(WorksheetTest, APathLongerThanThePanelIsCutThereAndStaysTextInThePdf)
+{
+    const QString longFolder = folder.file(QStringLiteral("授業で使う図形のファイルをしまっておくフォルダ"));
+    ASSERT_TRUE(QDir().mkpath(longFolder));
+    const QString path = longFolder + QStringLiteral("/三角形.usd");
+    WriteBytes(path, QByteArrayLiteral("@A-B-C-A\r\nA\r\n 0, 0, 0\r\nB\r\n 4, 0, 0\r\nC\r\n 0, 3, 0\r\n"));
+    window->LoadFigureFile(path);
+    ASSERT_EQ(window->figureName(), QStringLiteral("三角形.usd"));
+
+    // The PDF clips the path at the panel's edge and keeps what shows as text.
+    const QString pdfPath = folder.file(QStringLiteral("図.pdf"));
+    ASSERT_TRUE(WritePictureFile(Now(), pdfPath, PictureFormat::Pdf, 1));
+    const QString text = ReadPdf(pdfPath).text;
+    EXPECT_TRUE(text.contains(path.left(24))) << text.toStdString();
+
+    // The SVG generator does not clip: there the path is its outline, cut at the edge.
+    const SvgFacts svg = ReadSvg(Written(PictureFormat::Svg));
+    EXPECT_FALSE(svg.texts.contains(path));
+    QSvgRenderer renderer(Written(PictureFormat::Svg));
+    QImage drawn(kPictureSize + QSize(40, 0), QImage::Format_RGB32);
+    drawn.fill(Qt::black);
+    {
+        QPainter painter(&drawn);
+        renderer.render(&painter, QRectF(QPointF(0, 0), QSizeF(kPictureSize)));
+    }
+    for (int y = 0; y < kPictureSize.height(); ++y)
+        for (int x = kPictureSize.width(); x < drawn.width(); ++x)
+            ASSERT_EQ(drawn.pixel(x, y), qRgb(0, 0, 0)) << x << "," << y;
 }
 
 TEST_F(WorksheetTest, PrintedToPdfIsOneA4PageWithTitleAndTable)

@@ -5,6 +5,7 @@
 
 #include <QFontMetricsF>
 #include <QList>
+#include <QPaintEngine>
 #include <QPainter>
 #include <QPainterPath>
 
@@ -174,15 +175,22 @@ void ReplayText(QPainter& painter, const DrawingList& drawing, const DrawingOp& 
     if (!box.intersects(surface))
         return;
     const QPointF baseline(x, y + metrics.ascent());
-    if (surface.contains(box)) {
-        painter.setFont(text.font);
-        painter.setPen(Colour(op.colour));
-        painter.drawText(baseline, text.text);
+    const bool across = !surface.contains(box);
+    if (across && painter.paintEngine() && painter.paintEngine()->type() == QPaintEngine::SVG) {
+        // The SVG generator ignores clipping: the glyphs' outlines, cut at the border.
+        QPainterPath glyphs;
+        glyphs.addText(baseline, text.font, text.text);
+        FillClipped(painter, glyphs, surface, op.colour);
         return;
     }
-    QPainterPath glyphs;
-    glyphs.addText(baseline, text.font, text.text);
-    FillClipped(painter, glyphs, surface, op.colour);
+    // Real text, cut at the border where it crosses it: it stays text (selectable in a PDF).
+    painter.save();
+    if (across)
+        painter.setClipRect(surface, Qt::IntersectClip);
+    painter.setFont(text.font);
+    painter.setPen(Colour(op.colour));
+    painter.drawText(baseline, text.text);
+    painter.restore();
 }
 
 } // namespace

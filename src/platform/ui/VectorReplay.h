@@ -8,9 +8,10 @@
 // top-left corner on its pixel. Coordinates are the surface's logical pixels; the painter's
 // transform places and scales them.
 //
-// Nothing is painted outside the surface's rectangle: lines are cut at its border, discs and
-// texts that cross it become their outlines cut at the border, and the rest is left out. The
-// painter need not clip (an SVG generator does not).
+// Nothing is painted outside the surface's rectangle: lines are cut at its border, discs that
+// cross it become their areas cut there, texts that cross it are clipped to it (on the SVG
+// generator, which ignores clipping, they become their outlines cut at the border), and the
+// rest is left out.
 #include "platform/DrawingList.h"
 
 #include <QColor>
