@@ -11,6 +11,10 @@
 const std::vector<MainCommand>& MainCommands()
 {
     static const std::vector<MainCommand> kCommands = {
+        {"actExportPicture", u"画像として保存…", "Ctrl+E", &frmMain::ExportPicture},
+        {"actPrintPicture", u"印刷…", "Ctrl+P", &frmMain::PrintPicture},
+        // A text box that has the focus takes Ctrl+C for its own text first.
+        {"actCopyPicture", u"図をコピー", "Ctrl+C", &frmMain::CopyPicture},
     };
     return kCommands;
 }

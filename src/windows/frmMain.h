@@ -67,6 +67,13 @@ public:
     void imgRotate_Click();
     void imgScale_Click();
 
+    // Worksheets (keys and the drawing area's menu): 画像として保存…, 印刷…, 図をコピー.
+    void ExportPicture();
+    void PrintPicture();
+    void CopyPicture();
+    // The figure's name: the catalogue entry's title, or the file's name after a load.
+    const QString& figureName() const { return figureName_; }
+
     // How the program ends (終了, its picture, the close box): at once, by default.
     using EndAction = std::function<void()>;
     void SetEndAction(EndAction action) { endAction_ = std::move(action); }
@@ -102,6 +109,7 @@ private:
     RepeatPictures repeat_{*this};
     EndAction endAction_;
     QMenu* drawingMenu_ = nullptr; // the drawing area's right-click menu
+    QString figureName_;
 };
 
 // Ends the program at once with exit code 0 (see frmMain.cpp for why this may skip clean-up).
