@@ -286,10 +286,13 @@ TEST_F(VectorReplayTest, DiscsAndTextsAcrossTheBorderAreCutThere)
     EXPECT_EQ(texts, (QStringList{QStringLiteral("Ｏ"), QStringLiteral("ｙ")}));
 
     const QImage image = ReplayedWithMargin();
-    for (int y = 0; y < image.height(); ++y)
-        for (int x = 0; x < image.width(); ++x)
-            if (!QRect(QPoint(20, 20), kSize).contains(x, y))
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            if (!QRect(QPoint(20, 20), kSize).contains(x, y)) {
                 ASSERT_EQ(image.pixel(x, y), qRgb(0, 0, 0)) << x << "," << y;
+            }
+        }
+    }
 }
 
 TEST_F(VectorReplayTest, StraightLinesAndPointsCoverTheSurfacesOwnPixels)
