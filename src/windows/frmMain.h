@@ -4,6 +4,7 @@
 // MainView interface.
 #include "windows/MainView.h"
 #include "windows/TransformRuns.h"
+#include "windows/Zoom.h"
 
 #include <QWidget>
 #include <functional>
@@ -63,6 +64,15 @@ public:
     void imgRotate_Click();
     void imgScale_Click();
 
+    // The classroom zoom (windows/Zoom.h): the keys and menu entries, and the start-up options.
+    void ZoomIn();
+    void ZoomOut();
+    void ZoomReset();
+    void ToggleFullScreen();
+    void LeaveFullScreen();
+    void SetZoom(double factor);
+    const WindowZoom& zoom() const { return zoom_; }
+
     // How the program ends (終了, its picture, the close box): at once, by default.
     using EndAction = std::function<void()>;
     void SetEndAction(EndAction action) { endAction_ = std::move(action); }
@@ -98,6 +108,7 @@ private:
     RepeatPictures repeat_{*this};
     EndAction endAction_;
     QMenu* drawingMenu_ = nullptr; // the drawing area's right-click menu
+    WindowZoom zoom_{*this};
 };
 
 // Ends the program at once with exit code 0 (see frmMain.cpp for why this may skip clean-up).
