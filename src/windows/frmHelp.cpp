@@ -6,6 +6,7 @@
 #include "ui_frmHelp.h"
 #include "windows/DialogKeys.h"
 #include "windows/DialogLook.h"
+#include "windows/LongLines.h"
 #include "windows/Pictures.h"
 #include "windows/MainView.h"
 #include "windows/OutcomeBox.h"
@@ -67,7 +68,7 @@ void frmHelp::ShowHelpText(const QString& fileName)
     text_ = ReadHelpText(view_.program().programFolder, fileName);
     QString shown = text_;
     shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    ui_->txtHelp->setPlainText(shown);
+    ui_->txtHelp->setPlainText(BreakLongLines(shown));
 }
 
 void frmHelp::cmdUsage_Click()

@@ -504,6 +504,11 @@ void frmMain::cmdLoad_Click()
     ShowDiscarded<frmLoad>(*this, {}, [&path](frmLoad& dialog) { path = dialog.chosenPath(); });
     if (path.isEmpty())
         return;
+    LoadFigureFile(path);
+}
+
+void frmMain::LoadFigureFile(const QString& path)
+{
     if (!LoadFigure(program_, path, [this](bool threeD) { SelectDisplayMode(threeD); }))
         return;
     ClearCanvas(program_.state, cood());

@@ -28,6 +28,10 @@ public:
 
     // The load handler: start values, centring, showing, catalogue, prompt, first figure.
     void Start();
+    // What LOAD does with the path its dialog gives: reads the figure file; when it reads, a
+    // fresh drawing and the path on row 1 of the report panel; else the reader's messages and
+    // nothing redrawn. Also for a file named on the command line.
+    void LoadFigureFile(const QString& path);
 
     rt::Surface& cood();
     rt::Surface& shiki();
