@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The classroom zoom: every window of the program shown at one factor of its design, and the
 // main window full screen on a projector.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The classroom zoom: the whole program at a factor of its design, changed at run time without
 // losing anything, and full screen at the largest factor that fits.
 #include "DialogFixture.h"
