@@ -11,13 +11,16 @@
 #include <QGroupBox>
 #include <QLayout>
 #include <QPointer>
+#include <QProxyStyle>
 #include <QScreen>
 #include <QString>
+#include <QStyleFactory>
 #include <QWidget>
 
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -215,6 +218,58 @@ void ApplyFont(QWidget& widget, bool own, const QFont& design, double factor)
         widget.setFont(wanted);
 }
 
+// The application's style with every size it gives times the factor: indicators, scroll bars,
+// frames, margins and icons grow with the text, as they would on a screen of that ratio.
+class ZoomStyle : public QProxyStyle {
+public:
+    explicit ZoomStyle(double factor)
+        : QProxyStyle(QStyleFactory::create(QApplication::style()->name())), factor_(factor)
+    {
+    }
+
+    int pixelMetric(PixelMetric metric, const QStyleOption* option, const QWidget* widget) const override
+    {
+        return Zoomed(QProxyStyle::pixelMetric(metric, option, widget));
+    }
+
+    int layoutSpacing(QSizePolicy::ControlType control1, QSizePolicy::ControlType control2,
+                      Qt::Orientation orientation, const QStyleOption* option, const QWidget* widget) const override
+    {
+        return Zoomed(QProxyStyle::layoutSpacing(control1, control2, orientation, option, widget));
+    }
+
+private:
+    // Zero and the negative values that mean "the default" stay.
+    int Zoomed(int size) const { return size > 0 ? std::max(1, static_cast<int>(std::lround(size * factor_))) : size; }
+
+    double factor_;
+};
+
+// One style per factor shown, kept until the program ends: a widget may hold it that long.
+QStyle* StyleFor(double factor)
+{
+    if (factor == 1.0)
+        return nullptr;
+    static std::map<double, QStyle*> styles;
+    QStyle*& style = styles[factor];
+    if (!style) {
+        style = new ZoomStyle(factor);
+        style->setParent(qApp);
+    }
+    return style;
+}
+
+// setStyle reaches neither the children there are nor those to come.
+void SetStyleTree(QWidget& widget, QStyle* style)
+{
+    if (style ? widget.style() != style : widget.testAttribute(Qt::WA_SetStyle))
+        widget.setStyle(style);
+    for (QObject* child : widget.children()) {
+        if (child->isWidgetType() && !static_cast<QWidget*>(child)->isWindow())
+            SetStyleTree(*static_cast<QWidget*>(child), style);
+    }
+}
+
 void Unconstrain(QWidget& widget)
 {
     widget.setMinimumSize(0, 0);
@@ -252,6 +307,7 @@ void Apply(WindowDesign& design, QWidget& window, double factor, QPoint origin =
 {
     design.factor = factor;
     design.origin = origin;
+    SetStyleTree(window, StyleFor(factor));
     ApplyFont(window, design.ownFont, design.font, factor);
     if (!design.form)
         return;

@@ -25,6 +25,7 @@
 #include <QRadioButton>
 #include <QScreen>
 #include <QScrollBar>
+#include <QStyle>
 #include <QTest>
 
 #include <cmath>
@@ -151,6 +152,16 @@ TEST_P(StartZoomed, WindowControlsFontsPicturesAndDrawingAreTheDesignScaled)
     EXPECT_EQ(Control("cmdIdou")->font().pixelSize(), std::lround(kControlPixels * f));
     EXPECT_EQ(Control("Frame1")->font().pixelSize(), std::lround(kControlPixels * f));
 
+    // The style's sizes grow with the text: option buttons' indicators, the list's scroll bar.
+    const int indicator = QApplication::style()->pixelMetric(QStyle::PM_ExclusiveIndicatorWidth);
+    auto* option = Control("optNameOn");
+    EXPECT_EQ(option->style()->pixelMetric(QStyle::PM_ExclusiveIndicatorWidth, nullptr, option),
+              std::lround(indicator * f));
+    auto* list = Control<QListWidget>("lstZukei");
+    EXPECT_EQ(list->verticalScrollBar()->style(), list->style());
+    EXPECT_EQ(list->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, list),
+              std::lround(QApplication::style()->pixelMetric(QStyle::PM_ScrollBarExtent) * f));
+
     // The pictures are drawn anew at their size, at the device pixel ratio.
     auto* picture = Control<ImageBox>("imgIdou");
     EXPECT_EQ(picture->size(), zoom::Scaled(QSize(32, 32), f));
@@ -208,6 +219,8 @@ TEST_F(ZoomTest, TranslationThenZoomInTwiceKeepsTraceReportAndFigureAndZeroResto
     EXPECT_TRUE(Panel() == panel);
     EXPECT_EQ(CoodWidget()->geometry(), kCoodDesign);
     EXPECT_EQ(Control("cmdIdou")->font(), rt::ClassicFont(QStringLiteral("ＭＳ Ｐゴシック"), 9));
+    EXPECT_EQ(Control("optNameOn")->style(), QApplication::style());
+    EXPECT_FALSE(Control("optNameOn")->testAttribute(Qt::WA_SetStyle));
 }
 
 TEST_F(ZoomTest, ZoomKeysWorkWhereverTheFocusIsAndTypeNothing)
@@ -217,18 +230,20 @@ TEST_F(ZoomTest, ZoomKeysWorkWhereverTheFocusIsAndTypeNothing)
         Qt::KeyboardModifiers modifiers;
         double after;
     };
+    // As the window system hands the keys over (a shifted "+" also as Ctrl++; the end-to-end
+    // test presses the real keys).
     const Press presses[] = {
         {Qt::Key_Plus, Qt::ControlModifier, 1.5},
         {Qt::Key_Equal, Qt::ControlModifier, 2.0},
-        {Qt::Key_Plus, Qt::ControlModifier | Qt::ShiftModifier, 2.5},
+        {Qt::Key_Plus, Qt::ControlModifier, 2.5},
         {Qt::Key_Plus, Qt::ControlModifier | Qt::KeypadModifier, 3.0},
         {Qt::Key_Plus, Qt::ControlModifier, 3.0}, // the last step
         {Qt::Key_Minus, Qt::ControlModifier, 2.5},
         {Qt::Key_Minus, Qt::ControlModifier | Qt::KeypadModifier, 2.0},
-        {Qt::Key_Plus, Qt::ControlModifier | Qt::ShiftModifier, 2.5}, // "+" on a Japanese keyboard
+        {Qt::Key_Equal, Qt::ControlModifier, 2.5},
         {Qt::Key_0, Qt::ControlModifier, 1.0},
         {Qt::Key_Minus, Qt::ControlModifier, 1.0}, // no step below 100 %
-        {Qt::Key_Equal, Qt::ControlModifier | Qt::ShiftModifier, 1.5},
+        {Qt::Key_Plus, Qt::ControlModifier, 1.5},
         {Qt::Key_0, Qt::ControlModifier | Qt::KeypadModifier, 1.0},
     };
     auto* list = Control<QListWidget>("lstZukei");
@@ -340,8 +355,10 @@ TEST_F(ZoomTest, WindowsOpenedLaterComeUpAtTheFactor)
             EXPECT_EQ(box->font().pixelSize(), 2 * natural.pixelSize());
         else
             EXPECT_DOUBLE_EQ(box->font().pointSizeF(), 2 * natural.pointSizeF());
-        const int side = box->style()->pixelMetric(QStyle::PM_MessageBoxIconSize, nullptr, box);
+        const int side = QApplication::style()->pixelMetric(QStyle::PM_MessageBoxIconSize, nullptr, box);
         EXPECT_EQ(box->iconPixmap().deviceIndependentSize().toSize(), QSize(2 * side, 2 * side));
+        // Its style's sizes too: margins, spacing, the buttons' frames.
+        EXPECT_EQ(box->style()->pixelMetric(QStyle::PM_MessageBoxIconSize, nullptr, box), 2 * side);
         box->accept();
     });
     const int result = rt::MsgBox(QStringLiteral("確認します。"), rt::MbExclamation);
