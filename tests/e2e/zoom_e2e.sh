@@ -169,10 +169,16 @@ origin_x=$(((screen_w - content_w) / 2)); origin_y=$(((screen_h - content_h) / 2
 windowed="$(geometry "$main")"
 key F11
 wait_geometry "$main" "0 0 $screen_w $screen_h" || fail "F11 did not give the window the screen"
-zoomed_probes "$best" "$origin_x" "$origin_y" >"$work/full.probes"
+# The drawing area alone: a whole screen is slow to check.
+read -r area_x area_y area_w area_h < <(awk -v f="$best" -v ox="$origin_x" -v oy="$origin_y" \
+  'function rnd(v) { return int(v + 0.5) } BEGIN { print ox + rnd(312 * f), oy + rnd(72 * f), rnd(323 * f), rnd(299 * f) }')
+zoomed_probes "$best" "$origin_x" "$origin_y" | awk -v x="$area_x" -v y="$area_y" '{ $3 -= x; $4 -= y; print }' >"$work/full.probes"
+shoot_until full "$work/full.probes" "$area_x" "$area_y" "$area_w" "$area_h" ||
+  fail "in full screen the drawing is not the 100 % drawing at the largest factor"
 # The window colour beside the design.
-echo "count margin-white 0 0 $origin_x $screen_h 255 255 255 $((origin_x * screen_h)) $((origin_x * screen_h))" >>"$work/full.probes"
-shoot_until full "$work/full.probes" 0 0 $screen_w $screen_h || fail "in full screen the drawing is not the 100 % drawing at the largest factor"
+echo "count margin-white 0 0 $origin_x $screen_h 255 255 255 $((origin_x * screen_h)) $((origin_x * screen_h))" >"$work/margin.probes"
+shoot margin 0 0 "$origin_x" "$screen_h"
+check margin "$origin_x" "$work/margin.probes" || fail "the screen beside the design is not the window colour"
 echo "F11: the screen, the drawing at $best, centred at $origin_x,$origin_y on white"
 
 # 平行移動 (cmdIdou at design 224,176, 81 x 33) opens its dialog at the design's corner.
