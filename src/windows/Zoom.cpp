@@ -408,6 +408,7 @@ void WindowZoom::UpdateFilter()
 void WindowZoom::ApplyToMain()
 {
     WindowDesign& design = DesignFor(main_);
+    mainDesign_ = &design;
     if (fullScreen_) {
         const QScreen* screen = ScreenOf(main_);
         Apply(design, main_, fullFactor_, origin_, screen ? screen->geometry().size() : main_.size());
@@ -524,10 +525,9 @@ void WindowZoom::ToggleFullScreen()
 
 QRect WindowZoom::Place(const QRect& design) const
 {
-    const WindowDesign* kept = DesignOf(main_);
-    if (!kept)
+    if (!mainDesign_)
         return design;
-    return zoom::Scaled(design, kept->factor).translated(kept->origin);
+    return zoom::Scaled(design, mainDesign_->factor).translated(mainDesign_->origin);
 }
 
 bool WindowZoom::eventFilter(QObject* watched, QEvent* event)

@@ -120,4 +120,5 @@ private:
     QPointF windowedCentre_; // the window's centre before full screen
     QPoint frameOffset_;     // its frame's corner from its client area's corner
     bool filtering_ = false;
+    const WindowDesign* mainDesign_ = nullptr; // a child of the main window, once it was zoomed
 };
