@@ -6,12 +6,16 @@ include(GNUInstallDirs)
 set(FIGURAN_APP_DIR ${CMAKE_INSTALL_LIBDIR}/figuran)
 set(FIGURAN_PACKAGING_BUILD_DIR ${CMAKE_BINARY_DIR}/packaging)
 install(TARGETS figuran RUNTIME DESTINATION ${FIGURAN_APP_DIR})
+# The output module (SVG, PDF, printing) lies beside the program, which loads it from there.
+install(TARGETS figuran_output LIBRARY DESTINATION ${FIGURAN_APP_DIR})
 # A stripped install (the package's) also drops the compilers' notes, as Debian's packages do.
 install(CODE "
   if(CMAKE_INSTALL_DO_STRIP)
-    execute_process(COMMAND \"${CMAKE_OBJCOPY}\" --remove-section=.comment --remove-section=.note
-                    \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${FIGURAN_APP_DIR}/figuran\"
-                    COMMAND_ERROR_IS_FATAL ANY)
+    foreach(binary figuran $<TARGET_FILE_NAME:figuran_output>)
+      execute_process(COMMAND \"${CMAKE_OBJCOPY}\" --remove-section=.comment --remove-section=.note
+                      \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${FIGURAN_APP_DIR}/\${binary}\"
+                      COMMAND_ERROR_IS_FATAL ANY)
+    endforeach()
   endif()
 ")
 install(DIRECTORY ${PROJECT_SOURCE_DIR}/data/ DESTINATION ${FIGURAN_APP_DIR}/data)
@@ -73,10 +77,11 @@ set(CPACK_DEBIAN_PACKAGE_MAINTAINER "${CPACK_PACKAGE_CONTACT}")
 set(CPACK_DEBIAN_PACKAGE_SECTION education)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "https://github.com/figuran/figuran")
-# The libraries the program links come from dpkg-shlibdeps; the window system plug-ins and the
-# Japanese font, which it loads at run time, are named here.
+# The libraries the program and its output module link come from dpkg-shlibdeps; the window
+# system plug-ins, the Japanese font and the toolkit's Japanese texts, which it loads at run
+# time, are named here.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, fonts-ipafont-gothic")
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, fonts-ipafont-gothic, qt6-translations-l10n")
 set(CPACK_DEBIAN_PACKAGE_DESCRIPTION [=[geometry lessons: move wire-frame figures step by step
 Figuran (フィグラン) is a desktop teaching program for school geometry with a
 Japanese user interface. A pupil picks a wire-frame figure from the catalogue

@@ -8,6 +8,7 @@
 #include <QFileInfo>
 
 #include <algorithm>
+#include <optional>
 
 namespace {
 
@@ -24,6 +25,44 @@ QString TakeVersion(CommandLine& line, const QString&)
 {
     line.start = false;
     line.output = VersionText();
+    return {};
+}
+
+QString TakeExport(CommandLine& line, const QString& value)
+{
+    const std::optional<PictureFormat> format = FormatOfPath(value);
+    if (!format)
+        return QStringLiteral("「%1」の種類が分かりません。.png .svg .pdf のどれかにしてください。").arg(value);
+    line.exportRequest.out = QDir::cleanPath(QFileInfo(value).absoluteFilePath());
+    line.exportRequest.format = *format;
+    return {};
+}
+
+QString TakeFlat(CommandLine& line, const QString&)
+{
+    line.exportRequest.flat = true;
+    return {};
+}
+
+QString TakeNames(CommandLine& line, const QString&)
+{
+    line.exportRequest.names = true;
+    return {};
+}
+
+QString TakeNoCircles(CommandLine& line, const QString&)
+{
+    line.exportRequest.circles = false;
+    return {};
+}
+
+QString TakeScale(CommandLine& line, const QString& value)
+{
+    bool number = false;
+    const int scale = value.toInt(&number);
+    if (!number || scale < kSmallestScale || scale > kLargestScale)
+        return QStringLiteral("倍率は %1 から %2 までの整数です。").arg(kSmallestScale).arg(kLargestScale);
+    line.exportRequest.scale = scale;
     return {};
 }
 
@@ -48,6 +87,19 @@ const OptionRow kOptions[] = {
     {{QStringLiteral("v"), QStringLiteral("version")}, {},
      QStringLiteral("版と使用許諾を表示して終わります"), QStringLiteral("show the version and the licence and exit"),
      &TakeVersion},
+    {{QStringLiteral("export")}, QStringLiteral("OUT"),
+     QStringLiteral("ファイルの図形を画像 OUT（.png .svg .pdf）に書き出して終わります（画面は使いません）"),
+     QStringLiteral("write FILE's figure to the picture OUT (.png, .svg or .pdf) and exit, with no display"),
+     &TakeExport},
+    {{QStringLiteral("2d")}, {}, QStringLiteral("--export で平面（２次元）の表示にします"),
+     QStringLiteral("with --export: the flat (2D) view"), &TakeFlat},
+    {{QStringLiteral("names")}, {}, QStringLiteral("--export で頂点の名前を付けます"),
+     QStringLiteral("with --export: the vertex names"), &TakeNames},
+    {{QStringLiteral("no-circles")}, {}, QStringLiteral("--export で頂点の丸を付けません"),
+     QStringLiteral("with --export: no vertex circles"), &TakeNoCircles},
+    {{QStringLiteral("scale")}, QStringLiteral("N"),
+     QStringLiteral("--export の PNG の倍率（1〜4、既定は 2）"),
+     QStringLiteral("with --export: the PNG's scale, 1 to 4 (default 2)"), &TakeScale},
     {{QStringLiteral("zoom")}, QStringLiteral("FACTOR"),
      QStringLiteral("すべての画面を FACTOR 倍（1 から 4 まで。たとえば 1.5）で表示して始めます"),
      QStringLiteral("start with every window zoomed by FACTOR (1 to 4, such as 1.5)"), &TakeZoom},
@@ -55,6 +107,9 @@ const OptionRow kOptions[] = {
      QStringLiteral("プロジェクター向けに全画面で始めます（F11 で切り替え）"),
      QStringLiteral("start full screen, for a projector (F11 switches)"), &TakeFullScreen},
 };
+
+// Options that only go with --export.
+const char* const kWithExport[] = {"2d", "names", "no-circles", "scale"};
 
 // Options the toolkit reads itself from the program's arguments; each takes a value.
 const char* const kToolkitOptions[] = {"platform", "display"};
@@ -71,7 +126,9 @@ bool IsToolkitOption(const QString& argument)
 QString UsageLines()
 {
     return QStringLiteral("使い方: figuran [オプション] [ファイル]\n"
-                          "Usage: figuran [options] [FILE]\n");
+                          "        figuran --export 画像 [オプション] ファイル\n"
+                          "Usage: figuran [options] [FILE]\n"
+                          "       figuran --export OUT [options] FILE\n");
 }
 
 CommandLine Refused(const QString& japanese, const QString& english)
@@ -156,6 +213,15 @@ CommandLine ReadCommandLine(const QStringList& arguments)
         if (!error.isEmpty())
             return Refused(error, QStringLiteral("bad value '%1' for %2").arg(value, Dashed(row.names.last())));
     }
+    if (line.start && line.exportRequest.out.isEmpty()) {
+        for (const char* name : kWithExport) {
+            if (parser.isSet(QString::fromLatin1(name)))
+                return Refused(QStringLiteral("「--%1」は --export と一緒に使います。").arg(QLatin1String(name)),
+                               QStringLiteral("'--%1' goes with --export only").arg(QLatin1String(name)));
+        }
+    }
+    if (line.start && !line.exportRequest.out.isEmpty() && line.options.file.isEmpty())
+        return Refused(QStringLiteral("--export には図形ファイルが要ります。"), QStringLiteral("--export needs a FILE"));
     return line;
 }
 
@@ -180,6 +246,10 @@ QString HelpText()
         "A geometry teaching program: move a figure step by step by translation, rotation, scaling,\n"
         "reflection and continuous transformation. Given FILE (a figure file such as *.usd), it\n"
         "starts with that figure shown, as the LOAD button would load it.\n"
+        "--export は画面を使わずに、FILE の図形を読み込んだ直後の表示（３次元、名前なし、丸あり）で\n"
+        "画像に書き出します。表示欄にはファイルのパスが出ます。\n"
+        "--export draws FILE's figure as it is shown right after loading it (3D, no names, circles)\n"
+        "into the picture OUT, with no display; the panel shows the file's path.\n"
         "\n"
         "オプション / Options:\n");
     const QString indent(width + 4, QLatin1Char(' '));
@@ -192,7 +262,9 @@ QString HelpText()
         "Qt の -platform NAME と -display DISPLAY も使えます。\n"
         "Qt's own -platform NAME and -display DISPLAY are accepted too.\n"
         "\n"
-        "終了状態 / Exit status: 0 正常 / success; 2 コマンドラインの誤り / bad command line\n");
+        "終了状態 / Exit status: 0 正常 / success;\n"
+        "  1 --export でファイルを読めない・画像を書けない / --export could not read FILE or write OUT;\n"
+        "  2 コマンドラインの誤り / bad command line\n");
     return help;
 }
 

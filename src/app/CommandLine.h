@@ -3,6 +3,8 @@
 // The program's command line, `figuran [options] [FILE]`, read before the toolkit starts, so
 // that --help, --version and a wrong option need no display. The options are rows of one table
 // (CommandLine.cpp); an option of a new feature is one more row and one more field below.
+#include "windows/ExportDialog.h"
+
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
@@ -16,16 +18,28 @@ struct StartOptions {
     bool fullScreen = false; // full screen from the start (--fullscreen)
 };
 
+// A picture of the figure file written without any window (--export OUT FILE).
+struct ExportRequest {
+    QString out;          // the picture to write (absolute path); empty: no export asked
+    PictureFormat format = PictureFormat::Png; // from out's extension
+    bool flat = false;    // --2d: the flat view whatever the file holds
+    bool names = false;   // --names
+    bool circles = true;  // --no-circles clears it
+    int scale = kDefaultScale; // --scale, for PNG
+};
+
 struct CommandLine {
     bool start = true;   // false: print output and errors, exit with exitStatus, no window
     int exitStatus = 0;
     QString output;      // for the standard output
     QString errors;      // for the standard error
     StartOptions options;
+    ExportRequest exportRequest; // with options.file, when out is set: no window at all
     QStringList toolkitArguments; // the program name and the toolkit's own options, for QApplication
 };
 
 // Exit statuses besides 0.
+constexpr int kExitFileError = 1; // --export: FILE could not be read or OUT not written
 constexpr int kExitBadCommandLine = 2;
 
 struct OptionRow {

@@ -1,8 +1,10 @@
 #include "app/CommandLine.h"
+#include "app/FigureExport.h"
 #include "app/ProgramStart.h"
 #include "model/Program.h"
 #include "platform/FileInfo.h"
 #include "platform/ProcessStart.h"
+#include "windows/ToolkitTranslations.h"
 #include "windows/frmMain.h"
 
 #include <QApplication>
@@ -31,8 +33,17 @@ int main(int argc, char** argv)
     }
 
     ArgumentVector toolkit(line.toolkitArguments);
+    if (!line.exportRequest.out.isEmpty()) {
+        // No window: the offscreen platform, whatever the desktop (no display needed).
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+        QApplication app(toolkit.argc(), toolkit.argv());
+        const ExportResult result = ExportFigureFile(line.exportRequest, line.options.file);
+        Write(stderr, result.errors);
+        return result.exitStatus;
+    }
     QApplication app(toolkit.argc(), toolkit.argv());
     SetProgramIdentity();
+    LoadToolkitTranslations();
 
     Program program;
     program.programFolder = rt::ProgramFolder();

@@ -16,6 +16,8 @@
 #include "windows/MainCommands.h"
 #include "windows/OutcomeBox.h"
 #include "windows/Pictures.h"
+#include "windows/PositionTable.h"
+#include "windows/Worksheet.h"
 #include "windows/frmEdit.h"
 #include "windows/frmHelp.h"
 #include "windows/frmIdou.h"
@@ -27,6 +29,7 @@
 #include "windows/frmTaisho.h"
 
 #include <QCloseEvent>
+#include <QFileInfo>
 #include <QMenu>
 #include <QCoreApplication>
 #include <QGuiApplication>
@@ -395,7 +398,8 @@ void frmMain::lstZukei_Click()
     DrawGraph();
     // The entry selected now: the drawing yields, and the selection may have moved meanwhile.
     const int selected = ui_->lstZukei->listIndex();
-    ShowLoadedName(selected >= 0 ? ui_->lstZukei->item(selected)->text() : QString());
+    figureName_ = selected >= 0 ? ui_->lstZukei->item(selected)->text() : QString();
+    ShowLoadedName(figureName_);
 }
 
 void frmMain::hsbTangen_Change(int value)
@@ -513,6 +517,7 @@ void frmMain::LoadFigureFile(const QString& path)
         return;
     ClearCanvas(program_.state, cood());
     DrawGraph();
+    figureName_ = QFileInfo(path).fileName();
     ShowLoadedName(path);
 }
 
@@ -536,6 +541,23 @@ void frmMain::imgRotate_Click()
 void frmMain::imgScale_Click()
 {
     repeat_.Scaling();
+}
+
+// ---- Worksheets ---------------------------------------------------------------------------
+
+void frmMain::ExportPicture()
+{
+    ::ExportPicture(*this, TakePicture(shiki(), cood(), figureName_));
+}
+
+void frmMain::PrintPicture()
+{
+    ::PrintPicture(*this, TakePicture(shiki(), cood(), figureName_), [this] { return PositionTable(program_); });
+}
+
+void frmMain::CopyPicture()
+{
+    ::CopyPicture(TakePicture(shiki(), cood(), figureName_));
 }
 
 // ---- Zoom -----------------------------------------------------------------------------------

@@ -68,6 +68,13 @@ public:
     void imgRotate_Click();
     void imgScale_Click();
 
+    // Worksheets (keys and the drawing area's menu): 画像として保存…, 印刷…, 図をコピー.
+    void ExportPicture();
+    void PrintPicture();
+    void CopyPicture();
+    // The figure's name: the catalogue entry's title, or the file's name after a load.
+    const QString& figureName() const { return figureName_; }
+
     // The classroom zoom (windows/Zoom.h): the keys and menu entries, and the start-up options.
     void ZoomIn();
     void ZoomOut();
@@ -112,6 +119,7 @@ private:
     RepeatPictures repeat_{*this};
     EndAction endAction_;
     QMenu* drawingMenu_ = nullptr; // the drawing area's right-click menu
+    QString figureName_;
     WindowZoom zoom_{*this};
 };
 

@@ -135,7 +135,10 @@ TEST(CommandLine, ZoomAndFullScreenAskForTheStartsDisplay)
 TEST(CommandLine, HelpNamesEveryOptionInJapaneseAndEnglish)
 {
     const QString help = HelpText();
-    EXPECT_TRUE(help.startsWith(QStringLiteral("使い方: figuran [オプション] [ファイル]\nUsage: figuran [options] [FILE]\n")));
+    EXPECT_TRUE(help.startsWith(QStringLiteral("使い方: figuran [オプション] [ファイル]\n"
+                                               "        figuran --export 画像 [オプション] ファイル\n"
+                                               "Usage: figuran [options] [FILE]\n"
+                                               "       figuran --export OUT [options] FILE\n")));
     for (const OptionRow& row : CommandLineOptions()) {
         EXPECT_TRUE(help.contains(QStringLiteral("--") + row.names.last())) << row.names.last().toStdString();
         EXPECT_TRUE(help.contains(row.japanese));
@@ -163,7 +166,10 @@ TEST(CommandLine, BothManualPagesDescribeEveryOption)
         const QString text = SourceFile(QString::fromLatin1(page));
         for (const OptionRow& row : CommandLineOptions()) {
             for (const QString& name : row.names) {
-                const QString roff = (name.size() == 1 ? QStringLiteral("\\-") : QStringLiteral("\\-\\-")) + name;
+                // Every hyphen escaped, as a minus sign that can be copied into a terminal.
+                QString escaped = name;
+                escaped.replace(QLatin1Char('-'), QStringLiteral("\\-"));
+                const QString roff = (name.size() == 1 ? QStringLiteral("\\-") : QStringLiteral("\\-\\-")) + escaped;
                 EXPECT_TRUE(text.contains(roff)) << page << " lacks " << roff.toStdString();
             }
         }

@@ -2,41 +2,13 @@
 // The built program started as a person starts it from a terminal, with no display at all:
 // --help and --version print and exit 0, a wrong command line exits 2 with a message and opens
 // nothing. A program that tried to open a window here would fail to start.
+#include "ProgramRunFixture.h"
+
 #include "app/CommandLine.h"
 
-#include <QCoreApplication>
-#include <QProcess>
-#include <QProcessEnvironment>
 #include <gtest/gtest.h>
 
 namespace {
-
-struct ProgramRun {
-    int status = -1;
-    QString output;
-    QString errors;
-};
-
-ProgramRun RunProgram(const QStringList& arguments)
-{
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
-        environment.remove(QString::fromLatin1(name));
-    QProcess process;
-    process.setProcessEnvironment(environment);
-    process.start(QCoreApplication::applicationDirPath() + QStringLiteral("/figuran"), arguments);
-    ProgramRun run;
-    if (!process.waitForFinished(30000) || process.exitStatus() != QProcess::NormalExit) {
-        process.kill();
-        process.waitForFinished();
-        ADD_FAILURE() << "the program did not end by itself";
-        return run;
-    }
-    run.status = process.exitCode();
-    run.output = QString::fromUtf8(process.readAllStandardOutput());
-    run.errors = QString::fromUtf8(process.readAllStandardError());
-    return run;
-}
 
 TEST(ProgramWithoutDisplay, HelpAndVersionPrintAndExitZero)
 {

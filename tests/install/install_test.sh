@@ -4,7 +4,8 @@
 # - `cmake --install` into a temporary prefix lists every file (the launcher too) in the
 #   manifest; the desktop entry and the AppStream metainfo validate without a warning;
 # - the launcher works from that prefix; --help and --version print and exit 0 without any
-#   display, a wrong option exits 2 with a message on the standard error;
+#   display, a wrong option exits 2 with a message on the standard error, and --export writes a
+#   picture of a figure file;
 # - under a virtual X server the installed program finds its catalogue beside itself and draws
 #   the first figure, its window class is the desktop entry's, and a figure file named on the
 #   command line is shown instead; a screenshot of the main window is taken for the package;
@@ -32,7 +33,7 @@ prefix="$work/prefix"
 
 # ---- Installing --------------------------------------------------------------------------------
 cmake --install "$build" --prefix "$prefix" >/dev/null
-for f in bin/figuran lib/figuran/figuran lib/figuran/data/index.ind \
+for f in bin/figuran lib/figuran/figuran lib/figuran/libfiguran_output.so lib/figuran/data/index.ind \
          share/applications/$desktop_id.desktop \
          share/metainfo/$desktop_id.metainfo.xml \
          share/icons/hicolor/scalable/apps/$desktop_id.svg \
@@ -69,6 +70,11 @@ rc=0; "${nodisplay[@]}" "$program" --no-such-option >"$work/out" 2>"$work/err" |
 [ "$rc" -eq 2 ] || fail "a wrong option exited $rc, not 2"
 [ ! -s "$work/out" ] && grep -q -- "--no-such-option" "$work/err" && grep -q '^Usage: figuran' "$work/err" \
   || fail "a wrong option printed: $(cat "$work/out" "$work/err")"
+# A picture of a figure file, without any display: the SVG needs the output module, which the
+# installed program finds beside itself.
+"${nodisplay[@]}" "$program" --export "$work/cube.svg" "$prefix/lib/figuran/data/cube.dat" 2>"$work/err" \
+  || fail "--export exited $?: $(cat "$work/err")"
+grep -q '<svg' "$work/cube.svg" || fail "--export wrote no SVG"
 # Through a link, as an administrator may put the launcher elsewhere on the PATH.
 ln -s "$program" "$work/figuran-link"
 "${nodisplay[@]}" "$work/figuran-link" --version >/dev/null || fail "the launcher does not work through a link"
@@ -146,8 +152,8 @@ awk -v z0="$(z_axis "$work/first.png")" -v z1="$(z_axis "$work/file.png")" \
   || { cat "$work/cpack.log"; fail "cpack"; }
 deb=$(ls "$work"/deb/*.deb)
 dpkg-deb -c "$deb" >"$work/contents"
-for f in ./usr/bin/figuran ./usr/lib/figuran/figuran ./usr/lib/figuran/data/index.ind \
-         ./usr/share/man/man1/figuran.1.gz ./usr/share/man/ja/man1/figuran.1.gz \
+for f in ./usr/bin/figuran ./usr/lib/figuran/figuran ./usr/lib/figuran/libfiguran_output.so \
+         ./usr/lib/figuran/data/index.ind ./usr/share/man/man1/figuran.1.gz ./usr/share/man/ja/man1/figuran.1.gz \
          ./usr/share/doc/figuran/copyright ./usr/share/doc/figuran/changelog.Debian.gz \
          ./usr/share/doc/figuran/screenshots/main-window.png ./usr/share/lintian/overrides/figuran; do
   awk -v f="$f" '$6 == f { found = 1 } END { exit !found }' "$work/contents" || fail "the package lacks $f"
@@ -156,7 +162,8 @@ done
 # program loads at run time.
 depends=$(dpkg-deb -f "$deb" Depends)
 echo "Depends: $depends"
-for p in 'libqt6widgets6 (>=' 'libqt6svg6 (>=' 'libc6 (>=' qt6-qpa-plugins fonts-ipafont-gothic; do
+for p in 'libqt6widgets6 (>=' 'libqt6svg6 (>=' 'libqt6printsupport6 (>=' 'libc6 (>=' qt6-qpa-plugins \
+         fonts-ipafont-gothic qt6-translations-l10n; do
   case "$depends" in *"$p"*) ;; *) fail "the package does not depend on $p: $depends" ;; esac
 done
 # One version and one address of the project everywhere.
