@@ -16,6 +16,7 @@
 #include "windows/frmSettei.h"
 
 #include <QAction>
+#include <QFileDialog>
 #include <QFontMetrics>
 #include <QLabel>
 #include <QListWidget>
@@ -345,6 +346,23 @@ TEST_F(ZoomTest, WindowsOpenedLaterComeUpAtTheFactor)
         EXPECT_EQ(Child<QPushButton>(d, "cmdReturn")->font().pixelSize(), 2 * kControlPixels);
         Click(Child<QPushButton>(d, "cmdReturn"));
     });
+    // The toolkit's own file dialog (the picture export): twice its font and its style's sizes.
+    WhenModalShown([&](QWidget* modal) {
+        auto* dialog = qobject_cast<QFileDialog*>(modal);
+        ASSERT_NE(dialog, nullptr);
+        const QFont natural = QApplication::font(dialog);
+        auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+        ASSERT_NE(name, nullptr);
+        if (natural.pixelSize() > 0)
+            EXPECT_EQ(name->font().pixelSize(), 2 * natural.pixelSize());
+        else
+            EXPECT_DOUBLE_EQ(name->font().pointSizeF(), 2 * natural.pointSizeF());
+        const int frame = QApplication::style()->pixelMetric(QStyle::PM_DefaultFrameWidth);
+        EXPECT_EQ(name->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, name), 2 * frame);
+        dialog->reject();
+    });
+    main->ExportPicture();
+
     // A message box: twice its font, and an icon twice the style's size.
     rt::SetMsgBoxResponder({});
     WhenModalShown([&](QWidget* modal) {
