@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/CommandLine.h"
 
+#include "windows/Zoom.h"
+
 #include <QCommandLineParser>
 #include <QDir>
 #include <QFileInfo>
@@ -64,6 +66,21 @@ QString TakeScale(CommandLine& line, const QString& value)
     return {};
 }
 
+QString TakeZoom(CommandLine& line, const QString& value)
+{
+    const std::optional<double> factor = zoom::FactorFromText(value);
+    if (!factor)
+        return QStringLiteral("「--zoom」の倍率は 1 から 4 までの数で指定してください（例: --zoom 1.5）。");
+    line.options.zoom = *factor;
+    return {};
+}
+
+QString TakeFullScreen(CommandLine& line, const QString&)
+{
+    line.options.fullScreen = true;
+    return {};
+}
+
 const OptionRow kOptions[] = {
     {{QStringLiteral("h"), QStringLiteral("help")}, {},
      QStringLiteral("この説明を表示して終わります"), QStringLiteral("show this help and exit"), &TakeHelp},
@@ -83,6 +100,12 @@ const OptionRow kOptions[] = {
     {{QStringLiteral("scale")}, QStringLiteral("N"),
      QStringLiteral("--export の PNG の倍率（1〜4、既定は 2）"),
      QStringLiteral("with --export: the PNG's scale, 1 to 4 (default 2)"), &TakeScale},
+    {{QStringLiteral("zoom")}, QStringLiteral("FACTOR"),
+     QStringLiteral("すべての画面を FACTOR 倍（1 から 4 まで。たとえば 1.5）で表示して始めます"),
+     QStringLiteral("start with every window zoomed by FACTOR (1 to 4, such as 1.5)"), &TakeZoom},
+    {{QStringLiteral("fullscreen")}, {},
+     QStringLiteral("プロジェクター向けに全画面で始めます（F11 で切り替え）"),
+     QStringLiteral("start full screen, for a projector (F11 switches)"), &TakeFullScreen},
 };
 
 // Options that only go with --export.

@@ -14,6 +14,8 @@
 // What the program is asked to do when it starts with its window.
 struct StartOptions {
     QString file; // a figure file to load at start-up (absolute path), or empty
+    double zoom = 1.0;       // the factor every window is shown at (--zoom)
+    bool fullScreen = false; // full screen from the start (--fullscreen)
 };
 
 // A picture of the figure file written without any window (--export OUT FILE).

@@ -19,6 +19,10 @@ void SetProgramIdentity()
 
 void StartProgram(frmMain& main, const StartOptions& options)
 {
+    // Before the window is first shown, so that it opens at its size.
+    main.SetZoom(options.zoom);
+    if (options.fullScreen)
+        main.ToggleFullScreen();
     main.Start();
     if (!options.file.isEmpty())
         main.LoadFigureFile(options.file);

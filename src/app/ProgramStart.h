@@ -14,7 +14,7 @@ inline const QString kDesktopId = QStringLiteral("jp.figuran.Figuran");
 // QApplication exists, before any window.
 void SetProgramIdentity();
 
-// The main window's start-up, then the figure file asked for on the command line, read as LOAD
-// reads it: its path on row 1 of the report panel, or the reader's message and the start-up
-// figure kept.
+// The main window's start-up at the zoom and in the full screen asked for, then the figure file
+// asked for on the command line, read as LOAD reads it: its path on row 1 of the report panel, or
+// the reader's message and the start-up figure kept.
 void StartProgram(frmMain& main, const StartOptions& options);

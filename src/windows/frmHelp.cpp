@@ -10,6 +10,7 @@
 #include "windows/Pictures.h"
 #include "windows/MainView.h"
 #include "windows/OutcomeBox.h"
+#include "windows/Zoom.h"
 
 #include <QKeyEvent>
 
@@ -57,7 +58,8 @@ frmHelp::~frmHelp() = default;
 void frmHelp::Form_Load()
 {
     move(view_.window().pos());
-    resize(view_.window().size());
+    // The main window's size at 100 %: the zoom shows the help window at the main window's factor.
+    resize(DesignSize(view_.window()));
     cmdUsage_Click();
 }
 

@@ -289,6 +289,8 @@ void frmMain::Start()
 
 void frmMain::CentreOnScreen()
 {
+    if (zoom_.fullScreen())
+        return;
     const QScreen* screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();
     if (!screen)
         return;
@@ -305,7 +307,8 @@ void frmMain::paintEvent(QPaintEvent* event)
     QWidget::paintEvent(event);
     // The window's picture: the program's icon at the top left, behind the controls.
     QPainter painter(this);
-    painter.drawPixmap(0, 0, SvgPixmap(kProgramIconResource, QSize(32, 32), devicePixelRatioF()));
+    const QRect place = zoom_.Place(QRect(0, 0, 32, 32));
+    painter.drawPixmap(place.topLeft(), SvgPixmap(kProgramIconResource, place.size(), devicePixelRatioF()));
 }
 
 // ---- Public operations ----------------------------------------------------------------------
@@ -402,7 +405,7 @@ void frmMain::lstZukei_Click()
 void frmMain::hsbTangen_Change(int value)
 {
     const int width = static_cast<int>(std::lround(value / double(kTwipsPerPixel)));
-    ui_->lstZukei->resize(width, ui_->lstZukei->height());
+    SetDesignWidth(*ui_->lstZukei, width);
 }
 
 // ---- Buttons --------------------------------------------------------------------------------
@@ -555,6 +558,38 @@ void frmMain::PrintPicture()
 void frmMain::CopyPicture()
 {
     ::CopyPicture(TakePicture(shiki(), cood(), figureName_));
+}
+
+// ---- Zoom -----------------------------------------------------------------------------------
+
+void frmMain::ZoomIn()
+{
+    zoom_.StepUp();
+}
+
+void frmMain::ZoomOut()
+{
+    zoom_.StepDown();
+}
+
+void frmMain::ZoomReset()
+{
+    zoom_.Reset();
+}
+
+void frmMain::ToggleFullScreen()
+{
+    zoom_.ToggleFullScreen();
+}
+
+void frmMain::LeaveFullScreen()
+{
+    zoom_.LeaveFullScreen();
+}
+
+void frmMain::SetZoom(double factor)
+{
+    zoom_.SetFactor(factor);
 }
 
 // ---- Ending ---------------------------------------------------------------------------------

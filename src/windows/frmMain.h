@@ -4,6 +4,7 @@
 // MainView interface.
 #include "windows/MainView.h"
 #include "windows/TransformRuns.h"
+#include "windows/Zoom.h"
 
 #include <QWidget>
 #include <functional>
@@ -74,6 +75,15 @@ public:
     // The figure's name: the catalogue entry's title, or the file's name after a load.
     const QString& figureName() const { return figureName_; }
 
+    // The classroom zoom (windows/Zoom.h): the keys and menu entries, and the start-up options.
+    void ZoomIn();
+    void ZoomOut();
+    void ZoomReset();
+    void ToggleFullScreen();
+    void LeaveFullScreen();
+    void SetZoom(double factor);
+    const WindowZoom& zoom() const { return zoom_; }
+
     // How the program ends (終了, its picture, the close box): at once, by default.
     using EndAction = std::function<void()>;
     void SetEndAction(EndAction action) { endAction_ = std::move(action); }
@@ -110,6 +120,7 @@ private:
     EndAction endAction_;
     QMenu* drawingMenu_ = nullptr; // the drawing area's right-click menu
     QString figureName_;
+    WindowZoom zoom_{*this};
 };
 
 // Ends the program at once with exit code 0 (see frmMain.cpp for why this may skip clean-up).

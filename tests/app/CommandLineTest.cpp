@@ -94,6 +94,44 @@ TEST(CommandLine, EachFormAsksForItsStart)
     }
 }
 
+TEST(CommandLine, ZoomAndFullScreenAskForTheStartsDisplay)
+{
+    const struct {
+        QStringList arguments;
+        double zoom; // 0: refused
+        bool fullScreen;
+        QString error;
+    } cases[] = {
+        {{}, 1.0, false, {}},
+        {{QStringLiteral("--zoom"), QStringLiteral("2")}, 2.0, false, {}},
+        {{QStringLiteral("--zoom=1.5"), QStringLiteral("a.usd")}, 1.5, false, {}},
+        {{QStringLiteral("--zoom"), QStringLiteral("4")}, 4.0, false, {}},
+        {{QStringLiteral("--fullscreen")}, 1.0, true, {}},
+        {{QStringLiteral("--fullscreen"), QStringLiteral("--zoom"), QStringLiteral("2.5")}, 2.5, true, {}},
+        {{QStringLiteral("--zoom"), QStringLiteral("0")}, 0, false, QStringLiteral("bad value '0' for --zoom")},
+        {{QStringLiteral("--zoom"), QStringLiteral("5")}, 0, false, QStringLiteral("bad value '5' for --zoom")},
+        {{QStringLiteral("--zoom"), QStringLiteral("abc")}, 0, false, QStringLiteral("bad value 'abc' for --zoom")},
+        {{QStringLiteral("--zoom=1,5")}, 0, false, QStringLiteral("bad value '1,5' for --zoom")},
+        {{QStringLiteral("--zoom")}, 0, false, QStringLiteral("Missing value after '--zoom'")},
+    };
+    for (const auto& c : cases) {
+        const CommandLine line = ReadCommandLine(QStringList{QStringLiteral("figuran")} + c.arguments);
+        SCOPED_TRACE(c.arguments.join(u' ').toStdString());
+        if (c.zoom == 0) {
+            EXPECT_FALSE(line.start);
+            EXPECT_EQ(line.exitStatus, kExitBadCommandLine);
+            EXPECT_TRUE(line.errors.contains(c.error)) << line.errors.toStdString();
+            EXPECT_TRUE(line.errors.startsWith(QStringLiteral("figuran: ")));
+            continue;
+        }
+        EXPECT_TRUE(line.start);
+        EXPECT_EQ(line.options.zoom, c.zoom);
+        EXPECT_EQ(line.options.fullScreen, c.fullScreen);
+    }
+    const CommandLine bad = ReadCommandLine({QStringLiteral("figuran"), QStringLiteral("--zoom"), QStringLiteral("5")});
+    EXPECT_TRUE(bad.errors.contains(QStringLiteral("「--zoom」の倍率は 1 から 4 までの数で指定してください")));
+}
+
 TEST(CommandLine, HelpNamesEveryOptionInJapaneseAndEnglish)
 {
     const QString help = HelpText();

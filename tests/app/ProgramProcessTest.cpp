@@ -27,7 +27,11 @@ TEST(ProgramWithoutDisplay, HelpAndVersionPrintAndExitZero)
 TEST(ProgramWithoutDisplay, WrongCommandLineExitsTwoWithAMessageAndTheUsage)
 {
     for (const QStringList& arguments : {QStringList{QStringLiteral("--zoomm")},
-                                         QStringList{QStringLiteral("a.usd"), QStringLiteral("b.usd")}}) {
+                                         QStringList{QStringLiteral("a.usd"), QStringLiteral("b.usd")},
+                                         QStringList{QStringLiteral("--zoom"), QStringLiteral("0")},
+                                         QStringList{QStringLiteral("--zoom"), QStringLiteral("5")},
+                                         QStringList{QStringLiteral("--fullscreen"), QStringLiteral("--zoom"),
+                                                     QStringLiteral("abc")}}) {
         const ProgramRun run = RunProgram(arguments);
         EXPECT_EQ(run.status, kExitBadCommandLine) << arguments.join(u' ').toStdString();
         EXPECT_TRUE(run.output.isEmpty());

@@ -16,6 +16,7 @@
 #include <QFile>
 #include <QGuiApplication>
 #include <QRadioButton>
+#include <QScreen>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <memory>
@@ -138,6 +139,30 @@ TEST_F(StartWithFile, NoFileStartsAsTheProgramAlwaysStarts)
     EXPECT_FALSE(program.figure.wire.isEmpty()) << "the first catalogue figure";
 }
 
+TEST_F(StartWithFile, ZoomAndFullScreenOpenTheWindowSoAndKeepTheFile)
+{
+    const QString path = Write(QStringLiteral("三角形.usd"), kFlatTriangle);
+    ScriptedMsgBox boxes;
+    Program program;
+    StartOptions zoomed{path};
+    zoomed.zoom = 2.0;
+    auto window = Started(program, zoomed);
+    EXPECT_EQ(window->size(), QSize(1280, 752));
+    EXPECT_EQ(window->cood().size(), kCoodSize);
+    EXPECT_EQ(window->cood().devicePixelRatio(), 2.0 * window->devicePixelRatioF());
+    EXPECT_EQ(program.figure.vertices[1].x, 4.0f);
+
+    Program other;
+    StartOptions full;
+    full.zoom = 1.5;
+    full.fullScreen = true;
+    auto projector = Started(other, full);
+    EXPECT_TRUE(projector->zoom().fullScreen());
+    EXPECT_EQ(projector->geometry(), projector->screen()->geometry());
+    projector->ToggleFullScreen();
+    EXPECT_EQ(projector->size(), QSize(960, 564));
+}
+
 // The dock ties the window to its launcher through these names.
 TEST(ProgramIdentity, WindowClassAndApplicationIdAreTheDesktopEntrysId)
 {
@@ -151,6 +176,12 @@ TEST(ProgramIdentity, WindowClassAndApplicationIdAreTheDesktopEntrysId)
     const QStringList lines = QString::fromUtf8(entry.readAll()).split(QLatin1Char('\n'));
     EXPECT_TRUE(lines.contains(QStringLiteral("StartupWMClass=") + kDesktopId));
     EXPECT_TRUE(lines.contains(QStringLiteral("Exec=figuran %f")));
+    // The projector's start, full screen.
+    EXPECT_TRUE(lines.contains(QStringLiteral("Actions=projector;")));
+    const qsizetype action = lines.indexOf(QStringLiteral("[Desktop Action projector]"));
+    ASSERT_GE(action, 0);
+    EXPECT_TRUE(lines.mid(action).contains(QStringLiteral("Name[ja]=プロジェクター（全画面）")));
+    EXPECT_TRUE(lines.mid(action).contains(QStringLiteral("Exec=figuran --fullscreen")));
 
     QFile metainfo(packaging + kDesktopId + QStringLiteral(".metainfo.xml"));
     ASSERT_TRUE(metainfo.open(QIODevice::ReadOnly));
