@@ -65,6 +65,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
                       "a statement raised an unexpected error");
     }
     file.Close();
-    fuzz::Require(!file.IsOpen(), "the file stayed open after Close");
+    bool closed = false;
+    try {
+        file.Eof();
+    } catch (const rt::RuntimeError& error) {
+        closed = error.number() == rt::ErrBadFileNumber;
+    }
+    fuzz::Require(closed, "the file stayed open after Close");
     return 0;
 }

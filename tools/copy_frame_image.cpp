@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Build-time tool: copies the image from which the Fusion style draws a group box's frame into
 // a C++ include file of raw pixels, so that the program draws the same frames without reading
 // that image when it runs (reading it, the image reader loads every image-format plug-in).

@@ -44,10 +44,7 @@ IndexRead ReadIndexFile(Program& program)
         }
         file.Close();
     } catch (const rt::RuntimeError& e) {
-        try {
-            file.Close();
-        } catch (const rt::RuntimeError&) {
-        }
+        file.Close();
         read.outcome = Outcome::FileError(FileTask::Find, e.number(), path);
     }
     return read;

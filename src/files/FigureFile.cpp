@@ -1,5 +1,6 @@
 #include "files/FigureFile.h"
 
+#include "files/WriteInPlace.h"
 #include "model/FigureStore.h"
 #include "platform/BasicNumbers.h"
 #include "platform/Cp932.h"
@@ -8,6 +9,9 @@
 
 #include <QFileInfo>
 #include <QSaveFile>
+
+#include <cerrno>
+#include <unistd.h>
 
 namespace {
 
@@ -60,12 +64,59 @@ int OpenErrorNumber(const QString& path)
     return rt::ErrDeviceIo;
 }
 
-int WriteErrorNumber(const QSaveFile& file)
+// The number of a failed write: from the system's errno where it gave one (a full disk and the
+// file-size limit are both 61).
+int WriteErrorNumber(const QSaveFile& file, int err)
 {
+    if (err != 0)
+        return rt::ErrorNumberFromErrno(err);
     return file.error() == QFileDevice::ResourceError ? rt::ErrDiskFull : rt::ErrDeviceIo;
 }
 
-void Write(const FigureStore& figure, const QString& path);
+// A folder that takes no new file, so no temporary file beside the target, while the existing
+// target itself may be written.
+bool OnlyTheFileIsWritable(const QString& path)
+{
+    const QFileInfo target(path);
+    return target.isFile() && ::access(QFile::encodeName(path).constData(), W_OK) == 0 &&
+           ::access(QFile::encodeName(target.absolutePath()).constData(), W_OK) != 0;
+}
+
+void Write(const FigureStore& figure, const QString& path)
+{
+    const QByteArray bytes = FigureFileBytes(figure);
+    if (QFileInfo(path).isDir())
+        throw rt::RuntimeError(rt::ErrPermissionDenied);
+    // Where the folder takes no new file but the existing file may be written (a shared folder
+    // of a class), the figure is written into that file in place, never emptying it first.
+    if (OnlyTheFileIsWritable(path)) {
+        WriteInPlace(path, bytes);
+        return;
+    }
+    QSaveFile file(path);
+    // Unbuffered, so that every failure of the disk shows at the write itself: a buffered
+    // save file can lose the error of its last flush and still replace the target.
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
+        throw rt::RuntimeError(OpenErrorNumber(path));
+    for (qint64 done = 0; done < bytes.size();) {
+        errno = 0;
+        const qint64 n = file.write(bytes.constData() + done, bytes.size() - done);
+        if (n <= 0) {
+            const int number = WriteErrorNumber(file, errno);
+            file.cancelWriting(); // the temporary file goes with the object
+            throw rt::RuntimeError(number);
+        }
+        done += n;
+    }
+    errno = 0;
+    if (!file.commit()) {
+        const int err = errno;
+        // commit() has removed the temporary file; the target is as it was.
+        if (file.error() == QFileDevice::RenameError)
+            throw rt::RuntimeError(OpenErrorNumber(path));
+        throw rt::RuntimeError(WriteErrorNumber(file, err));
+    }
+}
 
 } // namespace
 
@@ -77,10 +128,7 @@ Outcome ReadFigure(FigureStore& figure, const QString& path, bool& threeD)
         try {
             read = ReadFigureFile(file, path);
         } catch (const rt::RuntimeError& e) {
-            try {
-                file.Close();
-            } catch (const rt::RuntimeError&) {
-            }
+            file.Close();
             return Outcome::FileError(FileTask::Read, e.number(), path);
         }
     }
@@ -111,37 +159,3 @@ QByteArray FigureFileBytes(const FigureStore& figure)
     }
     return rt::EncodeCp932(text);
 }
-
-namespace {
-
-void Write(const FigureStore& figure, const QString& path)
-{
-    const QByteArray bytes = FigureFileBytes(figure);
-    if (QFileInfo(path).isDir())
-        throw rt::RuntimeError(rt::ErrPermissionDenied);
-    QSaveFile file(path);
-    // Where the folder takes no new file but the existing file may be written (a shared folder
-    // of a class), the figure is written into that file directly, as before save files.
-    file.setDirectWriteFallback(true);
-    // Unbuffered, so that every failure of the disk shows at the write itself: a buffered
-    // save file can lose the error of its last flush and still replace the target.
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
-        throw rt::RuntimeError(OpenErrorNumber(path));
-    for (qint64 done = 0; done < bytes.size();) {
-        const qint64 n = file.write(bytes.constData() + done, bytes.size() - done);
-        if (n <= 0) {
-            const int number = WriteErrorNumber(file);
-            file.cancelWriting(); // the temporary file goes with the object
-            throw rt::RuntimeError(number);
-        }
-        done += n;
-    }
-    if (!file.commit()) {
-        // commit() has removed the temporary file; the target is as it was.
-        if (file.error() == QFileDevice::RenameError)
-            throw rt::RuntimeError(OpenErrorNumber(path));
-        throw rt::RuntimeError(WriteErrorNumber(file));
-    }
-}
-
-} // namespace

@@ -13,7 +13,9 @@ struct FigureStore;
 Outcome ReadFigure(FigureStore& figure, const QString& path, bool& threeD);
 
 // Writes the current figure to path; done, or FileError(Write, number, path). The target is
-// replaced only when the whole file has been written.
+// replaced only when the whole file has been written; in a folder that takes no new file, a
+// writable target is written in place, with room for all of it reserved first. A failed write
+// leaves an existing file as it was.
 Outcome WriteFigure(const FigureStore& figure, const QString& path);
 
 // The file text of a figure (CP932 bytes with CR LF), as WriteFigure writes it.

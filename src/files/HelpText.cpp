@@ -17,10 +17,7 @@ QString ReadHelpText(const QString& programFolder, const QString& fileName)
         file.Close();
         return text;
     } catch (const rt::RuntimeError&) {
-        try {
-            file.Close();
-        } catch (const rt::RuntimeError&) {
-        }
+        file.Close();
         return path + msg::kHelpMissingSuffix;
     }
 }

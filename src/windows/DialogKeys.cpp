@@ -61,13 +61,30 @@ bool DialogKeys::eventFilter(QObject* watched, QEvent* event)
         }
         return false;
     }
-    if (event->type() == QEvent::FocusIn && selectAll_.contains(watched)) {
+    if (!selectAll_.contains(watched))
+        return false;
+    if (event->type() == QEvent::FocusIn) {
         // Let the box take the focus first, then select: the box's own handling would
         // otherwise drop a selection made before it.
         auto* box = static_cast<QLineEdit*>(watched);
         box->event(event);
         box->setSelection(0, static_cast<int>(box->text().size()));
+        // A click that brings the focus goes on to place the caret: it selects all again when
+        // the button is released.
+        if (static_cast<QFocusEvent*>(event)->reason() == Qt::MouseFocusReason)
+            clickedInto_ = box;
         return true;
     }
+    if (event->type() == QEvent::MouseButtonRelease && clickedInto_ == watched) {
+        QLineEdit* box = clickedInto_;
+        clickedInto_ = nullptr;
+        box->event(event);
+        // A click that dragged keeps the part it selected.
+        if (!box->hasSelectedText())
+            box->setSelection(0, static_cast<int>(box->text().size()));
+        return true;
+    }
+    if (event->type() == QEvent::FocusOut && clickedInto_ == watched)
+        clickedInto_ = nullptr;
     return false;
 }

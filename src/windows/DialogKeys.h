@@ -1,7 +1,8 @@
 #pragma once
 // Keyboard behaviour shared by the dialogs: Enter in a text box is swallowed and moves the focus
-// along a fixed chain; a text box that gets the focus selects its whole text. Enter on a focused
-// button presses it; Enter and Esc anywhere else do nothing.
+// along a fixed chain; a text box that gets the focus selects its whole text, also when a mouse
+// click brings the focus (unless the click drags over a part). Enter on a focused button presses
+// it; Enter and Esc anywhere else do nothing.
 #include <QHash>
 #include <QObject>
 #include <QPointer>
@@ -32,4 +33,5 @@ private:
     QDialog& dialog_;
     QHash<QObject*, QPointer<QWidget>> next_;
     QSet<QObject*> selectAll_;
+    QPointer<QLineEdit> clickedInto_; // the box a mouse press has just given the focus
 };

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Holds back a window's painting and the mouse pointer while it makes its first frame: the
 // first frame shows the finished picture, and what is drawn and cleared again before it (at

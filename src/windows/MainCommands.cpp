@@ -11,6 +11,18 @@
 const std::vector<MainCommand>& MainCommands()
 {
     static const std::vector<MainCommand> kCommands = {
+        {"actExportPicture", u"画像として保存…", "Ctrl+E", &frmMain::ExportPicture},
+        {"actPrintPicture", u"印刷…", "Ctrl+P", &frmMain::PrintPicture},
+        // A text box that has the focus takes Ctrl+C for its own text first.
+        {"actCopyPicture", u"図をコピー", "Ctrl+C", &frmMain::CopyPicture},
+        // The classroom zoom. "+" is a shifted key on most keyboards (over "=", or over ";" on a
+        // Japanese one): the toolkit matches Shift with it to Ctrl++ itself, and a shortcut of
+        // its own for Ctrl+Shift++ would make the press ambiguous. The keypad's keys match too.
+        {"actZoomIn", u"拡大表示", "Ctrl++;Ctrl+=", &frmMain::ZoomIn, true},
+        {"actZoomOut", u"縮小表示", "Ctrl+-", &frmMain::ZoomOut},
+        {"actZoomReset", u"標準の大きさ", "Ctrl+0", &frmMain::ZoomReset},
+        {"actFullScreen", u"全画面表示", "F11", &frmMain::ToggleFullScreen},
+        {"actLeaveFullScreen", nullptr, "Esc", &frmMain::LeaveFullScreen},
     };
     return kCommands;
 }

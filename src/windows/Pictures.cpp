@@ -28,15 +28,15 @@ constexpr int kIconSides[] = {16, 24, 32, 48, 64, 128};
 const QString kResourcePrefix = QStringLiteral(":/icons/");
 const QString kResourceSuffix = QStringLiteral(".svg");
 
-const BuiltInPicture* FindBuiltIn(const QString& resource, QSize size, qreal devicePixelRatio)
+const BuiltInPicture* FindBuiltIn(const QString& resource, QSize deviceSize)
 {
     if (!resource.startsWith(kResourcePrefix) || !resource.endsWith(kResourceSuffix))
         return nullptr;
     const QStringView name = QStringView(resource).sliced(
         kResourcePrefix.size(), resource.size() - kResourcePrefix.size() - kResourceSuffix.size());
     for (const BuiltInPicture& picture : kBuiltInPictures) {
-        if (picture.width == size.width() && picture.height == size.height() &&
-            picture.ratio == devicePixelRatio && name == QStringView(picture.name))
+        if (picture.width == deviceSize.width() && picture.height == deviceSize.height() &&
+            name == QStringView(picture.name))
             return &picture;
     }
     return nullptr;
@@ -55,18 +55,15 @@ QString CacheKey(const QString& resource, QSize size, qreal devicePixelRatio)
 
 QPixmap MakePixmap(const QString& resource, QSize size, qreal devicePixelRatio)
 {
+    const QSize deviceSize = size * devicePixelRatio;
     QPixmap pixmap;
-    if (const BuiltInPicture* picture = FindBuiltIn(resource, size, devicePixelRatio)) {
+    if (const BuiltInPicture* picture = FindBuiltIn(resource, deviceSize)) {
         pixmap = QPixmap::fromImage(BuiltInImage(*picture));
+    } else if (const QImage drawn = DrawSvg(resource, deviceSize); !drawn.isNull()) {
+        pixmap = QPixmap::fromImage(drawn);
     } else {
-        const QSize deviceSize = size * devicePixelRatio;
-        const QImage drawn = DrawSvg(resource, deviceSize);
-        if (drawn.isNull()) {
-            pixmap = QPixmap(deviceSize);
-            pixmap.fill(Qt::transparent);
-        } else {
-            pixmap = QPixmap::fromImage(drawn);
-        }
+        pixmap = QPixmap(deviceSize);
+        pixmap.fill(Qt::transparent);
     }
     pixmap.setDevicePixelRatio(devicePixelRatio);
     return pixmap;
@@ -86,9 +83,8 @@ QString PictureResource(const BuiltInPicture& picture)
 
 QImage BuiltInImage(const BuiltInPicture& picture)
 {
-    const QSize deviceSize = QSize(picture.width, picture.height) * picture.ratio;
-    return QImage(reinterpret_cast<const uchar*>(picture.pixels), deviceSize.width(), deviceSize.height(),
-                  deviceSize.width() * int(sizeof(uint32_t)), QImage::Format_ARGB32_Premultiplied);
+    return QImage(reinterpret_cast<const uchar*>(picture.pixels), picture.width, picture.height,
+                  picture.width * int(sizeof(uint32_t)), QImage::Format_ARGB32_Premultiplied);
 }
 
 QImage DrawSvg(const QString& resource, QSize deviceSize)

@@ -6,9 +6,11 @@
 #include "ui_frmHelp.h"
 #include "windows/DialogKeys.h"
 #include "windows/DialogLook.h"
+#include "windows/LongLines.h"
 #include "windows/Pictures.h"
 #include "windows/MainView.h"
 #include "windows/OutcomeBox.h"
+#include "windows/Zoom.h"
 
 #include <QKeyEvent>
 
@@ -56,7 +58,8 @@ frmHelp::~frmHelp() = default;
 void frmHelp::Form_Load()
 {
     move(view_.window().pos());
-    resize(view_.window().size());
+    // The main window's size at 100 %: the zoom shows the help window at the main window's factor.
+    resize(DesignSize(view_.window()));
     cmdUsage_Click();
 }
 
@@ -65,7 +68,7 @@ void frmHelp::ShowHelpText(const QString& fileName)
     text_ = ReadHelpText(view_.program().programFolder, fileName);
     QString shown = text_;
     shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    ui_->txtHelp->setPlainText(shown);
+    ui_->txtHelp->setPlainText(BreakLongLines(shown));
 }
 
 void frmHelp::cmdUsage_Click()

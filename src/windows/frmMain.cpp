@@ -18,6 +18,8 @@
 #include "windows/MainCommands.h"
 #include "windows/OutcomeBox.h"
 #include "windows/Pictures.h"
+#include "windows/PositionTable.h"
+#include "windows/Worksheet.h"
 #include "windows/frmEdit.h"
 #include "windows/frmHelp.h"
 #include "windows/frmIdou.h"
@@ -29,6 +31,7 @@
 #include "windows/frmTaisho.h"
 
 #include <QCloseEvent>
+#include <QFileInfo>
 #include <QMenu>
 #include <QCoreApplication>
 #include <QGuiApplication>
@@ -292,6 +295,8 @@ void frmMain::Start()
 
 void frmMain::CentreOnScreen()
 {
+    if (zoom_.fullScreen())
+        return;
     const QScreen* screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();
     if (!screen)
         return;
@@ -310,10 +315,10 @@ void frmMain::paintEvent(QPaintEvent* event)
     // its square first: the window's own paint region is the window less its controls, and
     // drawing under that region makes the painter build a clip of all its holes (some 700 kB,
     // for one picture).
-    const QRect picture(0, 0, 32, 32);
+    const QRect place = zoom_.Place(QRect(0, 0, 32, 32));
     QPainter painter(this);
-    painter.setClipRect(picture);
-    painter.drawPixmap(picture.topLeft(), SvgPixmap(kProgramIconResource, picture.size(), devicePixelRatioF()));
+    painter.setClipRect(place);
+    painter.drawPixmap(place.topLeft(), SvgPixmap(kProgramIconResource, place.size(), devicePixelRatioF()));
 }
 
 // ---- Public operations ----------------------------------------------------------------------
@@ -403,13 +408,14 @@ void frmMain::lstZukei_Click()
     DrawGraph();
     // The entry selected now: the drawing yields, and the selection may have moved meanwhile.
     const int selected = ui_->lstZukei->listIndex();
-    ShowLoadedName(selected >= 0 ? ui_->lstZukei->item(selected)->text() : QString());
+    figureName_ = selected >= 0 ? ui_->lstZukei->item(selected)->text() : QString();
+    ShowLoadedName(figureName_);
 }
 
 void frmMain::hsbTangen_Change(int value)
 {
     const int width = static_cast<int>(std::lround(value / double(kTwipsPerPixel)));
-    ui_->lstZukei->resize(width, ui_->lstZukei->height());
+    SetDesignWidth(*ui_->lstZukei, width);
 }
 
 // ---- Buttons --------------------------------------------------------------------------------
@@ -512,10 +518,16 @@ void frmMain::cmdLoad_Click()
     ShowDiscarded<frmLoad>(*this, {}, [&path](frmLoad& dialog) { path = dialog.chosenPath(); });
     if (path.isEmpty())
         return;
+    LoadFigureFile(path);
+}
+
+void frmMain::LoadFigureFile(const QString& path)
+{
     if (!LoadFigure(program_, path, [this](bool threeD) { SelectDisplayMode(threeD); }))
         return;
     ClearCanvas(program_.state, cood());
     DrawGraph();
+    figureName_ = QFileInfo(path).fileName();
     ShowLoadedName(path);
 }
 
@@ -539,6 +551,55 @@ void frmMain::imgRotate_Click()
 void frmMain::imgScale_Click()
 {
     repeat_.Scaling();
+}
+
+// ---- Worksheets ---------------------------------------------------------------------------
+
+void frmMain::ExportPicture()
+{
+    ::ExportPicture(*this, TakePicture(shiki(), cood(), figureName_));
+}
+
+void frmMain::PrintPicture()
+{
+    ::PrintPicture(*this, TakePicture(shiki(), cood(), figureName_), [this] { return PositionTable(program_); });
+}
+
+void frmMain::CopyPicture()
+{
+    ::CopyPicture(TakePicture(shiki(), cood(), figureName_));
+}
+
+// ---- Zoom -----------------------------------------------------------------------------------
+
+void frmMain::ZoomIn()
+{
+    zoom_.StepUp();
+}
+
+void frmMain::ZoomOut()
+{
+    zoom_.StepDown();
+}
+
+void frmMain::ZoomReset()
+{
+    zoom_.Reset();
+}
+
+void frmMain::ToggleFullScreen()
+{
+    zoom_.ToggleFullScreen();
+}
+
+void frmMain::LeaveFullScreen()
+{
+    zoom_.LeaveFullScreen();
+}
+
+void frmMain::SetZoom(double factor)
+{
+    zoom_.SetFactor(factor);
 }
 
 // ---- Ending ---------------------------------------------------------------------------------

@@ -4,6 +4,7 @@
 // MainView interface.
 #include "windows/MainView.h"
 #include "windows/TransformRuns.h"
+#include "windows/Zoom.h"
 
 #include <QWidget>
 #include <functional>
@@ -27,6 +28,10 @@ public:
 
     // The load handler: start values, centring, showing, catalogue, prompt, first figure.
     void Start();
+    // What LOAD does with the path its dialog gives: reads the figure file; when it reads, a
+    // fresh drawing and the path on row 1 of the report panel; else the reader's messages and
+    // nothing redrawn. Also for a file named on the command line.
+    void LoadFigureFile(const QString& path);
 
     rt::Surface& cood();
     rt::Surface& shiki();
@@ -63,6 +68,22 @@ public:
     void imgRotate_Click();
     void imgScale_Click();
 
+    // Worksheets (keys and the drawing area's menu): 画像として保存…, 印刷…, 図をコピー.
+    void ExportPicture();
+    void PrintPicture();
+    void CopyPicture();
+    // The figure's name: the catalogue entry's title, or the file's name after a load.
+    const QString& figureName() const { return figureName_; }
+
+    // The classroom zoom (windows/Zoom.h): the keys and menu entries, and the start-up options.
+    void ZoomIn();
+    void ZoomOut();
+    void ZoomReset();
+    void ToggleFullScreen();
+    void LeaveFullScreen();
+    void SetZoom(double factor);
+    const WindowZoom& zoom() const { return zoom_; }
+
     // How the program ends (終了, its picture, the close box): at once, by default.
     using EndAction = std::function<void()>;
     void SetEndAction(EndAction action) { endAction_ = std::move(action); }
@@ -98,6 +119,8 @@ private:
     RepeatPictures repeat_{*this};
     EndAction endAction_;
     QMenu* drawingMenu_ = nullptr; // the drawing area's right-click menu
+    QString figureName_;
+    WindowZoom zoom_{*this};
 };
 
 // Ends the program at once with exit code 0 (see frmMain.cpp for why this may skip clean-up).

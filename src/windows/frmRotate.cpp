@@ -8,9 +8,12 @@
 #include "windows/DialogLook.h"
 #include "windows/MainView.h"
 #include "windows/OutcomeBox.h"
+#include "windows/Zoom.h"
 
 #include <QPainter>
 #include <QPainterPath>
+
+#include <cmath>
 
 namespace {
 
@@ -26,13 +29,17 @@ const ControlLook kColours[] = {
 
 const FontLook kFonts[] = {kDialogFont};
 
-// A 32 x 32 picture of a turn: a three-quarter circle with an arrow head round an axis dot.
-QPixmap TurnPicture()
+// A 32 x 32 picture of a turn: a three-quarter circle with an arrow head round an axis dot;
+// zoomed, drawn anew at scale times the size, sharp at the device pixel ratio.
+QPixmap TurnPicture(double scale = 1.0, qreal devicePixelRatio = 1.0)
 {
-    QPixmap pixmap(32, 32);
+    const int side = static_cast<int>(std::lround(32 * scale));
+    QPixmap pixmap(QSize(side, side) * devicePixelRatio);
+    pixmap.setDevicePixelRatio(devicePixelRatio);
     pixmap.fill(Qt::transparent);
     QPainter p(&pixmap);
     p.setRenderHint(QPainter::Antialiasing);
+    p.scale(side / 32.0, side / 32.0);
     const QColor ink = rt::PaletteColour(1);
     p.setPen(QPen(ink, 3, Qt::SolidLine, Qt::RoundCap));
     p.drawArc(QRectF(5, 5, 22, 22), 90 * 16, 270 * 16);
@@ -129,5 +136,14 @@ void frmRotate::btnClose_Click()
 void frmRotate::paintEvent(QPaintEvent* event)
 {
     QDialog::paintEvent(event);
-    QPainter(this).drawPixmap(0, 0, picture_);
+    const double scale = ZoomOf(*this);
+    if (scale == 1.0) {
+        QPainter(this).drawPixmap(0, 0, picture_);
+        return;
+    }
+    if (zoomedScale_ != scale || zoomedPicture_.devicePixelRatio() != devicePixelRatioF()) {
+        zoomedPicture_ = TurnPicture(scale, devicePixelRatioF());
+        zoomedScale_ = scale;
+    }
+    QPainter(this).drawPixmap(0, 0, zoomedPicture_);
 }

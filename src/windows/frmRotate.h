@@ -32,5 +32,7 @@ private:
     MainView& view_;
     std::unique_ptr<Ui::frmRotate> ui_;
     QPixmap picture_;
+    QPixmap zoomedPicture_; // the picture at the window's zoom
+    double zoomedScale_ = 1.0;
     RunLatch run_;
 };

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Group-box frames drawn from the copy of the style's frame image: the same pixels as the
 // style's own frames, and no image file read, so no image-format plug-in loaded.
 #include "DisplayFixture.h"

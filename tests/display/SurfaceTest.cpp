@@ -231,6 +231,29 @@ TEST(Surface, CrLfInsidePrintedTextStartsANewLineAtXZero)
     EXPECT_TRUE(InkSet(empty).isEmpty());
 }
 
+// Regression: Print laid out a line of any length whole: a catalogue title of a million
+// characters took seconds and was misdrawn on the report panel (its glyphs spread over two
+// rows; longer titles blacked the window out). Only the start that can show is laid out now,
+// and it looks as the same start printed alone.
+TEST(Surface, HugeLineIsDrawnAsItsVisibleStart)
+{
+    const QFont font = rt::ClassicFont(QStringLiteral("ＭＳ ゴシック"), 14.25, true);
+    for (const QChar c : {QChar(u'A'), QChar(u'図')}) {
+        SCOPED_TRACE(QString(c).toStdString());
+        rt::Surface huge = WhiteSurface(QSize(200, 60));
+        huge.SetFont(font);
+        huge.currentX = 12;
+        huge.Print(QString(1'000'000, c) + QStringLiteral("\r\n") + QString(1'000'000, c));
+        EXPECT_EQ(huge.currentY, static_cast<float>(2 * huge.LineHeight()));
+
+        rt::Surface start = WhiteSurface(QSize(200, 60));
+        start.SetFont(font);
+        start.currentX = 12;
+        start.Print(QString(40, c) + QStringLiteral("\r\n") + QString(40, c));
+        EXPECT_TRUE(SameImage(huge, start));
+    }
+}
+
 TEST(Surface, ClsFillsWithTheBackColourAndHomesTheCurrentPoint)
 {
     rt::Surface s = WhiteSurface();

@@ -1,4 +1,4 @@
-// The widget that shows a surface: it paints the backing image, follows its own size, and
+// The widget that shows a surface: it paints the backing image, follows its own size and zoom, and
 // repaints at most once a frame however often the surface changes, the last change included.
 #include "DisplayFixture.h"
 
@@ -8,6 +8,8 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QEvent>
+
+#include <cmath>
 
 namespace {
 
@@ -47,6 +49,35 @@ TEST(SurfaceWidget, ShowsTheSurfaceImageAndFollowsItsSize)
     QCoreApplication::processEvents();
     EXPECT_EQ(widget.surface().size(), QSize(400, 320));
     EXPECT_EQ(widget.surface().PixelAt(50, 50), rt::PaletteColour(12));
+}
+
+TEST(SurfaceWidget, ZoomedItIsTheFactorTimesLargerAndItsSurfaceRendersTheSamePictureAtTheFactor)
+{
+    rt::SurfaceWidget widget; // hidden: the surface is ready before the widget hears of its size
+    widget.resize(kCoodSize);
+    ConfigureCood(widget.surface());
+    widget.surface().Line(10, 20, 100, 20, rt::PaletteColour(12));
+    const QImage design = widget.surface().image();
+    for (double f : {2.0, 1.5, 3.0}) {
+        const QSize size(static_cast<int>(std::lround(kCoodSize.width() * f)),
+                         static_cast<int>(std::lround(kCoodSize.height() * f)));
+        widget.SetZoom(f, QRect(QPoint(7, 9), size));
+        EXPECT_EQ(widget.geometry(), QRect(QPoint(7, 9), size));
+        EXPECT_EQ(widget.surface().size(), kCoodSize);
+        EXPECT_EQ(widget.surface().devicePixelRatio(), f * widget.devicePixelRatioF());
+        EXPECT_EQ(widget.surface().PixelAt(50, 20), rt::PaletteColour(12));
+        EXPECT_EQ(widget.surface().PixelAt(50, 21), widget.surface().backColor);
+        // Shown device pixel for device pixel: the line is f device rows thick.
+        const QImage shot = widget.grab().toImage().convertToFormat(QImage::Format_RGB32);
+        EXPECT_EQ(shot.size(), size * widget.devicePixelRatioF());
+        const int top = static_cast<int>(std::floor(20 * f));
+        const int below = static_cast<int>(std::floor(21 * f));
+        for (int row = top; row < below; ++row)
+            EXPECT_EQ(shot.pixelColor(static_cast<int>(50 * f), row), rt::PaletteColour(12)) << f << " row " << row;
+        EXPECT_EQ(shot.pixelColor(static_cast<int>(50 * f), below), widget.surface().backColor) << f;
+    }
+    widget.SetZoom(1.0, QRect(QPoint(0, 0), kCoodSize));
+    EXPECT_TRUE(widget.surface().image() == design);
 }
 
 TEST(SurfaceWidget, RepaintsCoalesceAndTheLastChangeIsShown)

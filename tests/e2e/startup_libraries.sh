@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The built program on a real X server (Xvfb, xcb platform): once its first frame shows the
 # first catalogue figure whole, it has loaded no image-format plug-in and no SVG library (its
 # pictures and frames are built into it); the pixels of the first figure are checked the way

@@ -2,6 +2,7 @@
 
 #include "files/FigureFile.h"
 #include "model/Outcome.h"
+#include "support/DecimalCommaLocale.h"
 
 #include <gtest/gtest.h>
 #include <optional>
@@ -48,6 +49,26 @@ TEST_F(FigureRead, WorkedTriangleGivesThreeVerticesInTwoDimensions)
     for (int i = 0; i < 3; ++i)
         EXPECT_EQ(Bits(f.vertices[i].z), Bits(0.0f));
     EXPECT_EQ(threeD_, false);
+}
+
+// Regression: under a decimal-comma locale every coordinate with a point read as its whole
+// part only, so the worked segment lost its fractions and the catalogue cube became one point.
+TEST_F(FigureRead, DecimalCommaLocaleReadsTheSameCoordinates)
+{
+    const DecimalCommaLocale locale;
+    ASSERT_TRUE(locale.active()) << locale.why();
+    ASSERT_TRUE(Load("@A-B\r\nA\r\n .8,-1, 0\r\nB\r\n-.25, 1.5, 2\r\n"));
+    const FigureStore& f = program_.figure;
+    ASSERT_EQ(f.vertexCount, 2);
+    EXPECT_EQ(Bits(f.vertices[0].x), Bits(0.8f));
+    EXPECT_EQ(Bits(f.vertices[1].x), Bits(-0.25f));
+    EXPECT_EQ(Bits(f.vertices[1].y), Bits(1.5f));
+    EXPECT_EQ(threeD_, true);
+
+    const FigureStore segment = f;
+    const QString copy = dir_.file(QStringLiteral("写し.usd"));
+    WriteFigure(segment, copy);
+    EXPECT_EQ(ReadBytes(copy), QByteArray("@A-B\r\nA\r\n .8,-1, 0\r\nB\r\n-.25, 1.5, 2\r\n"));
 }
 
 TEST_F(FigureRead, CommitsCountWireAndSnapshotButKeepsHigherSlots)
@@ -113,6 +134,8 @@ INSTANTIATE_TEST_SUITE_P(Table, FigureReadOdd, ::testing::Values(
     OddFile{"LabelWithoutCoordinates", "@A-B\r\nA\r\n 1, 2, 0\r\nB\r\n", false},
     OddFile{"EmptyLineAfterTheLastCoordinates", "@A\r\nA\r\n 1, 2, 3\r\n\r\n", false},
     OddFile{"TwoNumbersOnly", "@A\r\nA\r\n 1, 2\r\n", false},
+    OddFile{"CutAfterYWithBlanksAtTheEnd", "@A\r\nA\r\n 1, 2,   ", false},
+    OddFile{"CutAfterYWithATabAtTheEnd", "@A\r\nA\r\n 1, 2,\t", false},
     OddFile{"NumberBeyondTheSingleRange", "@A\r\nA\r\n 1, 3.5E+38, 0\r\n", false},
     OddFile{"NumberBeyondTheDoubleRange", "@A\r\nA\r\n 1, 0, 1E+400\r\n", false},
     OddFile{"TenMegabyteWireLine", QByteArray(10 << 20, 'A') + "\r\nA\r\n 1, 2, 0\r\n", false},

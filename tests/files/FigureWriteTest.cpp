@@ -1,7 +1,10 @@
 #include "support/FileFixtures.h"
 
 #include "files/FigureFile.h"
+#include "platform/ProcessStart.h"
 #include "platform/RuntimeError.h"
+#include "support/OrdinaryUser.h"
+#include "support/SmallDisk.h"
 
 #include <QFileInfo>
 #include <csignal>
@@ -24,9 +27,13 @@ int WriteError(const FigureStore& figure, const QString& path)
     return WriteFigure(figure, path).errorNumber;
 }
 
-bool RunningAsRoot()
+// A figure whose file takes about 24 KB: a long wire and all 45 vertices.
+FigureStore BigFigure()
 {
-    return geteuid() == 0;
+    FigureStore big;
+    big.wire = QString(24000, QLatin1Char('@'));
+    big.vertexCount = kMaxVertices;
+    return big;
 }
 
 TEST(FigureFileBytes, WorkedTriangleIsFortyNineBytes)
@@ -163,52 +170,101 @@ TEST_F(FigureWrite, FolderInPlaceOfTheFileRaisesPermissionDenied)
     EXPECT_EQ(dir_.entries(), QStringList({QStringLiteral("図形.usd")}));
 }
 
+// The folder takes no new file: a new name is refused, and so is an old file that is
+// read-only too; neither leaves anything behind.
 TEST_F(FigureWrite, ReadOnlyFolderRaisesPermissionDeniedAndKeepsTheOldFile)
 {
-    if (RunningAsRoot())
-        GTEST_SKIP() << "permissions do not bind the superuser";
     const QString path = dir_.file(QStringLiteral("三角形.usd"));
     WriteBytes(path, "old");
+    QFile::setPermissions(path, QFileDevice::ReadOwner);
     QFile::setPermissions(dir_.path(), QFileDevice::ReadOwner | QFileDevice::ExeOwner);
-    const int error = WriteError(Triangle(), path);
+    ExpectPassesAsOrdinaryUser([&] {
+        EXPECT_EQ(WriteError(Triangle(), path), rt::ErrPermissionDenied);
+        EXPECT_EQ(WriteError(Triangle(), dir_.file(QStringLiteral("新しい図形.usd"))), rt::ErrPermissionDenied);
+        EXPECT_EQ(ReadBytes(path), QByteArray("old"));
+        EXPECT_EQ(dir_.entries(), QStringList{QStringLiteral("三角形.usd")});
+    }, {dir_.path(), path});
     QFile::setPermissions(dir_.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-    EXPECT_EQ(error, rt::ErrPermissionDenied);
-    EXPECT_EQ(ReadBytes(path), QByteArray("old"));
-    EXPECT_EQ(dir_.entries().size(), 1);
 }
 
 TEST_F(FigureWrite, ReadOnlyFileRaisesPermissionDeniedAndStaysAsItWas)
 {
-    if (RunningAsRoot())
-        GTEST_SKIP() << "permissions do not bind the superuser";
     const QString path = dir_.file(QStringLiteral("三角形.usd"));
     WriteBytes(path, "old");
     QFile::setPermissions(path, QFileDevice::ReadOwner);
-    EXPECT_EQ(WriteError(Triangle(), path), rt::ErrPermissionDenied);
-    EXPECT_EQ(ReadBytes(path), QByteArray("old"));
-    EXPECT_EQ(dir_.entries().size(), 1);
+    ExpectPassesAsOrdinaryUser([&] {
+        EXPECT_EQ(WriteError(Triangle(), path), rt::ErrPermissionDenied);
+        EXPECT_EQ(ReadBytes(path), QByteArray("old"));
+        EXPECT_EQ(dir_.entries().size(), 1);
+    }, {dir_.path(), path});
+}
+
+// A shared folder of a class: the pupil may change its files but add none. The figure is
+// written into the old file itself, whole, whether it grows or shrinks.
+TEST_F(FigureWrite, ReadOnlyFolderWritesAWritableOldFileInPlace)
+{
+    const QString path = dir_.file(QStringLiteral("三角形.usd"));
+    WriteBytes(path, QByteArray(5000, 'x'));
+    QFile::setPermissions(dir_.path(), QFileDevice::ReadOwner | QFileDevice::ExeOwner);
+    ExpectPassesAsOrdinaryUser([&] {
+        EXPECT_EQ(WriteError(Triangle(), path), 0);
+        EXPECT_EQ(ReadBytes(path), kTriangleBytes);
+        EXPECT_EQ(WriteError(BigFigure(), path), 0);
+        EXPECT_EQ(ReadBytes(path), FigureFileBytes(BigFigure()));
+        EXPECT_EQ(dir_.entries(), QStringList{QStringLiteral("三角形.usd")});
+    }, {dir_.path(), path});
+    QFile::setPermissions(dir_.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+}
+
+// Regression: where the folder took no new file, the save emptied the old file before writing
+// it, and on a full disk the old figure was gone (a 32-byte file then held 4096 bytes of the
+// new wire). The whole new size is now reserved before the first byte changes.
+TEST_F(FigureWrite, FullDiskInAFolderThatTakesNoNewFileLeavesTheOldFileAsItWas)
+{
+    const QString folder = dir_.file(QStringLiteral("小さいディスク"));
+    SmallDisk disk(folder, "0755"); // root's folder: the pupil may not add files
+    if (!disk.mounted())
+        GTEST_SKIP() << disk.reason();
+    const QString path = folder + QStringLiteral("/old.usd");
+    const QByteArray old = "@A-B\r\nA\r\n 1, 2, 3\r\nB\r\n 4, 5, 6\r\n";
+    ASSERT_EQ(old.size(), 32);
+    WriteBytes(path, old);
+    disk.Fill();
+    const QStringList before = QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+    ExpectPassesAsOrdinaryUser([&] {
+        EXPECT_EQ(WriteError(BigFigure(), path), rt::ErrDiskFull);
+        EXPECT_EQ(ReadBytes(path), old);
+        // A figure that fits the blocks the old file holds is written all the same.
+        EXPECT_EQ(WriteError(Triangle(), path), 0);
+        EXPECT_EQ(ReadBytes(path), kTriangleBytes);
+    }, {dir_.path(), path});
+    EXPECT_EQ(QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), before);
+
+    // With room again, the same save goes through in place.
+    disk.Free();
+    ExpectPassesAsOrdinaryUser([&] {
+        EXPECT_EQ(WriteError(BigFigure(), path), 0);
+        EXPECT_EQ(ReadBytes(path), FigureFileBytes(BigFigure()));
+    });
 }
 
 // A file-size limit makes the write fail partway, as a full disk would, also for the superuser.
+// The test program ignores the signal of the limit as the program does (rt::PrepareProcess).
 class FileSizeLimit {
 public:
     explicit FileSizeLimit(rlim_t bytes)
     {
-        oldHandler_ = std::signal(SIGXFSZ, SIG_IGN);
         getrlimit(RLIMIT_FSIZE, &old_);
         rlimit limit = old_;
         limit.rlim_cur = bytes;
         setrlimit(RLIMIT_FSIZE, &limit);
     }
-    ~FileSizeLimit()
-    {
-        setrlimit(RLIMIT_FSIZE, &old_);
-        std::signal(SIGXFSZ, oldHandler_);
-    }
+    ~FileSizeLimit() { setrlimit(RLIMIT_FSIZE, &old_); }
+    FileSizeLimit(const FileSizeLimit&) = delete;
+    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
 
 private:
     rlimit old_{};
-    void (*oldHandler_)(int) = nullptr;
 };
 
 TEST_F(FigureWrite, FailedWriteLeavesTheOldFileAndNoHalfWrittenFile)
@@ -224,9 +280,38 @@ TEST_F(FigureWrite, FailedWriteLeavesTheOldFileAndNoHalfWrittenFile)
         FileSizeLimit limit(1024);
         error = WriteError(big, path);
     }
-    EXPECT_EQ(error, rt::ErrDeviceIo);
+    EXPECT_EQ(error, rt::ErrDiskFull);
     EXPECT_EQ(ReadBytes(path), old);
     EXPECT_EQ(dir_.entries(), QStringList({QStringLiteral("大きな図形.usd")}));
+}
+
+// Regression: under a file-size limit (prlimit --fsize=2048) SAVE of a larger figure killed the
+// program with SIGXFSZ and the figure in memory was lost. A child process that starts with the
+// signal's default action and sets itself up as the program does must see the write error.
+TEST_F(FigureWrite, FileSizeLimitGivesTheWriteErrorInsteadOfEndingTheProgram)
+{
+    const QString folder = dir_.file(QStringLiteral("共有"));
+    ASSERT_TRUE(QDir().mkpath(folder));
+    const QString inFolder = dir_.file(QStringLiteral("図形.usd"));
+    const QString inPlace = folder + QStringLiteral("/図形.usd");
+    const QByteArray old = "@A\r\nA\r\n 1, 2, 3\r\n";
+    WriteBytes(inFolder, old);
+    WriteBytes(inPlace, old);
+    QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::ExeOwner);
+    ASSERT_GT(FigureFileBytes(BigFigure()).size(), 2048);
+    const ChildOutcome outcome = RunAsOrdinaryUser([&] {
+        std::signal(SIGXFSZ, SIG_DFL);
+        rt::PrepareProcess();
+        const FileSizeLimit limit(2048);
+        for (const QString& path : {inFolder, inPlace}) {
+            EXPECT_EQ(WriteError(BigFigure(), path), rt::ErrDiskFull) << path.toStdString();
+            EXPECT_EQ(ReadBytes(path), old) << path.toStdString();
+        }
+        EXPECT_EQ(WriteError(Triangle(), inPlace), 0) << "a figure within the limit is still written";
+    }, {dir_.path(), folder, inFolder, inPlace});
+    EXPECT_TRUE(outcome.exited && outcome.status == 0) << "the save ended with " << outcome.Describe();
+    EXPECT_EQ(dir_.entries(), (QStringList{QStringLiteral("共有"), QStringLiteral("図形.usd")}));
+    QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
 }
 
 } // namespace

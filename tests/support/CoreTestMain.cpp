@@ -1,11 +1,14 @@
 // The test programs of the layers below the windows run without a screen: a QCoreApplication,
-// no widgets, no message boxes.
+// no widgets, no message boxes. The process is set up as the program sets up its own.
+#include "platform/ProcessStart.h"
+
 #include <QCoreApplication>
 #include <QString>
 #include <gtest/gtest.h>
 
 int main(int argc, char** argv)
 {
+    rt::PrepareProcess();
     ::testing::InitGoogleTest(&argc, argv);
     QCoreApplication app(argc, argv);
     if (qEnvironmentVariableIsEmpty("FIGURAN_DATA"))

@@ -1,5 +1,7 @@
-// Every test program runs with a QApplication on the offscreen platform, and no message box
-// ever blocks: one that a test did not script fails that test.
+// Every test program sets up its process as the program does and runs with a QApplication on
+// the offscreen platform, and no message box ever blocks: one that a test did not script fails
+// that test.
+#include "platform/ProcessStart.h"
 #include "support/ScriptedMsgBox.h"
 
 #include <QApplication>
@@ -8,6 +10,8 @@
 
 int main(int argc, char** argv)
 {
+    // As the program starts: the tests meet the same process set-up.
+    rt::PrepareProcess();
     qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? "offscreen" : qgetenv("QT_QPA_PLATFORM"));
     ::testing::InitGoogleTest(&argc, argv);
     QApplication app(argc, argv);

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window's first frame shows the first figure whole: nothing of the window is painted
 // while start-up draws it, and the busy pointer of that drawing is never shown. A box that
 // opens meanwhile ends the hold.

@@ -207,8 +207,16 @@ double ValDecimal(ValCursor& in)
     std::string text = "0." + digits;
     if (sticky)
         text += '1';
-    text += 'e' + std::to_string(pointShift + exponent);
-    const double magnitude = std::strtod(text.c_str(), nullptr);
+    const long decimalExponent = pointShift + exponent;
+    text += 'e' + std::to_string(decimalExponent);
+    // from_chars, unlike strtod, reads the point as a point whatever the locale says.
+    double magnitude = 0.0;
+    const std::errc ec = std::from_chars(text.data(), text.data() + text.size(), magnitude).ec;
+    if (ec == std::errc::result_out_of_range) {
+        if (decimalExponent > 0)
+            throw RuntimeError(ErrOverflow);
+        magnitude = 0.0; // below the smallest double
+    }
     if (std::isinf(magnitude))
         throw RuntimeError(ErrOverflow);
     return negative ? -magnitude : magnitude;

@@ -3,6 +3,7 @@
 #include "platform/RuntimeError.h"
 
 #include <QCoreApplication>
+#include <QLocale>
 
 #include <cerrno>
 #include <sys/stat.h>
@@ -44,12 +45,13 @@ qint64 FileLen(const QString& path)
 
 QString FormatDate(const QDateTime& when)
 {
-    return when.toLocalTime().toString(QStringLiteral("yy/MM/dd"));
+    // The C locale: ASCII digits and no calendar of the user's locale, whatever it is.
+    return QLocale::c().toString(when.toLocalTime(), QStringLiteral("yy/MM/dd"));
 }
 
 QString FormatTime(const QDateTime& when)
 {
-    return when.toLocalTime().toString(QStringLiteral("HH:mm:ss"));
+    return QLocale::c().toString(when.toLocalTime(), QStringLiteral("HH:mm:ss"));
 }
 
 } // namespace rt

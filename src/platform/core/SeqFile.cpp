@@ -1,5 +1,5 @@
-// Sequential CP932 text files: buffered reading through QFile, one byte at a time for the
-// statements, and buffered writing with CR LF line ends.
+// Sequential CP932 text files for reading: buffered reading through QFile, one byte at a time
+// for the statements. (Figure files are written through a save file, see files/FigureFile.)
 #include "platform/SeqFile.h"
 #include "platform/BasicNumbers.h"
 #include "platform/Cp932.h"
@@ -40,58 +40,48 @@ int IoErrorNumber(const QFile& file, int err)
 } // namespace
 
 struct SeqFile::Impl {
-    enum class Mode { Closed, Input, Output };
-
-    Mode mode = Mode::Closed;
-    int fd = -1; // owned here, so that a failing close can be reported
+    bool open = false;
+    int fd = -1;
     QFile file;
-    QByteArray buffer; // input: bytes read ahead; output: bytes not yet written
+    QByteArray buffer; // bytes read ahead
     qsizetype pos = 0;
     bool endReached = false;
 
-    void Open(const QString& path, Mode newMode)
+    void Open(const QString& path)
     {
-        if (mode != Mode::Closed)
+        if (open)
             throw RuntimeError(ErrFileAlreadyOpen);
         const QByteArray native = NativePath(path);
-        const int flags = newMode == Mode::Input ? O_RDONLY : O_WRONLY | O_CREAT | O_TRUNC;
         // Without O_NONBLOCK, opening a named pipe would wait for its other end for ever.
-        const int handle = ::open(native.constData(), flags | O_CLOEXEC | O_NONBLOCK, 0666);
+        const int handle = ::open(native.constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
         if (handle < 0)
             throw RuntimeError(PathErrorNumber(errno, native));
         struct stat st {};
         const bool statFailed = ::fstat(handle, &st) != 0;
         const int statError = errno;
-        // Only plain files are read: a pipe or a terminal could keep the reader waiting for
-        // ever. Writing may also go to a device (/dev/null, /dev/full), never into a pipe.
-        const bool refused = newMode == Mode::Input
-            ? !S_ISREG(st.st_mode)
-            : S_ISDIR(st.st_mode) || S_ISFIFO(st.st_mode) || S_ISSOCK(st.st_mode);
+        // Only plain files are read: a pipe or a terminal could keep the reader waiting for ever.
+        const bool refused = !S_ISREG(st.st_mode);
         if (statFailed || refused) {
             const int number = statFailed ? ErrorNumberFromErrno(statError) : ErrPermissionDenied;
             ::close(handle);
             throw RuntimeError(number);
         }
         ::fcntl(handle, F_SETFL, ::fcntl(handle, F_GETFL) & ~O_NONBLOCK);
-        const QIODevice::OpenMode qtMode =
-            (newMode == Mode::Input ? QIODevice::ReadOnly : QIODevice::WriteOnly) | QIODevice::Unbuffered;
-        if (!file.open(handle, qtMode, QFileDevice::DontCloseHandle)) {
+        if (!file.open(handle, QIODevice::ReadOnly | QIODevice::Unbuffered, QFileDevice::DontCloseHandle)) {
             ::close(handle);
             throw RuntimeError(ErrDeviceIo);
         }
         fd = handle;
-        mode = newMode;
+        open = true;
         buffer.clear();
         pos = 0;
         endReached = false;
     }
 
-    void RequireInput() const
+    void RequireOpen() const
     {
-        if (mode == Mode::Closed)
+        if (!open)
             throw RuntimeError(ErrBadFileNumber);
-        if (mode != Mode::Input)
-            throw RuntimeError(ErrBadFileMode);
     }
 
     // True when a byte is available at pos; reads the next chunk when the buffer is used up.
@@ -164,15 +154,16 @@ struct SeqFile::Impl {
         return line;
     }
 
-    // One Input # field: blanks before it skipped; a quoted field runs to the closing quote,
-    // anything after that up to the separator is dropped; an unquoted one ends at a comma or
-    // a line end, a numeric one also at a blank. The separator (one comma or one line end,
-    // with blanks before it) is consumed.
+    // One Input # field: blanks before it skipped (62 when nothing follows them); a quoted
+    // field runs to the closing quote, anything after that up to the separator is dropped; an
+    // unquoted one ends at a comma or a line end, a numeric one also at a blank. The separator
+    // (one comma or one line end, with blanks before it) is consumed.
     QByteArray ReadField(bool numeric)
     {
+        // Blanks before the end of the file are no field: only what follows them decides.
+        SkipBlanks();
         if (!HasByte())
             throw RuntimeError(ErrInputPastEnd);
-        SkipBlanks();
         QByteArray field;
         if (HasByte() && Peek() == '"') {
             ++pos;
@@ -201,50 +192,17 @@ struct SeqFile::Impl {
         return field;
     }
 
-    void RequireOutput() const
-    {
-        if (mode == Mode::Closed)
-            throw RuntimeError(ErrBadFileNumber);
-        if (mode != Mode::Output)
-            throw RuntimeError(ErrBadFileMode);
-    }
-
-    void Flush()
-    {
-        if (buffer.isEmpty())
-            return;
-        errno = 0;
-        const qint64 n = file.write(buffer);
-        const int err = errno;
-        const bool complete = n == buffer.size();
-        buffer.clear(); // what failed once is not tried again on Close
-        if (!complete)
-            throw RuntimeError(IoErrorNumber(file, err));
-    }
-
-    // Closes in every case; raises the first failure of the pending write or of the close.
     void Close()
     {
-        if (mode == Mode::Closed)
+        if (!open)
             return;
-        int number = 0;
-        if (mode == Mode::Output) {
-            try {
-                Flush();
-            } catch (const RuntimeError& e) {
-                number = e.number();
-            }
-        }
         file.close();
-        if (::close(fd) != 0 && number == 0 && mode == Mode::Output)
-            number = ErrorNumberFromErrno(errno);
+        ::close(fd); // nothing was written, so nothing can be lost here
         fd = -1;
-        mode = Mode::Closed;
+        open = false;
         buffer.clear();
         pos = 0;
         endReached = false;
-        if (number != 0)
-            throw RuntimeError(number);
     }
 };
 
@@ -252,26 +210,12 @@ SeqFile::SeqFile() : d(std::make_unique<Impl>()) {}
 
 SeqFile::~SeqFile()
 {
-    try {
-        d->Close();
-    } catch (const RuntimeError&) {
-        // A file closed on the way out of a failed procedure: its error was reported already.
-    }
+    d->Close();
 }
 
 void SeqFile::OpenInput(const QString& path)
 {
-    d->Open(path, Impl::Mode::Input);
-}
-
-void SeqFile::OpenOutput(const QString& path)
-{
-    d->Open(path, Impl::Mode::Output);
-}
-
-bool SeqFile::IsOpen() const
-{
-    return d->mode != Impl::Mode::Closed;
+    d->Open(path);
 }
 
 void SeqFile::Close()
@@ -281,40 +225,31 @@ void SeqFile::Close()
 
 bool SeqFile::Eof()
 {
-    d->RequireInput();
+    d->RequireOpen();
     return !d->HasByte();
 }
 
 QString SeqFile::LineInput()
 {
-    d->RequireInput();
+    d->RequireOpen();
     return DecodeCp932(d->ReadLine());
 }
 
 QString SeqFile::InputString()
 {
-    d->RequireInput();
+    d->RequireOpen();
     return DecodeCp932(d->ReadField(false));
 }
 
 double SeqFile::InputNumber()
 {
-    d->RequireInput();
+    d->RequireOpen();
     return Val(DecodeCp932(d->ReadField(true)));
 }
 
 float SeqFile::InputSingle()
 {
     return CSng(InputNumber());
-}
-
-void SeqFile::PrintLine(const QString& text)
-{
-    d->RequireOutput();
-    d->buffer.append(EncodeCp932(text));
-    d->buffer.append("\r\n", 2);
-    if (d->buffer.size() >= kChunkBytes)
-        d->Flush();
 }
 
 } // namespace rt

@@ -1,5 +1,5 @@
 #pragma once
-// Sequential text files in the CP932 code page, with the classic statements.
+// Sequential text files in the CP932 code page, read with the classic statements.
 // Every failure raises a RuntimeError with the classic number.
 #include <QString>
 #include <memory>
@@ -15,12 +15,9 @@ public:
     SeqFile(const SeqFile&) = delete;
     SeqFile& operator=(const SeqFile&) = delete;
 
-    // Open for Input: the file must exist (53, 76, 64, 70 ...).
+    // Open for Input: the file must exist and be a plain file (53, 76, 64, 70 ...).
     void OpenInput(const QString& path);
-    // Open for Output: created or emptied.
-    void OpenOutput(const QString& path);
-    bool IsOpen() const;
-    // Closes; a failure to flush raises its error. Closing a closed file does nothing.
+    // Closes; closing a closed file does nothing.
     void Close();
 
     // True when no data remains.
@@ -33,8 +30,6 @@ public:
     double InputNumber();
     // One Input # numeric field stored into a single (6 when beyond the single range).
     float InputSingle();
-    // Print # text: the text and CR LF. Characters CP932 cannot hold are written as "?".
-    void PrintLine(const QString& text);
 
     // Longest line the reader accepts; a longer one raises ErrDeviceIo. Keeps a hostile
     // file from exhausting memory.

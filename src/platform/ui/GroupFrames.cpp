@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/GroupFrames.h"
 
 #include <QApplication>
@@ -48,16 +49,26 @@ private:
     QPixmap frame_;
 };
 
+bool FramesFromTheCopy()
+{
+    return kFrameImageWidth > 0 &&
+           QApplication::style()->name().compare(QLatin1String("fusion"), Qt::CaseInsensitive) == 0;
+}
+
+QStyle* NewFrameStyle()
+{
+    const QImage image(reinterpret_cast<const uchar*>(kFrameImagePixels), kFrameImageWidth, kFrameImageHeight,
+                       kFrameImageWidth * int(sizeof(uint32_t)), QImage::Format_ARGB32_Premultiplied);
+    return new FrameStyle(QStyleFactory::create(QStringLiteral("fusion")), QPixmap::fromImage(image));
+}
+
 // One style for all such boxes, made at the first use; null when the boxes keep their style.
 QStyle* SharedFrameStyle()
 {
     static QStyle* const style = []() -> QStyle* {
-        if (kFrameImageWidth <= 0 ||
-            QApplication::style()->name().compare(QLatin1String("fusion"), Qt::CaseInsensitive) != 0)
+        if (!FramesFromTheCopy())
             return nullptr;
-        const QImage image(reinterpret_cast<const uchar*>(kFrameImagePixels), kFrameImageWidth, kFrameImageHeight,
-                           kFrameImageWidth * int(sizeof(uint32_t)), QImage::Format_ARGB32_Premultiplied);
-        auto* made = new FrameStyle(QStyleFactory::create(QStringLiteral("fusion")), QPixmap::fromImage(image));
+        QStyle* made = NewFrameStyle();
         made->setParent(qApp); // lives as long as the application
         return made;
     }();
@@ -76,6 +87,11 @@ void DrawGroupFramesWithoutImageFiles(QWidget& root)
         boxes.prepend(self);
     for (QGroupBox* box : boxes)
         box->setStyle(style);
+}
+
+QStyle* NewApplicationStyle()
+{
+    return FramesFromTheCopy() ? NewFrameStyle() : QStyleFactory::create(QApplication::style()->name());
 }
 
 } // namespace rt

@@ -1,9 +1,16 @@
 #include "platform/MsgBox.h"
 
+#include "platform/UiScale.h"
+
 #include <QAbstractButton>
 #include <QApplication>
+#include <QIcon>
+#include <QPixmap>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QStyle>
+
+#include <cmath>
 
 namespace rt {
 namespace {
@@ -51,6 +58,40 @@ QMessageBox::Icon IconOf(int iconBits)
     }
 }
 
+QStyle::StandardPixmap PixmapOf(QMessageBox::Icon icon)
+{
+    switch (icon) {
+    case QMessageBox::Critical: return QStyle::SP_MessageBoxCritical;
+    case QMessageBox::Question: return QStyle::SP_MessageBoxQuestion;
+    case QMessageBox::Warning: return QStyle::SP_MessageBoxWarning;
+    default: return QStyle::SP_MessageBoxInformation;
+    }
+}
+
+// The box lays out its text in its font, which the windows' zoom scales; its icon comes at the
+// style's size and is drawn again here at the zoomed size, sharp at the device pixel ratio.
+void ScaleIcon(QMessageBox& box, QMessageBox::Icon icon)
+{
+    const double scale = UiScale();
+    if (scale == 1.0 || icon == QMessageBox::NoIcon)
+        return;
+    QStyle* style = box.style();
+    const int side = style->pixelMetric(QStyle::PM_MessageBoxIconSize, nullptr, &box);
+    const int zoomed = static_cast<int>(std::lround(side * scale));
+    const QIcon standard = style->standardIcon(PixmapOf(icon), nullptr, &box);
+    if (standard.isNull())
+        return;
+    const qreal ratio = box.devicePixelRatioF();
+    const QSize wanted(zoomed, zoomed);
+    QPixmap pixmap = standard.pixmap(wanted, ratio);
+    // An icon made of bitmaps gives at most its largest one.
+    if (pixmap.deviceIndependentSize().toSize() != wanted) {
+        pixmap = pixmap.scaled(wanted * ratio, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+        pixmap.setDevicePixelRatio(ratio);
+    }
+    box.setIconPixmap(pixmap);
+}
+
 } // namespace
 
 QString ProgramTitle()
@@ -71,6 +112,7 @@ int MsgBox(const QString& text, int style, const QString& title)
 
     QMessageBox box(IconOf(style & 0x70), request.title, text, QMessageBox::NoButton,
                     QApplication::activeWindow());
+    ScaleIcon(box, IconOf(style & 0x70));
     const QList<ButtonSpec> specs = ButtonsOf(style & 0x7);
     QList<QPair<QAbstractButton*, int>> buttons;
     for (const ButtonSpec& spec : specs)

@@ -1,6 +1,7 @@
 #include "platform/Surface.h"
 
 #include "platform/Raster.h"
+#include "platform/TextFit.h"
 
 #include <QFontMetrics>
 #include <QPainter>
@@ -255,15 +256,21 @@ void Surface::Print(const QString& text)
     for (;;) {
         const qsizetype end = text.indexOf(kLineEnd, from);
         const QStringView line = QStringView(text).mid(from, end < 0 ? -1 : end - from);
-        if (!line.isEmpty() && std::isfinite(currentX) && std::isfinite(currentY)
-            && std::abs(WholePixel(currentX)) < kExactRange && std::abs(WholePixel(currentY)) < kExactRange) {
+        const double x = WholePixel(currentX);
+        const double y = WholePixel(currentY);
+        // Only what can show is laid out and kept: a huge line would take long and misdraw.
+        const QStringView shown = !line.isEmpty() && std::isfinite(x) && std::isfinite(y)
+                && std::abs(x) < kExactRange && std::abs(y) < kExactRange
+            ? VisibleStart(line, font_, &image_, size_.width() - x)
+            : QStringView();
+        if (!shown.isEmpty()) {
             DrawingOp op;
             op.kind = DrawingOp::Kind::Text;
             op.colour = OpaqueRgb(foreColor);
             op.x1 = currentX;
             op.y1 = currentY;
             CompactWhenFull();
-            drawing_.AppendText(op, line.toString(), font_);
+            drawing_.AppendText(op, shown.toString(), font_);
             Changed();
         }
         currentX = 0;

@@ -6,6 +6,8 @@
 #include <QPainter>
 #include <QResizeEvent>
 
+#include <cmath>
+
 namespace rt {
 
 namespace {
@@ -54,20 +56,35 @@ void SurfaceWidget::LoopIdle()
     frame_.start();
 }
 
-void SurfaceWidget::FollowDevicePixelRatio()
+void SurfaceWidget::SetZoom(double zoom, const QRect& geometry)
 {
-    const qreal ratio = devicePixelRatioF();
-    if (ratio != surface_.devicePixelRatio())
-        surface_.Resize(surface_.size(), ratio);
+    zoom_ = std::isfinite(zoom) && zoom > 0 ? zoom : 1.0;
+    setGeometry(geometry);
+    // A hidden widget hears of its new size only when shown; the surface is ready before.
+    Follow();
+    update();
+}
+
+void SurfaceWidget::Follow()
+{
+    const QSize logical = zoom_ == 1.0 ? size()
+                                       : QSize(static_cast<int>(std::lround(width() / zoom_)),
+                                               static_cast<int>(std::lround(height() / zoom_)));
+    surface_.Resize(logical, zoom_ * devicePixelRatioF());
 }
 
 void SurfaceWidget::paintEvent(QPaintEvent* event)
 {
-    FollowDevicePixelRatio();
+    // The window may have moved to a screen of another ratio.
+    const qreal ratio = zoom_ * devicePixelRatioF();
+    if (ratio != surface_.devicePixelRatio())
+        surface_.Resize(surface_.size(), ratio);
     QPainter painter(this);
     const QImage& image = surface_.image();
-    const QRect shown(QPoint(0, 0), surface_.size());
-    painter.drawImage(QPointF(0, 0), image);
+    // One image pixel on one device pixel: the image is the widget's size in device pixels.
+    const QSizeF shownSize = QSizeF(image.size()) / devicePixelRatioF();
+    const QRect shown(QPoint(0, 0), shownSize.toSize());
+    painter.drawImage(QRectF(QPointF(0, 0), shownSize), image);
     // Whatever the surface does not cover shows its back colour.
     const QRegion rest = QRegion(event->rect()).subtracted(shown);
     for (const QRect& r : rest)
@@ -76,7 +93,7 @@ void SurfaceWidget::paintEvent(QPaintEvent* event)
 
 void SurfaceWidget::resizeEvent(QResizeEvent* event)
 {
-    surface_.Resize(event->size(), devicePixelRatioF());
+    Follow();
     QWidget::resizeEvent(event);
 }
 

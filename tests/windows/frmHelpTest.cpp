@@ -1,8 +1,9 @@
 // The help window and the help texts shipped beside the program.
-#include "test_frmLoadFixture.h"
+#include "FileDialogFixture.h"
 
 #include "files/HelpText.h"
 #include "platform/Cp932.h"
+#include "windows/LongLines.h"
 #include "windows/frmHelp.h"
 
 #include <QDir>
@@ -10,7 +11,9 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QScrollBar>
 #include <QTemporaryDir>
+#include <QTextBlock>
 #include <QTest>
 
 namespace {
@@ -127,6 +130,63 @@ TEST_F(HelpWindow, MissingFileShowsItsPathInTheBox)
         EXPECT_EQ(TextOf(help), QStringLiteral("一行目\n二行目\n三行目\n")) << "the window stays usable";
     });
     EXPECT_TRUE(boxes.shown().isEmpty());
+}
+
+// Regression: a help text of one 1 MiB line without break points froze the help window for
+// half a minute while the box laid the line out whole. The box now shows such a line in pieces
+// of a few thousand characters; none of the text is lost.
+TEST_F(HelpWindow, HugeLineWithoutBreakPointsIsShownInPieces)
+{
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const QString programFolder = folder.path() + QStringLiteral("/フィグラン");
+    ASSERT_TRUE(QDir().mkpath(programFolder));
+    // Nearly all the reader takes, and no point to break it at.
+    const QString line = QString(kMaxHelpTextChars - 100, u'A');
+    {
+        QFile usage(programFolder + QStringLiteral("/usage.txt"));
+        ASSERT_TRUE(usage.open(QIODevice::WriteOnly));
+        usage.write(rt::EncodeCp932(QStringLiteral("はじめに\r\n") + line + QStringLiteral("\r\nおわり\r\n")));
+    }
+    program.programFolder = programFolder;
+    Show([&](frmHelp& help) {
+        auto* box = Child<QPlainTextEdit>(help, "txtHelp");
+        const QString shown = box->toPlainText();
+        EXPECT_TRUE(shown.startsWith(QStringLiteral("はじめに\n") + line.left(kLongestShownLine) + QStringLiteral("\n")));
+        EXPECT_TRUE(shown.endsWith(QStringLiteral("\nおわり\n")));
+        EXPECT_TRUE(QString(shown).remove(u'\n') == QStringLiteral("はじめに") + line + QStringLiteral("おわり"))
+            << "the text shown lost or gained characters";
+        int longest = 0;
+        for (QTextBlock block = box->document()->firstBlock(); block.isValid(); block = block.next())
+            longest = std::max(longest, block.length() - 1);
+        EXPECT_EQ(longest, kLongestShownLine);
+        // The box lays out and paints what it shows.
+        box->verticalScrollBar()->setValue(box->verticalScrollBar()->maximum() / 2);
+        const QImage painted = box->viewport()->grab().toImage();
+        int ink = 0;
+        for (int y = 0; y < painted.height(); ++y)
+            for (int x = 0; x < painted.width(); ++x)
+                ink += qGray(painted.pixel(x, y)) < 128;
+        EXPECT_GT(ink, 0) << "the text box shows no text";
+        EXPECT_TRUE(help.helpText().endsWith(QStringLiteral("おわり\r\n"))) << "the text read is whole";
+    });
+}
+
+TEST(BreakLongLines, BreaksOnlyLinesBeyondTheBoundAndKeepsEveryCharacter)
+{
+    const QString pair = QString::fromUcs4(U"\U0002000B");
+    const struct {
+        QString text;
+        QString shown;
+    } cases[] = {
+        {QStringLiteral("abc\ndefg\n"), QStringLiteral("abc\ndefg\n")},
+        {QStringLiteral("abcd\n"), QStringLiteral("abcd\n")},
+        {QStringLiteral("abcdefghij\nxy"), QStringLiteral("abcd\nefgh\nij\nxy")},
+        {QStringLiteral("abc") + pair + QStringLiteral("de"), QStringLiteral("abc") + pair + QStringLiteral("\nde")},
+        {QString(), QString()},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(BreakLongLines(c.text, 4), c.shown) << c.text.toStdString();
 }
 
 // The shipped texts themselves: the code page and line ends the reader expects, and no

@@ -2,6 +2,7 @@
 #include "platform/BasicNumbers.h"
 #include "support/ErrorOf.h"
 #include "platform/RuntimeError.h"
+#include "support/DecimalCommaLocale.h"
 #include "QtPrinters.h"
 
 #include <gtest/gtest.h>
@@ -230,6 +231,28 @@ TEST(Val, AgreesWithTheCLibraryOnPlainDecimals)
         else
             EXPECT_EQ(rt::Val(QString::fromStdString(text)), expected + 0.0) << text;
     }
+}
+
+// Regression: under a decimal-comma locale (LANG=de_DE.UTF-8 and the like, which the toolkit
+// applies at start-up) Val ended in the C library's strtod and read " .8" as 0 and "1.5" as 1:
+// the first catalogue figure became one point and a typed count of 1 ran nothing.
+TEST(Val, ReadsThePointUnderADecimalCommaLocale)
+{
+    const DecimalCommaLocale locale;
+    ASSERT_TRUE(locale.active()) << locale.why();
+    for (const auto& c : kVal) {
+        const QString text = QString::fromUtf16(c.text);
+        EXPECT_EQ(rt::Val(text), c.value) << text.toStdString();
+    }
+    EXPECT_EQ(rt::Val(QStringLiteral("1,5")), 1.0) << "a comma is no decimal point in any locale";
+    EXPECT_EQ(rt::Val(QStringLiteral("9007199254740993.") + QString(900, u'0') + QStringLiteral("1")),
+              9007199254740994.0);
+    EXPECT_EQ(rt::ValTyped(QStringLiteral("１２．５")), 12.5);
+    EXPECT_EQ(ErrorOf([] { rt::Val(QStringLiteral("1.5E400")); }), rt::ErrOverflow);
+    for (const auto& c : kStrSingle)
+        EXPECT_EQ(rt::Str(c.value), QString::fromLatin1(c.text)) << c.text;
+    EXPECT_EQ(rt::Str(0.1), QStringLiteral(" .1"));
+    EXPECT_EQ(rt::Str(-12345), QStringLiteral("-12345"));
 }
 
 TEST(Val, AnyTextGivesANumberOrOverflow)

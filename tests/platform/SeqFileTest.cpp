@@ -2,6 +2,7 @@
 #include "platform/RuntimeError.h"
 #include "support/ErrorOf.h"
 #include "platform/SeqFile.h"
+#include "support/DecimalCommaLocale.h"
 #include "QtPrinters.h"
 
 #include <QDir>
@@ -88,18 +89,9 @@ TEST_F(SeqFileTest, LineInputReadsAcrossTheReadAheadBuffer)
     EXPECT_EQ(AllLines(Write(many)), expected);
 }
 
-TEST_F(SeqFileTest, ReadsAndWritesCp932)
+TEST_F(SeqFileTest, ReadsCp932Lines)
 {
-    const QString path = PathOf(QStringLiteral("三角形.usd"));
-    rt::SeqFile out;
-    out.OpenOutput(path);
-    out.PrintLine(QStringLiteral("三角形"));
-    out.PrintLine(QStringLiteral("ﾊﾞｲﾄ"));
-    out.PrintLine(QStringLiteral("C:\\x.usd"));
-    out.PrintLine(QStringLiteral("a€b"));
-    out.PrintLine(QString());
-    out.Close();
-    EXPECT_EQ(Read(path), QByteArray::fromHex("8e4f8a708c60 0d0a cadeb2c4 0d0a 433a5c782e757364 0d0a 613f62 0d0a 0d0a"));
+    const QString path = Write(QByteArray::fromHex("8e4f8a708c60 0d0a cadeb2c4 0d0a 433a5c782e757364 0d0a 613f62 0d0a 0d0a"));
     EXPECT_EQ(AllLines(path), QStringList({"三角形", "ﾊﾞｲﾄ", "C:\\x.usd", "a?b", ""}));
 }
 
@@ -108,17 +100,11 @@ TEST_F(SeqFileTest, InvalidBytesReadAsReplacementCharacters)
     EXPECT_EQ(AllLines(Write(QByteArray::fromHex("41 80 81"))), QStringList({QString::fromUtf16(u"A\uFFFD\uFFFD")}));
 }
 
-TEST_F(SeqFileTest, WritesTheTriangleFigureInFortyNineBytes)
+TEST_F(SeqFileTest, ReadsTheWorkedTriangleFigure)
 {
-    const QString path = PathOf(QStringLiteral("さんかく.usd"));
-    rt::SeqFile out;
-    out.OpenOutput(path);
-    for (const char* line : {"@A-B-C-A", "A", " 0, 0, 0", "B", " 4, 0, 0", "C", " 0, 3, 0"})
-        out.PrintLine(QString::fromLatin1(line));
-    out.Close();
-    const QByteArray bytes = Read(path);
-    EXPECT_EQ(bytes.size(), 49);
-    EXPECT_TRUE(bytes.endsWith("\r\n"));
+    const QString path = Write("@A-B-C-A\r\nA\r\n 0, 0, 0\r\nB\r\n 4, 0, 0\r\nC\r\n 0, 3, 0\r\n",
+                               QStringLiteral("さんかく.usd"));
+    EXPECT_EQ(Read(path).size(), 49);
 
     rt::SeqFile in;
     in.OpenInput(path);
@@ -130,16 +116,6 @@ TEST_F(SeqFileTest, WritesTheTriangleFigureInFortyNineBytes)
             coords.push_back(in.InputSingle());
     }
     EXPECT_EQ(coords, (std::vector<float>{0, 0, 0, 4, 0, 0, 0, 3, 0}));
-}
-
-TEST_F(SeqFileTest, OutputEmptiesAnExistingFile)
-{
-    const QString path = Write("old contents that are longer\r\n");
-    rt::SeqFile out;
-    out.OpenOutput(path);
-    out.PrintLine(QStringLiteral("new"));
-    out.Close();
-    EXPECT_EQ(Read(path), QByteArray("new\r\n"));
 }
 
 // One Input # read: a text field, or a number field with its expected value.
@@ -222,6 +198,42 @@ TEST_F(SeqFileTest, ReadingPastTheEndRaises62)
     }
 }
 
+// Regression: blanks or a tab after the last comma were read as one more field of 0, so a
+// figure file cut after y and ending in blanks loaded with z = 0.
+TEST_F(SeqFileTest, OnlyBlanksLeftBeforeTheEndRaises62)
+{
+    for (const char* bytes : {"1,2, ", "1,2,\t", "1,2, \t  \t", "   "}) {
+        rt::SeqFile file;
+        file.OpenInput(Write(bytes));
+        if (bytes[0] == '1') {
+            EXPECT_EQ(file.InputNumber(), 1.0) << bytes;
+            EXPECT_EQ(file.InputNumber(), 2.0) << bytes;
+        }
+        EXPECT_EQ(ErrorOf([&] { file.InputNumber(); }), rt::ErrInputPastEnd) << bytes;
+        EXPECT_EQ(ErrorOf([&] { file.InputString(); }), rt::ErrInputPastEnd) << bytes;
+        file.Close();
+    }
+    // A blank line before more data is still an empty field.
+    rt::SeqFile file;
+    file.OpenInput(Write("1\r\n \t\r\n2"));
+    EXPECT_EQ(file.InputNumber(), 1.0);
+    EXPECT_EQ(file.InputNumber(), 0.0);
+    EXPECT_EQ(file.InputNumber(), 2.0);
+    EXPECT_TRUE(file.Eof());
+}
+
+// Regression: Input # read its numbers through the C library, so under a decimal-comma locale
+// " .8" came back as 0.
+TEST_F(SeqFileTest, InputReadsThePointUnderADecimalCommaLocale)
+{
+    const DecimalCommaLocale locale;
+    ASSERT_TRUE(locale.active()) << locale.why();
+    rt::SeqFile file;
+    file.OpenInput(Write(" .8,-1.5, 2.25E+1\r\n-.25 1.5\r\n"));
+    for (const float expected : {0.8f, -1.5f, 22.5f, -0.25f, 1.5f})
+        EXPECT_EQ(file.InputSingle(), expected);
+}
+
 TEST_F(SeqFileTest, InputSingleOverflowsBeyondTheSingleRange)
 {
     rt::SeqFile file;
@@ -255,96 +267,38 @@ TEST_F(SeqFileTest, OpenRaisesTheClassicNumbers)
     ASSERT_TRUE(QDir(dir_.path()).mkdir(QStringLiteral("フォルダ")));
     struct OpenCase {
         QString path;
-        bool output;
         int error;
     };
     const OpenCase cases[] = {
-        {PathOf(QStringLiteral("ない.usd")), false, rt::ErrFileNotFound},
-        {PathOf(QStringLiteral("ないフォルダ/ない.usd")), false, rt::ErrPathNotFound},
-        {PathOf(QStringLiteral("ないフォルダ/ない.usd")), true, rt::ErrPathNotFound},
-        {PathOf(QStringLiteral("ファイル.usd/中.usd")), false, rt::ErrPathNotFound},
-        {PathOf(QStringLiteral("ファイル.usd/中.usd")), true, rt::ErrPathNotFound},
-        {PathOf(QStringLiteral("フォルダ")), false, rt::ErrPermissionDenied},
-        {PathOf(QStringLiteral("フォルダ")), true, rt::ErrPermissionDenied},
-        {PathOf(QString(300, u'長')), false, rt::ErrBadFileName},
-        {PathOf(QString(300, u'長')), true, rt::ErrBadFileName},
-        {PathOf(QStringLiteral("a") + QChar(u'\0') + QStringLiteral("b")), false, rt::ErrBadFileName},
-        {QString(), false, rt::ErrFileNotFound},
+        {PathOf(QStringLiteral("ない.usd")), rt::ErrFileNotFound},
+        {PathOf(QStringLiteral("ないフォルダ/ない.usd")), rt::ErrPathNotFound},
+        {PathOf(QStringLiteral("ファイル.usd/中.usd")), rt::ErrPathNotFound},
+        {PathOf(QStringLiteral("フォルダ")), rt::ErrPermissionDenied},
+        {PathOf(QString(300, u'長')), rt::ErrBadFileName},
+        {PathOf(QStringLiteral("a") + QChar(u'\0') + QStringLiteral("b")), rt::ErrBadFileName},
+        {QString(), rt::ErrFileNotFound},
     };
     for (const auto& c : cases) {
         rt::SeqFile file;
-        EXPECT_EQ(ErrorOf([&] { c.output ? file.OpenOutput(c.path) : file.OpenInput(c.path); }), c.error)
-            << c.path.toStdString() << (c.output ? " (output)" : " (input)");
-        EXPECT_FALSE(file.IsOpen());
+        EXPECT_EQ(ErrorOf([&] { file.OpenInput(c.path); }), c.error) << c.path.toStdString();
+        EXPECT_EQ(ErrorOf([&] { file.Eof(); }), rt::ErrBadFileNumber) << "a failed open leaves the file closed";
     }
-    EXPECT_FALSE(QFileInfo::exists(PathOf(QString(300, u'長'))));
 }
 
-TEST_F(SeqFileTest, ReadOnlyFileCannotBeWritten)
-{
-    if (::geteuid() == 0)
-        GTEST_SKIP() << "the super-user may write any file";
-    const QString path = Write("x");
-    QFile::setPermissions(path, QFileDevice::ReadOwner);
-    rt::SeqFile file;
-    EXPECT_EQ(ErrorOf([&] { file.OpenOutput(path); }), rt::ErrPermissionDenied);
-}
-
-TEST_F(SeqFileTest, StatementsCheckTheFileAndItsMode)
+TEST_F(SeqFileTest, StatementsCheckThatTheFileIsOpen)
 {
     rt::SeqFile file;
     EXPECT_EQ(ErrorOf([&] { file.LineInput(); }), rt::ErrBadFileNumber);
-    EXPECT_EQ(ErrorOf([&] { file.PrintLine(QStringLiteral("x")); }), rt::ErrBadFileNumber);
+    EXPECT_EQ(ErrorOf([&] { file.InputString(); }), rt::ErrBadFileNumber);
     EXPECT_EQ(ErrorOf([&] { file.Eof(); }), rt::ErrBadFileNumber);
     file.Close(); // closing a closed file does nothing
 
     const QString path = Write("x\r\n");
     file.OpenInput(path);
     EXPECT_EQ(ErrorOf([&] { file.OpenInput(path); }), rt::ErrFileAlreadyOpen);
-    EXPECT_EQ(ErrorOf([&] { file.PrintLine(QStringLiteral("x")); }), rt::ErrBadFileMode);
     EXPECT_EQ(file.LineInput(), QStringLiteral("x")); // the first open is still in force
     file.Close();
-    file.OpenOutput(path);
-    EXPECT_EQ(ErrorOf([&] { file.LineInput(); }), rt::ErrBadFileMode);
-    file.Close();
-    EXPECT_FALSE(file.IsOpen());
-}
-
-TEST_F(SeqFileTest, CloseReportsAFullDisk)
-{
-    if (!QFileInfo::exists(QStringLiteral("/dev/full")))
-        GTEST_SKIP() << "no /dev/full";
-    rt::SeqFile file;
-    file.OpenOutput(QStringLiteral("/dev/full"));
-    file.PrintLine(QStringLiteral("三角形"));
-    EXPECT_EQ(ErrorOf([&] { file.Close(); }), rt::ErrDiskFull);
-    EXPECT_FALSE(file.IsOpen());
-
-    // A large write fails already in Print #; the failed bytes are not tried again on Close.
-    file.OpenOutput(QStringLiteral("/dev/full"));
-    const QString line(1000, u'x');
-    int error = 0;
-    for (int i = 0; i < 100 && error == 0; ++i)
-        error = ErrorOf([&] { file.PrintLine(line); });
-    EXPECT_EQ(error, rt::ErrDiskFull);
-    EXPECT_EQ(ErrorOf([&] { file.Close(); }), 0);
-    EXPECT_FALSE(file.IsOpen());
-}
-
-TEST_F(SeqFileTest, DestructorClosesWithoutRaising)
-{
-    const QString path = PathOf(QStringLiteral("途中.usd"));
-    {
-        rt::SeqFile file;
-        file.OpenOutput(path);
-        file.PrintLine(QStringLiteral("written"));
-    }
-    EXPECT_EQ(Read(path), QByteArray("written\r\n"));
-    {
-        rt::SeqFile file;
-        file.OpenOutput(QStringLiteral("/dev/full"));
-        file.PrintLine(QStringLiteral("lost"));
-    } // the failure of the last flush is swallowed
+    EXPECT_EQ(ErrorOf([&] { file.Eof(); }), rt::ErrBadFileNumber);
 }
 
 } // namespace

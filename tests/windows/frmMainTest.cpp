@@ -11,6 +11,7 @@
 #include "platform/Cp932.h"
 #include "platform/Palette.h"
 #include "platform/Surface.h"
+#include "support/DecimalCommaLocale.h"
 #include "support/ModalDriver.h"
 #include "windows/FileMessages.h"
 #include "windows/frmIdou.h"
@@ -133,6 +134,25 @@ TEST_F(MainWindowTest, StartUpDrawsTheFirstCatalogueFigureOverTheThreeDimensiona
     EXPECT_EQ(TextPixelsInRows(*window, 0, 15), 0);
     EXPECT_GT(TextPixelsInRows(*window, 16, 31), 0);
     EXPECT_EQ(window->shiki().image(), PanelShowing(QStringLiteral("立方体")));
+}
+
+// Regression: with LANG=de_DE.UTF-8 the first catalogue figure, the cube, was drawn as one
+// point at the origin and the display switched to two dimensions.
+TEST_F(MainWindowTest, StartUpUnderADecimalCommaLocaleShowsTheCubeInThreeDimensions)
+{
+    Program stored;
+    ASSERT_TRUE(LoadFigure(stored, QDir(program.programFolder).filePath(QStringLiteral("cube.dat")), {}));
+    const QImage drawn = Canvas();
+
+    const DecimalCommaLocale locale;
+    ASSERT_TRUE(locale.active()) << locale.why();
+    StartOn(qEnvironmentVariable("FIGURAN_DATA"));
+    EXPECT_TRUE(boxes.shown().isEmpty());
+    EXPECT_EQ(program.state.displayMode, 3);
+    EXPECT_TRUE(Option(*window, "opt3D")->isChecked());
+    ASSERT_EQ(program.figure.vertexCount, stored.figure.vertexCount);
+    EXPECT_TRUE(SameVertices(program.figure, stored.figure));
+    EXPECT_EQ(Canvas(), drawn);
 }
 
 TEST_F(MainWindowTest, StartUpShowsTheWindowCentredWithItsCaption)
@@ -394,6 +414,32 @@ TEST_F(MainWindowTest, ClickingAnotherEntryLoadsDrawsAndNamesIt)
     ClickEntry(list, row);
     EXPECT_TRUE(SameVertices(program.figure, stored.figure));
     EXPECT_EQ(Canvas(), FreshDrawing(program, true));
+}
+
+// Regression: a catalogue title of hundreds of thousands of characters was laid out whole on the
+// report panel: a million characters came out as two rows of glyphs, and on some systems
+// 400,000 turned the main window black. The panel now shows the title's start as a short
+// title would, and the window paints.
+TEST_F(MainWindowTest, HugeCatalogueTitleShowsItsStartAndTheWindowStillPaints)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString folder = dir.filePath(QStringLiteral("図形集"));
+    ASSERT_TRUE(QDir().mkpath(folder));
+    const QString title = QString(1'000'000, u'A');
+    WriteCp932(QDir(folder).filePath(QStringLiteral("index.ind")), title + QStringLiteral(",cube\r\n"));
+    ASSERT_TRUE(QFile::copy(QDir(program.programFolder).filePath(QStringLiteral("cube.dat")),
+                            QDir(folder).filePath(QStringLiteral("cube.dat"))));
+    StartOn(folder);
+    ASSERT_EQ(program.figure.vertexCount, 8);
+    EXPECT_EQ(window->shiki().image(), PanelShowing(title.left(200)));
+
+    const QImage shown = window->grab().toImage();
+    int black = 0;
+    for (int y = 0; y < shown.height(); ++y)
+        for (int x = 0; x < shown.width(); ++x)
+            black += (shown.pixel(x, y) & 0xFFFFFFu) == 0;
+    EXPECT_LT(black, shown.width() * shown.height() / 4) << "the window is mostly black";
 }
 
 TEST_F(MainWindowTest, EntryWithoutItsFigureFileChangesNothing)

@@ -2,12 +2,13 @@
 // file that vanishes between listing and click, a file replaced while the load dialog is open,
 // a catalogue that names a missing figure. Each is told with its message, and no file is lost.
 #include "MainWindowFixture.h"
-#include "test_frmLoadFixture.h"
+#include "FileDialogFixture.h"
 
 #include "files/FigureFile.h"
 #include "model/Messages.h"
 #include "platform/Cp932.h"
 #include "platform/MsgBox.h"
+#include "support/SmallDisk.h"
 #include "windows/ClickList.h"
 #include "windows/frmEdit.h"
 #include "windows/frmLoad.h"
@@ -17,10 +18,7 @@
 #include <QClipboard>
 #include <QDir>
 #include <QFile>
-#include <cerrno>
 #include <cstdio>
-#include <cstring>
-#include <sys/mount.h>
 #include <unistd.h>
 
 namespace {
@@ -28,54 +26,6 @@ namespace {
 const QByteArray kFlatTriangle = QByteArrayLiteral("@A-B-C-A\r\nA\r\n 0, 0, 0\r\nB\r\n 4, 0, 0\r\nC\r\n 0, 3, 0\r\n");
 const QByteArray kSolidSegment = QByteArrayLiteral("@A-B\r\nA\r\n .8,-1, 0\r\nB\r\n-.25, 1.5, 2\r\n");
 const QByteArray kOldFile = QByteArrayLiteral("@A-B\r\nA\r\n 9, 9, 9\r\nB\r\n 8, 8, 8\r\n");
-
-// A file system of 64 KiB of its own (tmpfs), mounted on a folder for the life of the object.
-// Mounting needs root with the right to mount (CAP_SYS_ADMIN); without it mounted() is false.
-class SmallDisk {
-public:
-    explicit SmallDisk(const QString& folder) : folder_(folder), native_(QFile::encodeName(folder))
-    {
-        if (!QDir().mkpath(folder)) {
-            reason_ = "cannot create the mount point";
-            return;
-        }
-        if (::mount("tmpfs", native_.constData(), "tmpfs", MS_NOSUID | MS_NODEV | MS_NOEXEC, "size=64k,mode=0700") != 0) {
-            reason_ = std::string("cannot mount a small tmpfs (") + std::strerror(errno) +
-                      "); the full-disk cases need root with CAP_SYS_ADMIN";
-            return;
-        }
-        mounted_ = true;
-    }
-    ~SmallDisk()
-    {
-        if (mounted_)
-            ::umount2(native_.constData(), MNT_DETACH);
-    }
-    SmallDisk(const SmallDisk&) = delete;
-    SmallDisk& operator=(const SmallDisk&) = delete;
-
-    bool mounted() const { return mounted_; }
-    const std::string& reason() const { return reason_; }
-
-    // Fills every free byte with one filler file.
-    void Fill()
-    {
-        QFile filler(folder_ + QStringLiteral("/詰め物"));
-        ASSERT_TRUE(filler.open(QIODevice::WriteOnly | QIODevice::Unbuffered));
-        const QByteArray block(4096, 'x');
-        while (filler.write(block) == block.size()) {
-        }
-        while (filler.write("x", 1) == 1) {
-        }
-    }
-    void Free() { ASSERT_TRUE(QFile::remove(folder_ + QStringLiteral("/詰め物"))); }
-
-private:
-    QString folder_;
-    QByteArray native_;
-    bool mounted_ = false;
-    std::string reason_;
-};
 
 // Replaces path by the given bytes the way an editor's save does: a new file renamed over it.
 void ReplaceAtOnce(const QString& path, const QByteArray& bytes)

@@ -1,6 +1,6 @@
 // The vertex editor, driven through the real main window's 編集 button.
 #include "MainWindowFixture.h"
-#include "test_frmLoadFixture.h"
+#include "FileDialogFixture.h"
 
 #include "display/ReportPanel.h"
 #include "model/Messages.h"

@@ -4,6 +4,7 @@
 #include "display/ReportPanel.h"
 #include "model/Messages.h"
 #include "platform/Yield.h"
+#include "support/DecimalCommaLocale.h"
 #include "windows/frmIdou.h"
 
 #include <QApplication>
@@ -151,6 +152,23 @@ TEST_F(IdouDialog, FullWidthDistanceMovesByItsValue)
     EXPECT_EQ(program.state.kyori.x, 2.0f);
     EXPECT_EQ(At(1).x, 4.0f);
     EXPECT_EQ(Panel(), PanelWith({QStringLiteral("平行移動( 2, 0, 0)")}));
+}
+
+// Regression: under a decimal-comma locale every typed number read as 0, so 回数 "1" ran
+// nothing and a distance of 0.5 was refused as a zero translation.
+TEST_F(IdouDialog, TypedNumbersReadTheSameUnderADecimalCommaLocale)
+{
+    UseTriangle();
+    const DecimalCommaLocale locale;
+    ASSERT_TRUE(locale.active()) << locale.why();
+    const int drawsBefore = Draws();
+    Run("optYjiku", QStringLiteral("0.5"), QStringLiteral("1"));
+    EXPECT_TRUE(boxes.shown().isEmpty());
+    EXPECT_EQ(program.state.kyori.y, 0.5f);
+    EXPECT_EQ(program.state.iCount, 1.0f);
+    EXPECT_EQ(Draws() - drawsBefore, 1);
+    EXPECT_TRUE(SameVertex(At(2), Vertex{0, 3.5f, 0}));
+    EXPECT_EQ(Panel(), PanelWith({QStringLiteral("平行移動( 0, .5, 0)")}));
 }
 
 struct OverflowCase {

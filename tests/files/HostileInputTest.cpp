@@ -215,32 +215,28 @@ TEST_F(HostileInput, NamedPipeAsFigureFileDoesNotHang)
     ExpectSameFigure(program_.figure, before_);
 }
 
-TEST_F(HostileInput, NamedPipeIsRefusedByTheSequentialFileInBothModes)
+TEST_F(HostileInput, NamedPipeIsRefusedByTheSequentialFile)
 {
     const QString path = dir_.file(QStringLiteral("管.txt"));
     const QByteArray native = QFile::encodeName(path);
     ASSERT_EQ(::mkfifo(native.constData(), 0600), 0);
-    // Input: the pipe opens and is refused (70). Output: with no reader there is no device (68).
-    for (const auto& [output, expected] : {std::pair{false, rt::ErrPermissionDenied}, std::pair{true, rt::ErrDeviceUnavailable}}) {
-        SCOPED_TRACE(output ? "output" : "input");
-        int number = 0;
-        const bool finished = FinishesInTime(
-            [&] {
-                rt::SeqFile file;
-                try {
-                    output ? file.OpenOutput(path) : file.OpenInput(path);
-                } catch (const rt::RuntimeError& e) {
-                    number = e.number();
-                }
-            },
-            [&] {
-                const int other = ::open(native.constData(), (output ? O_RDONLY : O_WRONLY) | O_NONBLOCK);
-                if (other >= 0)
-                    ::close(other);
-            });
-        ASSERT_TRUE(finished) << "opening a named pipe waited for the other end";
-        EXPECT_EQ(number, expected);
-    }
+    int number = 0;
+    const bool finished = FinishesInTime(
+        [&] {
+            rt::SeqFile file;
+            try {
+                file.OpenInput(path);
+            } catch (const rt::RuntimeError& e) {
+                number = e.number();
+            }
+        },
+        [&] {
+            const int other = ::open(native.constData(), O_WRONLY | O_NONBLOCK);
+            if (other >= 0)
+                ::close(other);
+        });
+    ASSERT_TRUE(finished) << "opening a named pipe waited for the other end";
+    EXPECT_EQ(number, rt::ErrPermissionDenied);
 }
 
 // A device in place of a figure (here the endless zero device) is refused before reading.

@@ -2,6 +2,7 @@
 #include "platform/FileInfo.h"
 #include "support/ErrorOf.h"
 #include "platform/RuntimeError.h"
+#include "support/DecimalCommaLocale.h"
 #include "QtPrinters.h"
 
 #include <QCoreApplication>
@@ -44,6 +45,18 @@ TEST(FileInfo, FormatsInLocalTime24Hours)
     EXPECT_EQ(rt::FormatTime(morning), QStringLiteral("07:05:00"));
     EXPECT_EQ(rt::FormatTime(QDateTime(QDate(2024, 1, 2), QTime(23, 59, 58))), QStringLiteral("23:59:58"));
     EXPECT_EQ(rt::FormatTime(morning.toUTC()), QStringLiteral("07:05:00"));
+}
+
+TEST(FileInfo, FormatsWithAsciiDigitsInEveryLocale)
+{
+    const DecimalCommaLocale locale;
+    ASSERT_TRUE(locale.active()) << locale.why();
+    const QDateTime when(QDate(2000, 12, 15), QTime(10, 20, 30));
+    for (const QLocale& user : {QLocale(QLocale::German, QLocale::Germany), QLocale(QLocale::Arabic, QLocale::Egypt)}) {
+        QLocale::setDefault(user);
+        EXPECT_EQ(rt::FormatDate(when), QStringLiteral("00/12/15")) << user.name().toStdString();
+        EXPECT_EQ(rt::FormatTime(when), QStringLiteral("10:20:30")) << user.name().toStdString();
+    }
 }
 
 TEST(FileInfo, RaisesLikeOpen)

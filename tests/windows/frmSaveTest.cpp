@@ -1,5 +1,5 @@
 // The save dialog: names, the overwrite question, failed writes and what the window shows.
-#include "test_frmLoadFixture.h"
+#include "FileDialogFixture.h"
 
 #include "model/Messages.h"
 #include "platform/MsgBox.h"
@@ -172,29 +172,23 @@ TEST_F(SaveDialog, FolderRemovedAfterItWasListedIsReported)
     EXPECT_FALSE(QFileInfo::exists(folder));
 }
 
-// Files may grow only to a few bytes while it lives; writes beyond fail instead of raising
-// the signal that would end the test program.
+// Files may grow only to a few bytes while it lives. Writes beyond fail instead of raising the
+// signal that would end the test program, since it sets itself up as the program does.
 class FileSizeLimit {
 public:
     explicit FileSizeLimit(rlim_t bytes)
     {
         getrlimit(RLIMIT_FSIZE, &old_);
-        previous_ = std::signal(SIGXFSZ, SIG_IGN);
         rlimit limit = old_;
         limit.rlim_cur = bytes;
         setrlimit(RLIMIT_FSIZE, &limit);
     }
-    ~FileSizeLimit()
-    {
-        setrlimit(RLIMIT_FSIZE, &old_);
-        std::signal(SIGXFSZ, previous_);
-    }
+    ~FileSizeLimit() { setrlimit(RLIMIT_FSIZE, &old_); }
     FileSizeLimit(const FileSizeLimit&) = delete;
     FileSizeLimit& operator=(const FileSizeLimit&) = delete;
 
 private:
     rlimit old_{};
-    void (*previous_)(int) = nullptr;
 };
 
 TEST_F(SaveDialog, FailedWriteLeavesTheOldFileAsItWasAndNothingHalfWritten)
@@ -211,7 +205,7 @@ TEST_F(SaveDialog, FailedWriteLeavesTheOldFileAsItWasAndNothingHalfWritten)
     });
     EXPECT_TRUE(closed);
     ASSERT_EQ(boxes.shown().size(), 2);
-    EXPECT_EQ(boxes.shown()[1].text, QStringLiteral(" 57書き込みエラーです"));
+    EXPECT_EQ(boxes.shown()[1].text, QStringLiteral(" 61書き込みエラーです"));
     EXPECT_EQ(boxes.shown()[1].style, rt::MbOkOnly);
     EXPECT_EQ(ReadBytes(path), kOldText.toLatin1());
     EXPECT_EQ(EntriesOfFolder(), QStringList{QStringLiteral("三角形.usd")});
