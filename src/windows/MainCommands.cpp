@@ -11,6 +11,10 @@
 const std::vector<MainCommand>& MainCommands()
 {
     static const std::vector<MainCommand> kCommands = {
+        {"actUndo", u"元に戻す", "Ctrl+Z", &frmMain::Undo},
+        {"actRedo", u"やり直し", "Ctrl+Y;Ctrl+Shift+Z", &frmMain::Redo},
+        {"actKiroku", u"記録…", "Ctrl+L", &frmMain::ShowKiroku, true},
+        {"actRedraw", u"軌跡を再描画", "Ctrl+R", &frmMain::RedrawTrace},
     };
     return kCommands;
 }

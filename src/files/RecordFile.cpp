@@ -1,0 +1,9 @@
+#include "files/RecordFile.h"
+
+#include "files/SaveFile.h"
+#include "model/LessonRecord.h"
+
+Outcome WriteRecordCsv(const LessonRecord& record, const QString& path)
+{
+    return SaveFileBytes(path, RecordCsvBytes(record));
+}

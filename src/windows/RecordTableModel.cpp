@@ -1,0 +1,114 @@
+#include "windows/RecordTableModel.h"
+
+#include "model/LessonRecord.h"
+#include "windows/LessonRecorder.h"
+
+#include <algorithm>
+
+RecordTableModel::RecordTableModel(LessonRecorder& lesson, QObject* parent)
+    : QAbstractTableModel(parent), lesson_(lesson)
+{
+    rows_ = lesson_.record().size();
+    vertexColumns_ = VertexColumnsNeeded();
+    connect(&lesson_, &LessonRecorder::positionAdded, this, &RecordTableModel::PositionAdded);
+    connect(&lesson_, &LessonRecorder::lastPositionChanged, this, &RecordTableModel::LastPositionChanged);
+    connect(&lesson_, &LessonRecorder::recordReplaced, this, &RecordTableModel::Replaced);
+}
+
+int RecordTableModel::VertexColumnsNeeded() const
+{
+    const LessonRecord& record = lesson_.record();
+    int columns = 0;
+    for (int i = 0; i < record.size(); ++i)
+        columns = std::max(columns, record.at(i).vertexCount);
+    return columns;
+}
+
+int RecordTableModel::rowCount(const QModelIndex& parent) const
+{
+    return parent.isValid() ? 0 : rows_;
+}
+
+int RecordTableModel::columnCount(const QModelIndex& parent) const
+{
+    return parent.isValid() ? 0 : kFirstVertexColumn + vertexColumns_;
+}
+
+QVariant RecordTableModel::data(const QModelIndex& index, int role) const
+{
+    if (!index.isValid() || index.row() >= rows_ || index.row() >= lesson_.record().size())
+        return {};
+    const RecordedPosition& position = lesson_.record().at(index.row());
+    switch (role) {
+    case Qt::DisplayRole:
+        if (index.column() == kNumberColumn)
+            return QString::number(position.number);
+        if (index.column() == kOperationColumn)
+            return OperationText(position);
+        return VertexCellText(position, index.column() - kFirstVertexColumn, decimals_);
+    case Qt::ToolTipRole:
+        return RecordRowToolTip(position);
+    case Qt::TextAlignmentRole:
+        if (index.column() == kNumberColumn)
+            return QVariant::fromValue(Qt::AlignRight | Qt::AlignVCenter);
+        return {};
+    default:
+        return {};
+    }
+}
+
+QVariant RecordTableModel::headerData(int section, Qt::Orientation orientation, int role) const
+{
+    if (orientation != Qt::Horizontal || role != Qt::DisplayRole)
+        return QAbstractTableModel::headerData(section, orientation, role);
+    if (section == kNumberColumn)
+        return QStringLiteral("番号");
+    if (section == kOperationColumn)
+        return QStringLiteral("操作");
+    return VertexName(section - kFirstVertexColumn);
+}
+
+void RecordTableModel::SetDecimals(int decimals)
+{
+    decimals = std::clamp(decimals, kFewestDecimals, kMostDecimals);
+    if (decimals == decimals_)
+        return;
+    decimals_ = decimals;
+    if (rows_ > 0 && vertexColumns_ > 0)
+        emit dataChanged(index(0, kFirstVertexColumn), index(rows_ - 1, columnCount() - 1), {Qt::DisplayRole});
+}
+
+void RecordTableModel::PositionAdded()
+{
+    const LessonRecord& record = lesson_.record();
+    if (record.size() != rows_ + 1) {
+        // The oldest positions went: everything moved up.
+        Replaced();
+        return;
+    }
+    const int needed = std::max(vertexColumns_, record.last().vertexCount);
+    if (needed > vertexColumns_) {
+        beginInsertColumns({}, kFirstVertexColumn + vertexColumns_, kFirstVertexColumn + needed - 1);
+        vertexColumns_ = needed;
+        endInsertColumns();
+    }
+    beginInsertRows({}, rows_, rows_);
+    ++rows_;
+    endInsertRows();
+    emit newestChanged();
+}
+
+void RecordTableModel::LastPositionChanged()
+{
+    if (rows_ > 0)
+        emit dataChanged(index(rows_ - 1, kOperationColumn), index(rows_ - 1, kOperationColumn), {Qt::DisplayRole});
+}
+
+void RecordTableModel::Replaced()
+{
+    beginResetModel();
+    rows_ = lesson_.record().size();
+    vertexColumns_ = VertexColumnsNeeded();
+    endResetModel();
+    emit newestChanged();
+}

@@ -1,0 +1,100 @@
+#include "windows/UndoHistory.h"
+
+#include <cstring>
+
+namespace {
+
+// A drawing operation with its share of the texts and fonts of the list.
+constexpr size_t kBytesPerOp = 64;
+
+size_t FigureBytes(const FigureStore& figure)
+{
+    return sizeof(FigureStore) + static_cast<size_t>(figure.wire.size() + figure.savedWire.size()) * sizeof(QChar);
+}
+
+size_t DrawingBytes(const rt::DrawingList& before, const rt::DrawingList& after)
+{
+    // A list that grew shares the operations it had; one that shrank was cleared and begun anew.
+    const int added = after.size() >= before.size() ? after.size() - before.size() : after.size();
+    size_t bytes = static_cast<size_t>(added) * kBytesPerOp;
+    if (!after.base().isNull() && after.base().cacheKey() != before.base().cacheKey())
+        bytes += static_cast<size_t>(after.base().sizeInBytes());
+    return bytes;
+}
+
+} // namespace
+
+bool SameFigureStore(const FigureStore& a, const FigureStore& b)
+{
+    return a.vertexCount == b.vertexCount && a.savedCount == b.savedCount && a.wire == b.wire &&
+           a.savedWire == b.savedWire && std::memcmp(a.vertices.data(), b.vertices.data(), sizeof(VertexTable)) == 0 &&
+           std::memcmp(a.savedVertices.data(), b.savedVertices.data(), sizeof(VertexTable)) == 0;
+}
+
+size_t AddedBytes(const Moment& before, const Moment& after)
+{
+    size_t bytes = 2 * sizeof(Moment);
+    if (after.figure != before.figure)
+        bytes += FigureBytes(*after.figure);
+    bytes += before.record.IsPrefixOf(after.record) ? after.record.bytes() - before.record.bytes() : after.record.bytes();
+    bytes += DrawingBytes(before.cood.drawing, after.cood.drawing);
+    bytes += DrawingBytes(before.shiki.drawing, after.shiki.drawing);
+    return bytes;
+}
+
+void UndoHistory::Push(Moment before, Moment after)
+{
+    DropRedoable();
+    size_t bytes = sizeof(Entry);
+    if (!entries_.empty() && SameFigureStore(*before.figure, *entries_.back().after.figure))
+        before.figure = entries_.back().after.figure;
+    else
+        bytes += FigureBytes(*before.figure);
+    if (SameFigureStore(*after.figure, *before.figure))
+        after.figure = before.figure;
+    bytes += AddedBytes(before, after);
+    entries_.push_back(Entry{std::move(before), std::move(after), bytes});
+    bytes_ += bytes;
+    cursor_ = entries_.size();
+    while (entries_.size() > 1 && (entries_.size() > static_cast<size_t>(kMostActions) || bytes_ > kMostBytes))
+        DropOldest();
+}
+
+const Moment* UndoHistory::Undo()
+{
+    if (cursor_ == 0)
+        return nullptr;
+    --cursor_;
+    return &entries_[cursor_].before;
+}
+
+const Moment* UndoHistory::Redo()
+{
+    if (cursor_ == entries_.size())
+        return nullptr;
+    ++cursor_;
+    return &entries_[cursor_ - 1].after;
+}
+
+void UndoHistory::Clear()
+{
+    entries_.clear();
+    cursor_ = 0;
+    bytes_ = 0;
+}
+
+void UndoHistory::DropRedoable()
+{
+    while (entries_.size() > cursor_) {
+        bytes_ -= entries_.back().bytes;
+        entries_.pop_back();
+    }
+}
+
+void UndoHistory::DropOldest()
+{
+    bytes_ -= entries_.front().bytes;
+    entries_.pop_front();
+    if (cursor_ > 0)
+        --cursor_;
+}
