@@ -4,6 +4,8 @@
 #include "model/Program.h"
 #include "platform/Surface.h"
 
+#include <algorithm>
+
 LessonRecorder::LessonRecorder(LessonSurfaces surfaces, QObject* parent)
     : QObject(parent), surfaces_(std::move(surfaces))
 {
@@ -185,6 +187,15 @@ void LessonRecorder::EndHighlight()
     const rt::SurfaceState state = std::move(*beforeHighlight_);
     beforeHighlight_.reset();
     surfaces_.cood.Restore(state);
+}
+
+void LessonRecorder::SetDecimals(int decimals)
+{
+    decimals = std::clamp(decimals, kFewestDecimals, kMostDecimals);
+    if (decimals == decimals_)
+        return;
+    decimals_ = decimals;
+    emit decimalsChanged(decimals_);
 }
 
 void LessonRecorder::ForgetHistory()

@@ -63,6 +63,10 @@ public:
     bool highlighting() const { return beforeHighlight_.has_value(); }
     // Forgets every undoable action (start-up ends with it).
     void ForgetHistory();
+    // The decimals the step table rounds the coordinates to (0 to 4, 2 at start; not saved).
+    // A printout of the table rounds as the window shows: RecordTableRows(record(), decimals()).
+    void SetDecimals(int decimals);
+    int decimals() const { return decimals_; }
 
     const LessonRecord& record() const { return record_; }
     const UndoHistory& history() const { return history_; }
@@ -80,6 +84,7 @@ signals:
     void actionStarting();
     // What can be undone or redone changed.
     void historyChanged();
+    void decimalsChanged(int decimals);
 
 private:
     Moment Capture() const;
@@ -96,5 +101,6 @@ private:
     bool added_ = false;           // the running action added positions
     bool redrawPending_ = false;
     bool coloured_ = false;
+    int decimals_ = 2;
     std::optional<rt::SurfaceState> beforeHighlight_;
 };

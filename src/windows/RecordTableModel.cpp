@@ -13,6 +13,7 @@ RecordTableModel::RecordTableModel(LessonRecorder& lesson, QObject* parent)
     connect(&lesson_, &LessonRecorder::positionAdded, this, &RecordTableModel::PositionAdded);
     connect(&lesson_, &LessonRecorder::lastPositionChanged, this, &RecordTableModel::LastPositionChanged);
     connect(&lesson_, &LessonRecorder::recordReplaced, this, &RecordTableModel::Replaced);
+    connect(&lesson_, &LessonRecorder::decimalsChanged, this, &RecordTableModel::DecimalsChanged);
 }
 
 int RecordTableModel::VertexColumnsNeeded() const
@@ -45,7 +46,7 @@ QVariant RecordTableModel::data(const QModelIndex& index, int role) const
             return QString::number(position.number);
         if (index.column() == kOperationColumn)
             return OperationText(position);
-        return VertexCellText(position, index.column() - kFirstVertexColumn, decimals_);
+        return VertexCellText(position, index.column() - kFirstVertexColumn, lesson_.decimals());
     case Qt::ToolTipRole:
         return RecordRowToolTip(position);
     case Qt::TextAlignmentRole:
@@ -68,12 +69,8 @@ QVariant RecordTableModel::headerData(int section, Qt::Orientation orientation, 
     return VertexName(section - kFirstVertexColumn);
 }
 
-void RecordTableModel::SetDecimals(int decimals)
+void RecordTableModel::DecimalsChanged()
 {
-    decimals = std::clamp(decimals, kFewestDecimals, kMostDecimals);
-    if (decimals == decimals_)
-        return;
-    decimals_ = decimals;
     if (rows_ > 0 && vertexColumns_ > 0)
         emit dataChanged(index(0, kFirstVertexColumn), index(rows_ - 1, columnCount() - 1), {Qt::DisplayRole});
 }

@@ -1,6 +1,7 @@
 #pragma once
 // The lesson record as the rows of the 記録 window's table: number, operation, one column per
-// vertex; the exact values as each row's tool tip. Follows the record live.
+// vertex, rounded to the lesson's decimals; the exact values as each row's tool tip. Follows the
+// record live.
 #include <QAbstractTableModel>
 
 class LessonRecorder;
@@ -15,10 +16,6 @@ public:
     QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
     QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
 
-    // Decimals of the coordinates, 0 to 4.
-    void SetDecimals(int decimals);
-    int decimals() const { return decimals_; }
-
     static constexpr int kNumberColumn = 0;
     static constexpr int kOperationColumn = 1;
     static constexpr int kFirstVertexColumn = 2;
@@ -31,10 +28,10 @@ private:
     void PositionAdded();
     void LastPositionChanged();
     void Replaced();
+    void DecimalsChanged();
     int VertexColumnsNeeded() const;
 
     LessonRecorder& lesson_;
     int rows_ = 0;
     int vertexColumns_ = 0;
-    int decimals_ = 2;
 };

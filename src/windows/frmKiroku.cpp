@@ -48,13 +48,13 @@ frmKiroku::frmKiroku(LessonRecorder& lesson, QWidget* parent)
     ui_->grdKiroku->verticalHeader()->hide();
     ui_->grdKiroku->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     ui_->grdKiroku->installEventFilter(this);
-    ui_->spnKeta->setValue(model_->decimals());
+    ui_->spnKeta->setValue(lesson_.decimals());
 
     connect(ui_->grdKiroku->selectionModel(), &QItemSelectionModel::selectionChanged, this,
             &frmKiroku::SelectionChanged);
     connect(model_, &RecordTableModel::newestChanged, this, &frmKiroku::ShowNewest);
     connect(&lesson_, &LessonRecorder::actionStarting, ui_->grdKiroku, &QAbstractItemView::clearSelection);
-    connect(ui_->spnKeta, &QSpinBox::valueChanged, model_, &RecordTableModel::SetDecimals);
+    connect(ui_->spnKeta, &QSpinBox::valueChanged, &lesson_, &LessonRecorder::SetDecimals);
     connect(ui_->chkIro, &QCheckBox::toggled, &lesson_, &LessonRecorder::SetColoured);
     connect(ui_->cmdCopy, &QPushButton::clicked, this, &frmKiroku::cmdCopy_Click);
     connect(ui_->cmdSave, &QPushButton::clicked, this, &frmKiroku::cmdSave_Click);

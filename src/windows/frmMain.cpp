@@ -402,9 +402,10 @@ void frmMain::ShowSwitches(const DisplaySwitches& switches)
         {ui_->optMaruOn, switches.circles},              {ui_->optMaruoff, !switches.circles},
         {ui_->opt2D, switches.displayMode == 2},         {ui_->opt3D, switches.displayMode == 3},
     };
-    std::vector<std::unique_ptr<QSignalBlocker>> quiet;
+    std::vector<QSignalBlocker> quiet;
+    quiet.reserve(std::size(options));
     for (const auto& [option, selected] : options)
-        quiet.push_back(std::make_unique<QSignalBlocker>(option));
+        quiet.emplace_back(option);
     for (const auto& [option, selected] : options) {
         if (selected)
             option->setChecked(true);

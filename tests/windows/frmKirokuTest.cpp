@@ -13,6 +13,7 @@
 #include "windows/frmKiroku.h"
 
 #include <QCheckBox>
+#include <QFileDialog>
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QHeaderView>
@@ -92,6 +93,8 @@ TEST_F(KirokuWindow, OpensWithTheRecordAsATableOfPositions)
     EXPECT_EQ(decimals->maximum(), 4);
     decimals->setValue(0);
     EXPECT_EQ(Cell(table, 1, 4), QStringLiteral("C′(-3, -2, 0)"));
+    EXPECT_EQ(lesson().decimals(), 0); // a printout of the table rounds alike
+    EXPECT_EQ(RecordTableRows(record(), lesson().decimals())[1][4], QStringLiteral("C′(-3, -2, 0)"));
     decimals->setValue(4);
     EXPECT_EQ(Cell(table, 1, 4), QStringLiteral("C′(-3.0000, -2.0000, 0.0000)"));
     EXPECT_FALSE(Child<QCheckBox>(*window, "chkIro")->isChecked());
@@ -114,8 +117,9 @@ TEST_F(KirokuWindow, FollowsNewStepsLiveAndShowsTheNewest)
 
     Click(mainwindow::Control(*main, "cmdSenClear"));
     EXPECT_EQ(table->model()->rowCount(), 0);
-    main->Undo();
+    Press("Ctrl+Z", table); // the main window's keys work in the 記録 window too
     EXPECT_EQ(table->model()->rowCount(), 41);
+    EXPECT_EQ(scroll->value(), scroll->maximum());
 }
 
 TEST_F(KirokuWindow, CopyButtonAndCtrlCPutTheWholeRecordOnTheClipboard)
@@ -158,6 +162,24 @@ TEST_F(KirokuWindow, SaveWritesTheCsvWhereTheDialogSays)
                                                   "2,\"平行移動( 1, 0, 0)\",B,-1,-5,0\r\n"
                                                   "2,\"平行移動( 1, 0, 0)\",C,-3,-2,0\r\n")
                                        .toUtf8());
+}
+
+TEST_F(KirokuWindow, SaveAsksThroughAStandardFileDialogForACsvFile)
+{
+    frmKiroku* window = Open();
+    ASSERT_NE(window, nullptr);
+    WhenModalShown([&](QWidget* modal) {
+        auto* dialog = qobject_cast<QFileDialog*>(modal);
+        ASSERT_NE(dialog, nullptr);
+        EXPECT_EQ(dialog->acceptMode(), QFileDialog::AcceptSave);
+        EXPECT_EQ(dialog->nameFilters(), QStringList{QStringLiteral("CSV (*.csv)")});
+        EXPECT_EQ(Child<QLineEdit>(*dialog, "fileNameEdit")->text(), QStringLiteral("記録.csv"));
+        dialog->setDirectory(folder);
+        Type(Child<QLineEdit>(*dialog, "fileNameEdit"), QStringLiteral("三角形の記録")); // no suffix typed
+        static_cast<QDialog*>(dialog)->accept(); // as its save button does
+    });
+    Click(Child<QPushButton>(*window, "cmdSave"));
+    EXPECT_EQ(ReadBytes(PathOf(QStringLiteral("三角形の記録.csv"))), RecordCsvBytes(record()));
 }
 
 TEST_F(KirokuWindow, FailedSaveTellsTheUserAndKeepsTheOldFile)
