@@ -1,0 +1,123 @@
+// The lesson record and the undo history: the memory that 1,000 actions of a 45-vertex figure
+// with names and circles take (each one translation step, drawn and reported, as a 実行 does),
+// and the time of an action and of an undo.
+#include "BenchSupport.h"
+#include "display/Axes.h"
+#include "display/FigureDrawing.h"
+#include "display/ReportPanel.h"
+#include "display/SurfaceSetup.h"
+#include "model/Transformations.h"
+#include "platform/Surface.h"
+#include "windows/LessonRecorder.h"
+
+#include <benchmark/benchmark.h>
+
+#include <malloc.h>
+
+#include <memory>
+
+namespace {
+
+constexpr int kActions = 1000;
+
+// Heap bytes in use.
+size_t HeapInUse()
+{
+    return mallinfo2().uordblks;
+}
+
+// The main window's part of a transformation step: one action, the move, DrawGraph, the report.
+struct Lesson {
+    Lesson() : program(FullFigure())
+    {
+        ConfigureCood(cood);
+        ConfigureShiki(shiki);
+        program.state.kyori = Triple{0.01f, 0, 0};
+        ClearCanvas(program.state, cood);
+        recorder = std::make_unique<LessonRecorder>(LessonSurfaces{program, cood, shiki, [] { return true; }, {}});
+    }
+
+    void Step()
+    {
+        const UserAction action(*recorder);
+        Idou(program);
+        DrawGraph(DrawingContext{program, cood, shiki, [] { return true; }});
+        recorder->FigureDrawn(PositionKind::Step);
+        const QString line = TranslationReport(program.state);
+        PrintReport(shiki, line);
+        recorder->ReportPrinted(line);
+    }
+
+    Program program;
+    rt::Surface cood;
+    rt::Surface shiki;
+    std::unique_ptr<LessonRecorder> recorder;
+};
+
+void BM_ThousandActionsMemory(benchmark::State& bench)
+{
+    EnsureApplication();
+    size_t bytes = 0;
+    size_t estimated = 0;
+    for (auto _ : bench) {
+        bench.PauseTiming();
+        auto lesson = std::make_unique<Lesson>();
+        const size_t before = HeapInUse();
+        bench.ResumeTiming();
+        for (int i = 0; i < kActions; ++i)
+            lesson->Step();
+        bench.PauseTiming();
+        bytes = HeapInUse() - before;
+        estimated = lesson->recorder->history().bytes();
+        if (lesson->recorder->history().undoable() != kActions)
+            bench.SkipWithError("not every action can be undone");
+        lesson.reset();
+        bench.ResumeTiming();
+    }
+    bench.counters["heap_MB"] = static_cast<double>(bytes) / (1 << 20);
+    bench.counters["heap_per_action_KB"] = static_cast<double>(bytes) / kActions / 1024;
+    bench.counters["estimate_MB"] = static_cast<double>(estimated) / (1 << 20);
+}
+BENCHMARK(BM_ThousandActionsMemory)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// An undo after 1,000 actions: the figure store and both surfaces put back and drawn anew.
+void BM_UndoAfterThousandActions(benchmark::State& bench)
+{
+    EnsureApplication();
+    Lesson lesson;
+    for (int i = 0; i < kActions; ++i)
+        lesson.Step();
+    for (auto _ : bench) {
+        if (!lesson.recorder->Undo()) {
+            bench.PauseTiming();
+            while (lesson.recorder->Redo()) {
+            }
+            bench.ResumeTiming();
+        }
+    }
+}
+BENCHMARK(BM_UndoAfterThousandActions)->Unit(benchmark::kMicrosecond);
+
+// What the record and the history add to a step: the same step without them.
+void BM_StepWithoutRecord(benchmark::State& bench)
+{
+    EnsureApplication();
+    Lesson lesson;
+    for (auto _ : bench) {
+        Idou(lesson.program);
+        DrawGraph(DrawingContext{lesson.program, lesson.cood, lesson.shiki, [] { return true; }});
+        PrintReport(lesson.shiki, TranslationReport(lesson.program.state));
+    }
+}
+BENCHMARK(BM_StepWithoutRecord)->Unit(benchmark::kMicrosecond);
+
+void BM_StepWithRecord(benchmark::State& bench)
+{
+    EnsureApplication();
+    Lesson lesson;
+    for (auto _ : bench)
+        lesson.Step();
+}
+BENCHMARK(BM_StepWithRecord)->Unit(benchmark::kMicrosecond);
+
+} // namespace
