@@ -20,10 +20,11 @@ namespace {
 
 constexpr int kActions = 1000;
 
-// Heap bytes in use.
+// Heap bytes in use, the large blocks that malloc maps on their own included.
 size_t HeapInUse()
 {
-    return mallinfo2().uordblks;
+    const struct mallinfo2 info = mallinfo2();
+    return info.uordblks + info.hblkhd;
 }
 
 // The main window's part of a transformation step: one action, the move, DrawGraph, the report.
@@ -79,6 +80,40 @@ void BM_ThousandActionsMemory(benchmark::State& bench)
     bench.counters["estimate_MB"] = static_cast<double>(estimated) / (1 << 20);
 }
 BENCHMARK(BM_ThousandActionsMemory)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// Going another way after an undo: the drawing and the record of the trace are copied (the
+// undone future needs the shared ones until it is dropped), and the byte bound of the history
+// moves the snapshots onto the copies. 100 times: undo, then two new steps, on a trace of 1,000.
+void BM_NewStepsAfterUndosMemory(benchmark::State& bench)
+{
+    EnsureApplication();
+    size_t bytes = 0;
+    size_t estimated = 0;
+    int undoable = 0;
+    for (auto _ : bench) {
+        bench.PauseTiming();
+        auto lesson = std::make_unique<Lesson>();
+        const size_t before = HeapInUse();
+        bench.ResumeTiming();
+        for (int i = 0; i < kActions; ++i)
+            lesson->Step();
+        for (int i = 0; i < 100; ++i) {
+            lesson->recorder->Undo();
+            lesson->Step();
+            lesson->Step();
+        }
+        bench.PauseTiming();
+        bytes = HeapInUse() - before;
+        estimated = lesson->recorder->history().bytes();
+        undoable = lesson->recorder->history().undoable();
+        lesson.reset();
+        bench.ResumeTiming();
+    }
+    bench.counters["heap_MB"] = static_cast<double>(bytes) / (1 << 20);
+    bench.counters["estimate_MB"] = static_cast<double>(estimated) / (1 << 20);
+    bench.counters["undoable"] = undoable;
+}
+BENCHMARK(BM_NewStepsAfterUndosMemory)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 // An undo after 1,000 actions: the figure store and both surfaces put back and drawn anew.
 void BM_UndoAfterThousandActions(benchmark::State& bench)

@@ -111,6 +111,32 @@ bool LessonRecord::IsPrefixOf(const LessonRecord& later) const
     return storage_ == later.storage_ && count_ <= later.count_;
 }
 
+bool LessonRecord::BeginsWith(const LessonRecord& other) const
+{
+    if (other.count_ > count_)
+        return false;
+    if (storage_ == other.storage_)
+        return true;
+    for (size_t i = 0; i < other.count_; ++i) {
+        const RecordedPosition& a = storage_->positions[i];
+        const RecordedPosition& b = other.storage_->positions[i];
+        if (a.number != b.number || a.action != b.action || a.kind != b.kind || a.report != b.report ||
+            !SameDrawing(a, b))
+            return false;
+    }
+    return true;
+}
+
+LessonRecord LessonRecord::Prefix(int count) const
+{
+    LessonRecord prefix;
+    prefix.storage_ = storage_;
+    prefix.count_ = std::min(count_, static_cast<size_t>(std::max(count, 0)));
+    for (size_t i = 0; i < prefix.count_; ++i)
+        prefix.bytes_ += BytesOf(storage_->positions[i]);
+    return prefix;
+}
+
 // ---- Texts ------------------------------------------------------------------------------------
 
 namespace {

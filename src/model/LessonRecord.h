@@ -69,6 +69,12 @@ public:
     // Whether this record is later's past: later holds all of this one's sealed positions, in
     // the same shared storage (so later's extra bytes are all the two together take).
     bool IsPrefixOf(const LessonRecord& later) const;
+    bool SharesPositionsWith(const LessonRecord& other) const { return storage_ == other.storage_; }
+    // Whether this record's sealed positions begin with all of other's, equal in every field.
+    bool BeginsWith(const LessonRecord& other) const;
+    // The first count sealed positions, sharing this record's storage.
+    LessonRecord Prefix(int count) const;
+    int sealedCount() const { return static_cast<int>(count_); }
 
 private:
     struct Storage {

@@ -14,12 +14,44 @@ size_t FigureBytes(const FigureStore& figure)
 
 size_t DrawingBytes(const rt::DrawingList& before, const rt::DrawingList& after)
 {
-    // A list that grew shares the operations it had; one that shrank was cleared and begun anew.
-    const int added = after.size() >= before.size() ? after.size() - before.size() : after.size();
+    // A list that grew in the same storage shares the operations it had; any other list (cleared
+    // and begun anew, or a copy taken after an undo) holds all of its own.
+    const bool grew = after.SharesOperationsWith(before) && after.size() >= before.size();
+    const int added = grew ? after.size() - before.size() : after.size();
     size_t bytes = static_cast<size_t>(added) * kBytesPerOp;
     if (!after.base().isNull() && after.base().cacheKey() != before.base().cacheKey())
         bytes += static_cast<size_t>(after.base().sizeInBytes());
     return bytes;
+}
+
+bool Shares(const rt::DrawingList& a, const rt::DrawingList& b)
+{
+    return a.SharesOperationsWith(b);
+}
+
+bool Shares(const LessonRecord& a, const LessonRecord& b)
+{
+    return a.SharesPositionsWith(b);
+}
+
+int Length(const rt::DrawingList& list)
+{
+    return list.size();
+}
+
+int Length(const LessonRecord& record)
+{
+    return record.sealedCount();
+}
+
+bool Movable(const rt::DrawingList&)
+{
+    return true;
+}
+
+bool Movable(const LessonRecord& record)
+{
+    return !record.hasOpenPosition();
 }
 
 } // namespace
@@ -45,6 +77,7 @@ size_t AddedBytes(const Moment& before, const Moment& after)
 void UndoHistory::Push(Moment before, Moment after)
 {
     DropRedoable();
+    MoveOntoCopies(before, after);
     size_t bytes = sizeof(Entry);
     if (!entries_.empty() && SameFigureStore(*before.figure, *entries_.back().after.figure))
         before.figure = entries_.back().after.figure;
@@ -81,6 +114,33 @@ void UndoHistory::Clear()
     entries_.clear();
     cursor_ = 0;
     bytes_ = 0;
+}
+
+// After an undo, the drawing and the record that a new action adds to are copies of those it was
+// put back to, whose storage the undone future shared (it needed what lay beyond). That future is
+// dropped now; every snapshot still on the old storage moves onto the copy, which begins with the
+// same, so the old storage is freed instead of kept beside the copy.
+void UndoHistory::MoveOntoCopies(Moment& before, Moment& after)
+{
+    auto rebase = [&](auto select) {
+        auto& old = select(before);
+        const auto& copy = select(after);
+        if (Shares(old, copy) || Length(old) > Length(copy) || !Movable(old) || !copy.BeginsWith(old))
+            return;
+        const auto stale = old;
+        auto move = [&](auto& list) {
+            if (Shares(list, stale) && Length(list) <= Length(stale) && Movable(list))
+                list = copy.Prefix(Length(list));
+        };
+        move(old);
+        for (Entry& entry : entries_) {
+            move(select(entry.before));
+            move(select(entry.after));
+        }
+    };
+    rebase([](Moment& m) -> rt::DrawingList& { return m.cood.drawing; });
+    rebase([](Moment& m) -> rt::DrawingList& { return m.shiki.drawing; });
+    rebase([](Moment& m) -> LessonRecord& { return m.record; });
 }
 
 void UndoHistory::DropRedoable()

@@ -66,6 +66,7 @@ private:
     };
     void DropRedoable();
     void DropOldest();
+    void MoveOntoCopies(Moment& before, Moment& after);
 
     std::deque<Entry> entries_;
     size_t cursor_ = 0; // entries before it are done, from it on undone

@@ -141,6 +141,27 @@ TEST_F(Lesson, ThousandActionsThenThousandUndosGiveBackTheLoadedFigure)
     EXPECT_EQ(lesson().history().redoable(), 1000);
 }
 
+TEST_F(Lesson, GoingAnotherWayAfterUndosKeepsTheHistorySmall)
+{
+    Load(QStringLiteral("三角形.usd"), kTriangleFile);
+    const FigureStore loaded = program.figure;
+    for (int i = 0; i < 1000; ++i)
+        Click(ControlOf(*main, "imgIdou"));
+    for (int i = 0; i < 100; ++i) {
+        main->Undo();
+        Click(ControlOf(*main, "imgIdou"));
+        Click(ControlOf(*main, "imgIdou"));
+    }
+    ASSERT_EQ(lesson().history().undoable(), 1101);
+    // Each way taken after an undo copies the trace; the snapshots move onto the copy, so the
+    // history holds one trace, not a hundred.
+    EXPECT_LT(lesson().history().bytes(), size_t(8) << 20);
+    while (lesson().Undo()) {
+    }
+    Press("Ctrl+Y");
+    EXPECT_TRUE(SameFigureStore(program.figure, loaded));
+}
+
 TEST_F(Lesson, ClickInsideADrawingMergesIntoTheRunningAction)
 {
     Load(QStringLiteral("三角形.usd"), kTriangleFile);

@@ -2,6 +2,8 @@
 // memory in check.
 #include "windows/UndoHistory.h"
 
+#include "platform/Surface.h"
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -112,6 +114,49 @@ TEST(UndoHistory, SharesEqualFigureStoresAndCountsRecordsBySharedPart)
     ASSERT_NE(before1, nullptr);
     EXPECT_EQ(before2->figure.get(), after1->figure.get());
     EXPECT_NE(before1->figure.get(), after1->figure.get());
+}
+
+// Undo, then a new action: the surface's list is copied (the undone future needed the shared
+// one), and once that future is dropped the snapshots move onto the copy.
+TEST(UndoHistory, SnapshotsMoveOntoTheCopyTakenAfterAnUndo)
+{
+    rt::Surface surface(QSize(320, 320));
+    for (int i = 0; i < 10000; ++i)
+        surface.Line(0, 0, static_cast<float>(i % 320), 100, Qt::black);
+    auto at = [&](float x) {
+        Moment moment = MomentAt(x);
+        moment.cood = surface.State();
+        return moment;
+    };
+    UndoHistory history;
+    const Moment m0 = at(0);
+    surface.Line(0, 0, 1, 1, Qt::black);
+    const Moment m1 = at(1);
+    surface.Line(0, 0, 2, 2, Qt::black);
+    history.Push(m0, m1);
+    history.Push(m1, at(2));
+    const size_t before = history.bytes();
+
+    const Moment* back = history.Undo();
+    surface.Restore(back->cood);
+    surface.Line(0, 0, 3, 3, Qt::black);
+    ASSERT_FALSE(surface.drawing().SharesOperationsWith(back->cood.drawing)) << "a copy was taken";
+    history.Push(m1, at(3)); // drops the second action, undone
+    EXPECT_LT(history.bytes(), before + (size_t(16) << 10));
+    const Moment* start = history.Undo();
+    start = history.Undo();
+    ASSERT_NE(start, nullptr);
+    EXPECT_TRUE(start->cood.drawing.SharesOperationsWith(surface.drawing()));
+    EXPECT_EQ(start->cood.drawing.size(), 10000);
+
+    // A list that does not begin with the old one stays where it is.
+    history.Redo();
+    history.Redo();
+    const Moment m3 = at(3);
+    surface.Cls();
+    surface.Line(5, 5, 6, 6, Qt::red);
+    history.Push(m3, at(4));
+    EXPECT_FALSE(history.Undo()->cood.drawing.SharesOperationsWith(surface.drawing()));
 }
 
 } // namespace
