@@ -14,6 +14,7 @@
 
 #include <malloc.h>
 
+#include <functional>
 #include <memory>
 
 namespace {
@@ -55,36 +56,9 @@ struct Lesson {
     std::unique_ptr<LessonRecorder> recorder;
 };
 
-void BM_ThousandActionsMemory(benchmark::State& bench)
-{
-    EnsureApplication();
-    size_t bytes = 0;
-    size_t estimated = 0;
-    for (auto _ : bench) {
-        bench.PauseTiming();
-        auto lesson = std::make_unique<Lesson>();
-        const size_t before = HeapInUse();
-        bench.ResumeTiming();
-        for (int i = 0; i < kActions; ++i)
-            lesson->Step();
-        bench.PauseTiming();
-        bytes = HeapInUse() - before;
-        estimated = lesson->recorder->history().bytes();
-        if (lesson->recorder->history().undoable() != kActions)
-            bench.SkipWithError("not every action can be undone");
-        lesson.reset();
-        bench.ResumeTiming();
-    }
-    bench.counters["heap_MB"] = static_cast<double>(bytes) / (1 << 20);
-    bench.counters["heap_per_action_KB"] = static_cast<double>(bytes) / kActions / 1024;
-    bench.counters["estimate_MB"] = static_cast<double>(estimated) / (1 << 20);
-}
-BENCHMARK(BM_ThousandActionsMemory)->Unit(benchmark::kMillisecond)->Iterations(3);
-
-// Going another way after an undo: the drawing and the record of the trace are copied (the
-// undone future needs the shared ones until it is dropped), and the byte bound of the history
-// moves the snapshots onto the copies. 100 times: undo, then two new steps, on a trace of 1,000.
-void BM_NewStepsAfterUndosMemory(benchmark::State& bench)
+// Runs work on a fresh lesson once per iteration and reports the heap it left in use, the
+// history's own estimate and the actions it can undo.
+void MeasureLesson(benchmark::State& bench, const std::function<void(Lesson&)>& work)
 {
     EnsureApplication();
     size_t bytes = 0;
@@ -95,13 +69,7 @@ void BM_NewStepsAfterUndosMemory(benchmark::State& bench)
         auto lesson = std::make_unique<Lesson>();
         const size_t before = HeapInUse();
         bench.ResumeTiming();
-        for (int i = 0; i < kActions; ++i)
-            lesson->Step();
-        for (int i = 0; i < 100; ++i) {
-            lesson->recorder->Undo();
-            lesson->Step();
-            lesson->Step();
-        }
+        work(*lesson);
         bench.PauseTiming();
         bytes = HeapInUse() - before;
         estimated = lesson->recorder->history().bytes();
@@ -110,8 +78,34 @@ void BM_NewStepsAfterUndosMemory(benchmark::State& bench)
         bench.ResumeTiming();
     }
     bench.counters["heap_MB"] = static_cast<double>(bytes) / (1 << 20);
+    bench.counters["heap_per_action_KB"] = static_cast<double>(bytes) / undoable / 1024;
     bench.counters["estimate_MB"] = static_cast<double>(estimated) / (1 << 20);
     bench.counters["undoable"] = undoable;
+}
+
+void BM_ThousandActionsMemory(benchmark::State& bench)
+{
+    MeasureLesson(bench, [](Lesson& lesson) {
+        for (int i = 0; i < kActions; ++i)
+            lesson.Step();
+    });
+}
+BENCHMARK(BM_ThousandActionsMemory)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// Going another way after an undo: the drawing and the record of the trace are copied (the
+// undone future needs the shared ones until it is dropped), and the history moves its snapshots
+// onto the copies. 100 times: undo, then two new steps, on a trace of 1,000.
+void BM_NewStepsAfterUndosMemory(benchmark::State& bench)
+{
+    MeasureLesson(bench, [](Lesson& lesson) {
+        for (int i = 0; i < kActions; ++i)
+            lesson.Step();
+        for (int i = 0; i < 100; ++i) {
+            lesson.recorder->Undo();
+            lesson.Step();
+            lesson.Step();
+        }
+    });
 }
 BENCHMARK(BM_NewStepsAfterUndosMemory)->Unit(benchmark::kMillisecond)->Iterations(1);
 

@@ -143,13 +143,10 @@ namespace {
 
 const QString kIdeographicSpace = QStringLiteral("\u3000");
 
+// The Str text without its leading blank.
 QString StrTrimmed(float value)
 {
-    QString text = rt::Str(value);
-    qsizetype blanks = 0;
-    while (blanks < text.size() && text.at(blanks) == QLatin1Char(' '))
-        ++blanks;
-    return text.mid(blanks);
+    return rt::Str(value).trimmed();
 }
 
 QString Superscript(int n)

@@ -119,22 +119,20 @@ void LessonRecorder::Show(const Moment& moment)
 
 bool LessonRecorder::Undo()
 {
-    if (acting())
-        return false;
-    EndHighlight();
-    const Moment* moment = history_.Undo();
-    if (!moment)
-        return false;
-    Show(*moment);
-    return true;
+    return MoveInHistory(&UndoHistory::Undo);
 }
 
 bool LessonRecorder::Redo()
 {
+    return MoveInHistory(&UndoHistory::Redo);
+}
+
+bool LessonRecorder::MoveInHistory(const Moment* (UndoHistory::*move)())
+{
     if (acting())
         return false;
     EndHighlight();
-    const Moment* moment = history_.Redo();
+    const Moment* moment = (history_.*move)();
     if (!moment)
         return false;
     Show(*moment);

@@ -89,6 +89,7 @@ signals:
 private:
     Moment Capture() const;
     void Show(const Moment& moment);
+    bool MoveInHistory(const Moment* (UndoHistory::*move)());
     void RedrawNow();
 
     LessonSurfaces surfaces_;
