@@ -9,6 +9,7 @@
 #include "model/Transformations.h"
 #include "platform/Surface.h"
 #include "windows/LessonRecorder.h"
+#include "windows/frmKiroku.h"
 
 #include <benchmark/benchmark.h>
 
@@ -148,5 +149,18 @@ void BM_StepWithRecord(benchmark::State& bench)
         lesson.Step();
 }
 BENCHMARK(BM_StepWithRecord)->Unit(benchmark::kMicrosecond);
+
+// A step with the 記録 window shown, which follows the record live.
+void BM_StepWithKirokuShown(benchmark::State& bench)
+{
+    EnsureApplication();
+    Lesson lesson;
+    frmKiroku window(*lesson.recorder);
+    window.show();
+    QCoreApplication::processEvents();
+    for (auto _ : bench)
+        lesson.Step();
+}
+BENCHMARK(BM_StepWithKirokuShown)->Unit(benchmark::kMicrosecond)->Iterations(1000);
 
 } // namespace

@@ -10,6 +10,10 @@ RecordTableModel::RecordTableModel(LessonRecorder& lesson, QObject* parent)
 {
     rows_ = lesson_.record().size();
     vertexColumns_ = VertexColumnsNeeded();
+    firstNumber_ = rows_ > 0 ? lesson_.record().at(0).number : 0;
+    follow_.setSingleShot(true);
+    follow_.setInterval(50);
+    connect(&follow_, &QTimer::timeout, this, &RecordTableModel::Follow);
     connect(&lesson_, &LessonRecorder::positionAdded, this, &RecordTableModel::PositionAdded);
     connect(&lesson_, &LessonRecorder::lastPositionChanged, this, &RecordTableModel::LastPositionChanged);
     connect(&lesson_, &LessonRecorder::recordReplaced, this, &RecordTableModel::Replaced);
@@ -77,35 +81,58 @@ void RecordTableModel::DecimalsChanged()
 
 void RecordTableModel::PositionAdded()
 {
+    if (!SameFirstRow())
+        Replaced(); // the oldest positions went: the rows shown would no longer be theirs
+    else if (!follow_.isActive())
+        follow_.start();
+}
+
+bool RecordTableModel::SameFirstRow() const
+{
     const LessonRecord& record = lesson_.record();
-    if (record.size() != rows_ + 1) {
+    return rows_ == 0 || (record.size() >= rows_ && record.at(0).number == firstNumber_);
+}
+
+void RecordTableModel::Follow()
+{
+    follow_.stop();
+    const LessonRecord& record = lesson_.record();
+    if (!SameFirstRow()) {
         // The oldest positions went: everything moved up.
         Replaced();
         return;
     }
-    const int needed = std::max(vertexColumns_, record.last().vertexCount);
+    if (record.size() == rows_)
+        return;
+    int needed = vertexColumns_;
+    for (int i = rows_; i < record.size(); ++i)
+        needed = std::max(needed, record.at(i).vertexCount);
     if (needed > vertexColumns_) {
         beginInsertColumns({}, kFirstVertexColumn + vertexColumns_, kFirstVertexColumn + needed - 1);
         vertexColumns_ = needed;
         endInsertColumns();
     }
-    beginInsertRows({}, rows_, rows_);
-    ++rows_;
+    beginInsertRows({}, rows_, record.size() - 1);
+    rows_ = record.size();
+    firstNumber_ = record.at(0).number;
     endInsertRows();
     emit newestChanged();
 }
 
 void RecordTableModel::LastPositionChanged()
 {
-    if (rows_ > 0)
+    // A row still to come shows its report when it comes.
+    if (rows_ > 0 && rows_ == lesson_.record().size() && SameFirstRow())
         emit dataChanged(index(rows_ - 1, kOperationColumn), index(rows_ - 1, kOperationColumn), {Qt::DisplayRole});
 }
 
 void RecordTableModel::Replaced()
 {
+    follow_.stop();
     beginResetModel();
     rows_ = lesson_.record().size();
     vertexColumns_ = VertexColumnsNeeded();
+    firstNumber_ = rows_ > 0 ? lesson_.record().at(0).number : 0;
     endResetModel();
     emit newestChanged();
 }

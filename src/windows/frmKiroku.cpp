@@ -46,13 +46,17 @@ frmKiroku::frmKiroku(LessonRecorder& lesson, QWidget* parent)
     model_ = new RecordTableModel(lesson_, this);
     ui_->grdKiroku->setModel(model_);
     ui_->grdKiroku->verticalHeader()->hide();
-    ui_->grdKiroku->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    // Columns fit the rows in view when the window is shown and when columns come or go; fitting
+    // them at every new row would measure the whole table each time.
+    ui_->grdKiroku->horizontalHeader()->setResizeContentsPrecision(0);
     ui_->grdKiroku->installEventFilter(this);
     ui_->spnKeta->setValue(lesson_.decimals());
 
     connect(ui_->grdKiroku->selectionModel(), &QItemSelectionModel::selectionChanged, this,
             &frmKiroku::SelectionChanged);
     connect(model_, &RecordTableModel::newestChanged, this, &frmKiroku::ShowNewest);
+    connect(model_, &QAbstractItemModel::modelReset, this, &frmKiroku::FitColumns);
+    connect(model_, &QAbstractItemModel::columnsInserted, this, &frmKiroku::FitColumns);
     connect(&lesson_, &LessonRecorder::actionStarting, ui_->grdKiroku, &QAbstractItemView::clearSelection);
     connect(ui_->spnKeta, &QSpinBox::valueChanged, &lesson_, &LessonRecorder::SetDecimals);
     connect(ui_->chkIro, &QCheckBox::toggled, &lesson_, &LessonRecorder::SetColoured);
@@ -60,7 +64,6 @@ frmKiroku::frmKiroku(LessonRecorder& lesson, QWidget* parent)
     connect(ui_->cmdSave, &QPushButton::clicked, this, &frmKiroku::cmdSave_Click);
     connect(ui_->cmdClose, &QPushButton::clicked, this, &frmKiroku::cmdClose_Click);
     ui_->chkIro->setChecked(lesson_.coloured());
-    ShowNewest();
 }
 
 frmKiroku::~frmKiroku() = default;
@@ -116,7 +119,22 @@ void frmKiroku::SelectionChanged()
 
 void frmKiroku::ShowNewest()
 {
+    if (!isVisible())
+        return;
     ui_->grdKiroku->scrollToBottom();
+}
+
+void frmKiroku::FitColumns()
+{
+    if (isVisible())
+        ui_->grdKiroku->resizeColumnsToContents();
+}
+
+void frmKiroku::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
+    ShowNewest();
+    FitColumns();
 }
 
 void ShowKirokuWindow(std::unique_ptr<frmKiroku>& window, LessonRecorder& lesson, QWidget& main)

@@ -30,10 +30,12 @@ public:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void hideEvent(QHideEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
     void SelectionChanged();
     void ShowNewest();
+    void FitColumns();
 
     LessonRecorder& lesson_;
     std::unique_ptr<Ui::frmKiroku> ui_;

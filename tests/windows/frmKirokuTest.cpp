@@ -11,6 +11,7 @@
 #include "platform/Surface.h"
 #include "support/SmallDisk.h"
 #include "windows/frmKiroku.h"
+#include "windows/frmSettei.h"
 
 #include <QCheckBox>
 #include <QFileDialog>
@@ -108,7 +109,7 @@ TEST_F(KirokuWindow, FollowsNewStepsLiveAndShowsTheNewest)
     QTableView* table = Table(window);
     for (int i = 0; i < 40; ++i)
         Step();
-    EXPECT_EQ(table->model()->rowCount(), 41);
+    EXPECT_TRUE(WaitFor([&] { return table->model()->rowCount() == 41; }));
     EXPECT_EQ(Cell(table, 40, 0), QStringLiteral("41"));
     EXPECT_EQ(Cell(table, 40, 2), QStringLiteral("A⁽⁴⁰⁾(34.00, -5.00, 0.00)"));
     QScrollBar* scroll = table->verticalScrollBar();
@@ -120,6 +121,25 @@ TEST_F(KirokuWindow, FollowsNewStepsLiveAndShowsTheNewest)
     Press("Ctrl+Z", table); // the main window's keys work in the 記録 window too
     EXPECT_EQ(table->model()->rowCount(), 41);
     EXPECT_EQ(scroll->value(), scroll->maximum());
+}
+
+TEST_F(KirokuWindow, LongRunKeepsTheNewestPositionsAndTheRowsFollow)
+{
+    frmKiroku* window = Open();
+    ASSERT_NE(window, nullptr);
+    QTableView* table = Table(window);
+    Drive<frmSettei>(&frmMain::cmdFukugou_Click, [&](frmSettei& d) {
+        Type(Child<QLineEdit>(d, "txtCMD"), QStringLiteral("T"));
+        Type(Child<QLineEdit>(d, "txtNrepeat"), QStringLiteral("10000"));
+        Click(Child<QPushButton>(d, "cmdOK"));
+    });
+    const int kept = LessonRecord::kMostPositions / 2 + 1;
+    ASSERT_EQ(record().size(), kept);
+    EXPECT_TRUE(WaitFor([&] { return table->model()->rowCount() == kept; }));
+    EXPECT_EQ(Cell(table, 0, 0), QString::number(LessonRecord::kMostPositions / 2 + 1));
+    EXPECT_EQ(Cell(table, kept - 1, 0), QStringLiteral("10001"));
+    EXPECT_EQ(Cell(table, kept - 1, 1), QStringLiteral("平行移動( 1, 0, 0)"));
+    EXPECT_EQ(Cell(table, kept - 2, 1), QStringLiteral("連続変形"));
 }
 
 TEST_F(KirokuWindow, CopyButtonAndCtrlCPutTheWholeRecordOnTheClipboard)
