@@ -90,9 +90,11 @@ void DrawGraph(const DrawingContext& context)
     ShowWait(context.shiki);
     rt::SetMousePointer(rt::PointerBusy);
     if (program.state.clearPrevious != 0) {
-        ClearCanvas(program.state, context.cood);
+        // Told first: the oblique axes yield at their end, and what is drawn meanwhile comes
+        // after the clear.
         if (context.cleared)
             context.cleared();
+        ClearCanvas(program.state, context.cood);
     }
     PenPass(figure.wire, figure.vertices, program.state, context.cood, rt::PaletteColour(kLineColour), true);
     if (program.state.showNames != 0)

@@ -15,7 +15,7 @@ struct DrawingContext {
     rt::Surface& cood;   // drawing area
     rt::Surface& shiki;  // report panel
     std::function<bool()> circlesOn; // reads the "頂点の丸" option at the moment of drawing
-    std::function<void()> cleared = {}; // told when clearPrevious makes it clear the drawing area
+    std::function<void()> cleared = {}; // told when clearPrevious makes it clear the drawing area, just before
 };
 
 // Please-wait line and busy pointer; clears first when clearPrevious is set; pen pass over

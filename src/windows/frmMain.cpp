@@ -352,8 +352,9 @@ void frmMain::PrintReport(const QString& line)
 void frmMain::ClearDrawingArea()
 {
     const UserAction action(*lesson_);
-    ClearCanvas(program_.state, cood());
+    // The new record begins before the oblique axes' yield: what is drawn in it belongs there.
     lesson_->DrawingAreaCleared();
+    ClearCanvas(program_.state, cood());
 }
 
 void frmMain::Redisplay()

@@ -11,6 +11,7 @@
 #include "model/Messages.h"
 #include "platform/MsgBox.h"
 #include "platform/Surface.h"
+#include "platform/Yield.h"
 #include "windows/ImageBox.h"
 #include "windows/frmEdit.h"
 #include "windows/frmKiroku.h"
@@ -190,6 +191,24 @@ TEST_F(Lesson, ClickInsideADrawingMergesIntoTheRunningAction)
     main->Redo();
     EXPECT_EQ(Canvas(), canvasAfter);
     EXPECT_EQ(record().size(), 2);
+}
+
+TEST_F(Lesson, StepInsideTheYieldOfAClearBelongsToTheNewRecord)
+{
+    ASSERT_EQ(program.state.displayMode, 3); // the oblique axes yield once at their end
+    bool stepped = false;
+    rt::SetYieldObserver([&] {
+        if (!stepped) {
+            stepped = true;
+            Click(ControlOf(*main, "imgIdou"));
+        }
+    });
+    Click(ControlOf(*main, "cmdSenClear"));
+    rt::SetYieldObserver({});
+    ASSERT_TRUE(stepped);
+    ASSERT_EQ(record().size(), 1);
+    EXPECT_EQ(OperationText(record().at(0)), QStringLiteral("平行移動( 1, 0, 0)"));
+    EXPECT_EQ(lesson().history().undoable(), 1) << "one action: the step merged into the clear";
 }
 
 TEST_F(Lesson, UndoRedoAndRedrawInsideADrawingAreIgnored)
