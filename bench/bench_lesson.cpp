@@ -110,12 +110,14 @@ void BM_NewStepsAfterUndosMemory(benchmark::State& bench)
 }
 BENCHMARK(BM_NewStepsAfterUndosMemory)->Unit(benchmark::kMillisecond)->Iterations(1);
 
-// An undo after 1,000 actions: the figure store and both surfaces put back and drawn anew.
-void BM_UndoAfterThousandActions(benchmark::State& bench)
+// An undo on a trace of range(0) positions: the figure store and both surfaces put back and
+// drawn anew.
+void BM_UndoOnATrace(benchmark::State& bench)
 {
     EnsureApplication();
     Lesson lesson;
-    for (int i = 0; i < kActions; ++i)
+    const auto positions = static_cast<int>(bench.range(0));
+    for (int i = 0; i < positions; ++i)
         lesson.Step();
     for (auto _ : bench) {
         if (!lesson.recorder->Undo()) {
@@ -126,7 +128,7 @@ void BM_UndoAfterThousandActions(benchmark::State& bench)
         }
     }
 }
-BENCHMARK(BM_UndoAfterThousandActions)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_UndoOnATrace)->Arg(30)->Arg(kActions)->Unit(benchmark::kMicrosecond);
 
 // What the record and the history add to a step: the same step without them.
 void BM_StepWithoutRecord(benchmark::State& bench)
