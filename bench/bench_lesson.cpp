@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The lesson record and the undo history: the memory that 1,000 actions of a 45-vertex figure
 // with names and circles take (each one translation step, drawn and reported, as a 実行 does),
 // and the time of an action and of an undo.

@@ -1,24 +1,53 @@
+#include "app/CommandLine.h"
+#include "app/FigureExport.h"
+#include "app/ProgramStart.h"
 #include "model/Program.h"
 #include "platform/FileInfo.h"
 #include "platform/ProcessStart.h"
-#include "windows/Pictures.h"
+#include "windows/ToolkitTranslations.h"
 #include "windows/frmMain.h"
 
 #include <QApplication>
+#include <cstdio>
+
+namespace {
+
+void Write(std::FILE* stream, const QString& text)
+{
+    const QByteArray bytes = text.toLocal8Bit();
+    std::fwrite(bytes.constData(), 1, static_cast<std::size_t>(bytes.size()), stream);
+    std::fflush(stream);
+}
+
+} // namespace
 
 int main(int argc, char** argv)
 {
     rt::PrepareProcess();
-    QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("フィグラン"));
-    // The display name falls back to this name. It is not set on its own: the toolkit would
-    // then append it to every window title, and the main window's caption is fixed.
-    QGuiApplication::setDesktopFileName(QStringLiteral("jp.figuran.Figuran"));
-    QApplication::setWindowIcon(ProgramIcon());
+    // Before the toolkit starts: --help, --version and a wrong option need no display.
+    const CommandLine line = ReadCommandLine(ArgumentsOf(argc, argv));
+    if (!line.start) {
+        Write(stdout, line.output);
+        Write(stderr, line.errors);
+        return line.exitStatus;
+    }
+
+    ArgumentVector toolkit(line.toolkitArguments);
+    if (!line.exportRequest.out.isEmpty()) {
+        // No window: the offscreen platform, whatever the desktop (no display needed).
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+        QApplication app(toolkit.argc(), toolkit.argv());
+        const ExportResult result = ExportFigureFile(line.exportRequest, line.options.file);
+        Write(stderr, result.errors);
+        return result.exitStatus;
+    }
+    QApplication app(toolkit.argc(), toolkit.argv());
+    SetProgramIdentity();
+    LoadToolkitTranslations();
 
     Program program;
     program.programFolder = rt::ProgramFolder();
     frmMain main(program);
-    main.Start();
+    StartProgram(main, line.options);
     return QApplication::exec();
 }

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The lesson record drawn again on the drawing area: the whole trace, plainly or each position
 // in a colour of its own, and the highlight of one position.

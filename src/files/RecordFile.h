@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The lesson record written as a CSV file (UTF-8, for spreadsheets).
 #include "model/Outcome.h"

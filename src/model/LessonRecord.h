@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The lesson record: every position of the figure drawn since the last clear of the drawing
 // area, with the user action that drew it and the report printed after it; and the texts the

@@ -35,6 +35,9 @@ inline const QString kWriteError = QStringLiteral("書き込みエラーです")
 inline const QString kReadError = QStringLiteral("読み出しエラー");
 inline const QString kNoDisk1 = QStringLiteral("ドライブにディスクが入っていないか");
 inline const QString kNoDisk2 = QStringLiteral("またはディスクのフォーマットが異常です。");
+inline const QString kPictureNotSaved = QStringLiteral("　画像を保存できませんでした");
+inline const QString kNotPrinted = QStringLiteral("印刷できませんでした");
+
 inline const QString kClearAsk = QStringLiteral("クリアしてもいいですか。");
 
 } // namespace msg

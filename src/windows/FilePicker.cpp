@@ -6,6 +6,7 @@
 #include "platform/FileInfo.h"
 #include "platform/MsgBox.h"
 #include "platform/RuntimeError.h"
+#include "platform/UserFolders.h"
 #include "windows/DriveList.h"
 #include "windows/FileList.h"
 #include "windows/FileMessages.h"
@@ -59,13 +60,14 @@ FilePicker::FilePicker(QDialog& dialog, const FilePickerControls& controls, File
 
 void FilePicker::Open()
 {
+    // The program folder, unless the user cannot save there (an installed program's folder):
+    // then the user's documents folder, so that a pupil's first SAVE succeeds.
     try {
-        c_.dir->SetPath(programFolder_);
+        c_.dir->SetPath(rt::FileDialogFolder(programFolder_));
     } catch (const rt::RuntimeError&) {
-        // The program folder has gone: start where the user's own files are.
         c_.dir->SetPath(QDir::homePath());
     }
-    // Normally the program folder; the folder actually shown when that one has gone.
+    // The folder actually listed.
     c_.path->setText(c_.dir->path());
     c_.pattern->addItem(kFigurePattern);
 }

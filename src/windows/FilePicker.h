@@ -40,7 +40,8 @@ public:
     FilePicker(QDialog& dialog, const FilePickerControls& controls, FilePickerKind kind,
                const QString& programFolder);
 
-    // The opening steps: the folder list at the program folder, the path label, the pattern.
+    // The opening steps: the folder list at the program folder (at the user's documents folder
+    // when the program folder takes no new file), the path label, the pattern.
     void Open();
 
     // The name typed, with ".usd" added when it has no "." anywhere; empty when none is typed.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Keeps the lesson: the record of the positions drawn since the last clear of the drawing area,
 // and the undo history of the user actions. The main window tells it what happens (actions

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The lesson record as the rows of the 記録 window's table: number, operation, one column per
 // vertex, rounded to the lesson's decimals; the exact values as each row's tool tip. Follows the

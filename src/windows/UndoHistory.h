@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Undo and redo, one user action at a time: what the program showed and held before and after
 // each action (the figure store, the display switches the drawing depends on, the drawing area,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A user action: everything that one press of a button, one click on a picture, one choice in
 // a list, one editor session or one load does, from the start of its handler to its end. The

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "windows/frmKiroku.h"
 #include "ui_frmKiroku.h"
 
@@ -8,6 +9,7 @@
 #include "windows/OutcomeBox.h"
 #include "windows/RecordTableModel.h"
 
+#include <QAction>
 #include <QClipboard>
 #include <QFileDialog>
 #include <QGuiApplication>
@@ -64,6 +66,12 @@ frmKiroku::frmKiroku(LessonRecorder& lesson, QWidget* parent)
     connect(ui_->cmdSave, &QPushButton::clicked, this, &frmKiroku::cmdSave_Click);
     connect(ui_->cmdClose, &QPushButton::clicked, this, &frmKiroku::cmdClose_Click);
     ui_->chkIro->setChecked(lesson_.coloured());
+
+    auto* copy = new QAction(this);
+    copy->setShortcut(QKeySequence::Copy);
+    copy->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+    connect(copy, &QAction::triggered, this, &frmKiroku::cmdCopy_Click);
+    addAction(copy);
 }
 
 frmKiroku::~frmKiroku() = default;
@@ -141,7 +149,12 @@ void ShowKirokuWindow(std::unique_ptr<frmKiroku>& window, LessonRecorder& lesson
 {
     if (!window) {
         window = std::make_unique<frmKiroku>(lesson, &main);
-        window->addActions(main.actions());
+        // The lesson's commands work in it too; the main window's others (its picture's copy on
+        // Ctrl+C among them) do not.
+        for (const char* name : {"actUndo", "actRedo", "actKiroku", "actRedraw"}) {
+            if (auto* action = main.findChild<QAction*>(QString::fromLatin1(name)))
+                window->addAction(action);
+        }
         // Beside the main window where the screen has room, else over its right part.
         const QRect frame = main.frameGeometry();
         QPoint at(frame.right() + 1, frame.top());

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The 記録 window: the lesson record as a table of positions, following new steps live; the
 // decimals of the coordinates; positions in colour; copy to the clipboard and save as CSV.
@@ -43,6 +44,6 @@ private:
     PathAsker askPath_;
 };
 
-// Shows the 記録 window beside the main window, making it at the first call; the main window's
-// commands (undo, redo, ...) work in it too.
+// Shows the 記録 window beside the main window, making it at the first call; the lesson's
+// commands of the main window (undo, redo, 記録…, 軌跡を再描画) work in it too.
 void ShowKirokuWindow(std::unique_ptr<frmKiroku>& window, LessonRecorder& lesson, QWidget& main);

@@ -17,7 +17,9 @@
 #include "windows/MainCommands.h"
 #include "windows/OutcomeBox.h"
 #include "windows/Pictures.h"
+#include "windows/PositionTable.h"
 #include "windows/UserAction.h"
+#include "windows/Worksheet.h"
 #include "windows/frmEdit.h"
 #include "windows/frmHelp.h"
 #include "windows/frmIdou.h"
@@ -31,8 +33,9 @@
 
 #include <QAction>
 #include <QCloseEvent>
-#include <QSignalBlocker>
+#include <QFileInfo>
 #include <QMenu>
+#include <QSignalBlocker>
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QPainter>
@@ -500,7 +503,8 @@ void frmMain::lstZukei_Click()
     DrawFigure(PositionKind::Load);
     // The entry selected now: the drawing yields, and the selection may have moved meanwhile.
     const int selected = ui_->lstZukei->listIndex();
-    ShowLoadedName(selected >= 0 ? ui_->lstZukei->item(selected)->text() : QString());
+    figureName_ = selected >= 0 ? ui_->lstZukei->item(selected)->text() : QString();
+    ShowLoadedName(figureName_);
 }
 
 void frmMain::hsbTangen_Change(int value)
@@ -613,10 +617,17 @@ void frmMain::cmdLoad_Click()
     ShowDiscarded<frmLoad>(*this, {}, [&path](frmLoad& dialog) { path = dialog.chosenPath(); });
     if (path.isEmpty())
         return;
+    LoadFigureFile(path);
+}
+
+void frmMain::LoadFigureFile(const QString& path)
+{
+    const UserAction action(*lesson_);
     if (!LoadFigure(program_, path, [this](bool threeD) { SelectDisplayMode(threeD); }))
         return;
     ClearDrawingArea();
     DrawFigure(PositionKind::Load);
+    figureName_ = QFileInfo(path).fileName();
     ShowLoadedName(path);
 }
 
@@ -640,6 +651,23 @@ void frmMain::imgRotate_Click()
 void frmMain::imgScale_Click()
 {
     repeat_.Scaling();
+}
+
+// ---- Worksheets ---------------------------------------------------------------------------
+
+void frmMain::ExportPicture()
+{
+    ::ExportPicture(*this, TakePicture(shiki(), cood(), figureName_));
+}
+
+void frmMain::PrintPicture()
+{
+    ::PrintPicture(*this, TakePicture(shiki(), cood(), figureName_), [this] { return PositionTable(lesson_->record(), lesson_->decimals()); });
+}
+
+void frmMain::CopyPicture()
+{
+    ::CopyPicture(TakePicture(shiki(), cood(), figureName_));
 }
 
 // ---- Ending ---------------------------------------------------------------------------------

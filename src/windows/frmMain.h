@@ -31,6 +31,10 @@ public:
 
     // The load handler: start values, centring, showing, catalogue, prompt, first figure.
     void Start();
+    // What LOAD does with the path its dialog gives: reads the figure file; when it reads, a
+    // fresh drawing and the path on row 1 of the report panel; else the reader's messages and
+    // nothing redrawn. Also for a file named on the command line.
+    void LoadFigureFile(const QString& path);
 
     rt::Surface& cood();
     rt::Surface& shiki();
@@ -76,6 +80,13 @@ public:
     void imgIdou_Click();
     void imgRotate_Click();
     void imgScale_Click();
+
+    // Worksheets (keys and the drawing area's menu): 画像として保存…, 印刷…, 図をコピー.
+    void ExportPicture();
+    void PrintPicture();
+    void CopyPicture();
+    // The figure's name: the catalogue entry's title, or the file's name after a load.
+    const QString& figureName() const { return figureName_; }
 
     // How the program ends (終了, its picture, the close box): at once, by default.
     using EndAction = std::function<void()>;
@@ -124,6 +135,7 @@ private:
     RepeatPictures repeat_{*this};
     EndAction endAction_;
     QMenu* drawingMenu_ = nullptr; // the drawing area's right-click menu
+    QString figureName_;
 };
 
 // Ends the program at once with exit code 0 (see frmMain.cpp for why this may skip clean-up).

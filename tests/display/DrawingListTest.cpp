@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A drawing list's start taken as a list of its own, and the test whether one list begins with
 // another: what the undo history needs to move its snapshots onto a copy.
 #include "DisplayFixture.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The lesson record drawn again: a recorded position looks exactly as DrawGraph drew it, the
 // trace in colours, and the highlight of one position.
 #include "DisplayFixture.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The lesson record saved as a CSV file: the bytes written, and a failed save that leaves the
 // old file as it was.
 #include "support/FileFixtures.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The lesson record: numbering, report lines, snapshots that later appends leave alone, the cap,
 // and its texts (names with primes, rounding, table rows, clipboard and CSV).
 #include "model/LessonRecord.h"

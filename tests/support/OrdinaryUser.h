@@ -1,11 +1,23 @@
 #pragma once
-// Runs a piece of a test as an ordinary user. Permissions do not bind the super-user, and CI runs
-// the tests as root: so the body runs in a forked child process which, when the tests run as
-// root, first hands the given paths over to an unprivileged user (uid and gid 65534) and then
-// becomes that user. Without root the child keeps the present user. gtest assertions work in
-// the body as anywhere: the child prints its failures and reports them to the parent test.
-// The child has none of the parent's threads, so the body must not paint or show windows (the
-// toolkit's painting waits for worker threads); files and the model are fine.
+// Tests that only mean something for a user without the super-user's right to write anywhere.
+// CI runs as root, so such a test drops to an ordinary user ("nobody", else uid and gid 65534)
+// itself, in one of two ways:
+//
+// - RunAsOrdinaryUser / ExpectPassesAsOrdinaryUser: a part of a test runs in a forked child that
+//   first hands the given paths over to that user and then becomes it. gtest assertions work in
+//   the body as anywhere. The child has none of the parent's threads, so the body must not paint
+//   or show windows (the toolkit's painting waits for worker threads); files and the model are fine.
+//
+// - RanAsOrdinaryUser: the whole test runs again in a new process of that user (a copy of the
+//   test program and of the data folder beside it, with a home folder of its own), for tests that
+//   drive windows:
+//
+//     TEST(Folders, ReadOnlyFolderTakesNoNewFile)
+//     {
+//         if (RanAsOrdinaryUser())
+//             return; // the run of the ordinary user has been checked
+//         ... the test itself ...
+//     }
 #include <QStringList>
 #include <functional>
 #include <string>
@@ -17,12 +29,17 @@ struct ChildOutcome {
     std::string Describe() const;
 };
 
-// The user the body runs as when the tests run as root.
-constexpr unsigned kOrdinaryUserId = 65534;
+// The user the tests run as when they drop the super-user's rights.
+struct OrdinaryAccount {
+    unsigned uid = 65534;
+    unsigned gid = 65534;
+};
+OrdinaryAccount OrdinaryUser();
 
 // Runs body in a child as an ordinary user; the paths named are given to that user first
 // (owner changed; not recursively). The child's exit status is 0 when the body passed, 1 when
-// an assertion in it failed, or what the body passed to ExitChild.
+// an assertion in it failed, or what the body passed to ExitChild. Without root the child keeps
+// the present user.
 ChildOutcome RunAsOrdinaryUser(const std::function<void()>& body, const QStringList& handOver = {});
 
 // RunAsOrdinaryUser, and a failure of the running test unless the child ended with status 0.
@@ -30,3 +47,8 @@ void ExpectPassesAsOrdinaryUser(const std::function<void()>& body, const QString
 
 // Ends the child at once with status (only inside a body).
 [[noreturn]] void ExitChild(int status);
+
+// When this process belongs to the super-user: runs the current test again as an ordinary user
+// in a new process, fails the test unless that run passes, and returns true. Returns false when
+// the process belongs to an ordinary user already, which then carries on with the test.
+bool RanAsOrdinaryUser();

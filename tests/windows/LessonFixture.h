@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The real main window with its lesson record and undo history, over a temporary folder: loads
 // through the LOAD dialog, steps through the transformation dialogs, keys as a pupil presses them.

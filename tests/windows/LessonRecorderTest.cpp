@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The lesson record and the undo history, through the real main window: undo and redo give
 // back the figure's bytes and the pictures pixel for pixel, one user action at a time; the
 // record follows every drawing; the trace comes back on demand; a click inside a drawing merges
@@ -13,6 +14,7 @@
 #include "platform/Surface.h"
 #include "platform/Yield.h"
 #include "windows/ImageBox.h"
+#include "windows/PositionTable.h"
 #include "windows/frmEdit.h"
 #include "windows/frmKiroku.h"
 #include "windows/frmSettei.h"
@@ -383,6 +385,23 @@ TEST_F(Lesson, ContinuousRunRecordsEveryPassAndItsLinesOnTheLastOne)
     EXPECT_EQ(record().size(), 1);
 }
 
+TEST_F(Lesson, PrintedTableIsTheRecordRoundedAsTheWindowShowsIt)
+{
+    EXPECT_EQ(PositionTable(LessonRecord{}, 2), TextTable{}) << "no positions, no table";
+    Load(QStringLiteral("三角形.usd"), kTriangleFile);
+    Click(ControlOf(*main, "imgIdou"));
+    const TextTable expected = {
+        {QStringLiteral("番号"), QStringLiteral("操作"), QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C")},
+        {QStringLiteral("1"), QStringLiteral("読み込み"), QStringLiteral("A(-6.00, -5.00, 0.00)"),
+         QStringLiteral("B(-2.00, -5.00, 0.00)"), QStringLiteral("C(-4.00, -2.00, 0.00)")},
+        {QStringLiteral("2"), QStringLiteral("平行移動( 1, 0, 0)"), QStringLiteral("A′(-5.00, -5.00, 0.00)"),
+         QStringLiteral("B′(-1.00, -5.00, 0.00)"), QStringLiteral("C′(-3.00, -2.00, 0.00)")},
+    };
+    EXPECT_EQ(PositionTable(record(), lesson().decimals()), expected);
+    lesson().SetDecimals(0);
+    EXPECT_EQ(PositionTable(record(), lesson().decimals())[2][4], QStringLiteral("C′(-3, -2, 0)"));
+}
+
 TEST_F(Lesson, DrawingAreaMenuAndKeysHoldTheCommands)
 {
     const std::pair<const char*, const char16_t*> commands[] = {
@@ -399,8 +418,9 @@ TEST_F(Lesson, DrawingAreaMenuAndKeysHoldTheCommands)
     ASSERT_NE(menu, nullptr);
     for (const QAction* action : menu->actions())
         texts.append(action->isSeparator() ? QStringLiteral("-") : action->text());
-    EXPECT_EQ(texts, (QStringList{QStringLiteral("元に戻す"), QStringLiteral("やり直し"), QStringLiteral("-"),
-                                  QStringLiteral("記録…"), QStringLiteral("軌跡を再描画")}));
+    // The lesson's commands first; the worksheet's follow after a line.
+    EXPECT_EQ(texts.mid(0, 6), (QStringList{QStringLiteral("元に戻す"), QStringLiteral("やり直し"), QStringLiteral("-"),
+                                            QStringLiteral("記録…"), QStringLiteral("軌跡を再描画"), QStringLiteral("-")}));
     // Nothing to undo at start: the entry is greyed.
     EXPECT_FALSE(main->findChild<QAction*>(QStringLiteral("actUndo"))->isEnabled());
 }

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The undo history on its own: the order of undo and redo, and the two bounds that keep its
 // memory in check.
 #include "windows/UndoHistory.h"

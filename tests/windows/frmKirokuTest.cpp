@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The 記録 window: the table of positions following the lesson live, its decimals and tool tips,
 // copy and CSV, the highlight of a selected position and positions in colour.
 #include "LessonFixture.h"

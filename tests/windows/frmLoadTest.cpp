@@ -4,6 +4,7 @@
 
 #include "model/Messages.h"
 #include "platform/MsgBox.h"
+#include "support/TemporaryHome.h"
 #include "windows/FilePicker.h"
 #include "windows/frmLoad.h"
 #include "windows/frmSave.h"
@@ -41,10 +42,11 @@ TEST_F(LoadDialog, OpensAtTheProgramFolderWithItsControls)
 
 TEST_F(LoadDialog, PathLabelShowsTheFolderListedWhenTheProgramFolderHasGone)
 {
+    const TemporaryHome home; // with no documents folder
     program.programFolder = folder + QStringLiteral("/なくなったフォルダ");
     Drive<frmLoad>(&frmMain::cmdLoad_Click, [&](frmLoad& d) {
-        EXPECT_EQ(Child<FolderList>(d, "Dir1")->path(), QDir::homePath());
-        EXPECT_EQ(Child<QLabel>(d, "lblPath")->text(), QDir::homePath());
+        EXPECT_EQ(Child<FolderList>(d, "Dir1")->path(), home.path());
+        EXPECT_EQ(Child<QLabel>(d, "lblPath")->text(), home.path());
         Click(Child<QPushButton>(d, "cmdCancel"));
     });
 }

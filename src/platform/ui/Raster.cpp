@@ -130,6 +130,14 @@ void FillLogicalPixel(const RasterTarget& t, int x, int y, QRgb rgb)
 
 } // namespace
 
+std::span<const int> DashRuns(int drawStyle)
+{
+    if (drawStyle < 0 || drawStyle >= static_cast<int>(kDashPatterns.size()))
+        return {};
+    const DashPattern& pattern = kDashPatterns[static_cast<size_t>(drawStyle)];
+    return std::span<const int>(pattern.runs.data(), static_cast<size_t>(pattern.count));
+}
+
 double WholePixel(double v)
 {
     return std::nearbyint(v);

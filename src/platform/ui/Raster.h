@@ -6,6 +6,8 @@
 #include <QRgb>
 #include <QSize>
 
+#include <span>
+
 class QFont;
 class QStaticText;
 
@@ -23,6 +25,10 @@ double WholePixel(double v);
 
 // Coordinates beyond this are drawn no more: they lie far off any surface.
 constexpr double kExactRange = 1 << 26;
+
+// The on and off runs of a draw style in logical pixels, starting with an on run; empty for a
+// solid style (0, 5 and 6, and any unknown one).
+std::span<const int> DashRuns(int drawStyle);
 
 // A line including both end pixels in draw style 0..6 (1 dash, 2 dot, 3 dash-dot,
 // 4 dash-dot-dot; 5, transparent, is never asked for); ends beyond kExactRange are clipped

@@ -1,0 +1,134 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "output/OutputDevices.h"
+
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QEvent>
+#include <QPageLayout>
+#include <QPageSize>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QSvgGenerator>
+
+namespace output {
+
+namespace {
+
+constexpr double kPixelsPerInch = 96.0;
+constexpr double kPointsPerInch = 72.0;
+const QString kProgramName = QStringLiteral("フィグラン");
+// The print dialog's entry that prints into a PDF file.
+const QString kPdfEntry = QStringLiteral("PDFとして印刷");
+
+// Paints one page on a printer made ready; false when the printer would not start.
+bool PrintPage(QPrinter& printer, const PageRoutine& paint)
+{
+    QPainter painter;
+    if (!painter.begin(&printer))
+        return false;
+    const QRectF page = printer.pageLayout().paintRectPixels(printer.resolution());
+    paint(painter, QRectF(QPointF(0, 0), page.size()), printer.resolution());
+    return painter.end();
+}
+
+void PrepareA4(QPrinter& printer, const QString& title, bool landscape)
+{
+    printer.setDocName(title);
+    printer.setCreator(kProgramName);
+    printer.setPageSize(QPageSize(QPageSize::A4));
+    printer.setPageOrientation(landscape ? QPageLayout::Landscape : QPageLayout::Portrait);
+    printer.setFullPage(false);
+}
+
+// Shows the entry for a PDF file under the program's own name. The dialog adds the entry only
+// as it is shown, so the name is given then.
+class PdfEntryNamer final : public QObject {
+public:
+    using QObject::QObject;
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Show) {
+            const QString asQtSays = QCoreApplication::translate("QPrintDialog", "Print to File (PDF)");
+            for (QComboBox* box : watched->findChildren<QComboBox*>()) {
+                for (int i = 0; i < box->count(); ++i) {
+                    if (box->itemText(i) == asQtSays)
+                        box->setItemText(i, kPdfEntry);
+                }
+            }
+        }
+        return false;
+    }
+};
+
+class ToolkitDevices final : public Devices {
+public:
+    bool WriteSvg(QIODevice& out, QSize size, const QString& title, const PictureRoutine& paint) override
+    {
+        QSvgGenerator svg;
+        svg.setOutputDevice(&out);
+        svg.setResolution(static_cast<int>(kPixelsPerInch));
+        svg.setSize(size);
+        svg.setViewBox(QRect(QPoint(0, 0), size));
+        svg.setTitle(title);
+        svg.setDescription(kProgramName);
+        QPainter painter;
+        if (!painter.begin(&svg))
+            return false;
+        paint(painter);
+        return painter.end();
+    }
+
+    bool WritePdf(QIODevice& out, QSize size, const QString& title, const PictureRoutine& paint) override
+    {
+        // One pixel to the point: a PDF page measures whole points, and so the page is exactly
+        // the picture.
+        QPdfWriter pdf(&out);
+        pdf.setResolution(static_cast<int>(kPointsPerInch));
+        pdf.setTitle(title);
+        pdf.setCreator(kProgramName);
+        pdf.setPageLayout(QPageLayout(QPageSize(QSizeF(size), QPageSize::Point, QString(), QPageSize::ExactMatch),
+                                      QPageLayout::Portrait, QMarginsF()));
+        QPainter painter;
+        if (!painter.begin(&pdf))
+            return false;
+        paint(painter);
+        return painter.end();
+    }
+
+    PrintResult Print(QWidget* parent, const QString& title, const PageRoutine& paint) override
+    {
+        QPrinter printer(QPrinter::HighResolution);
+        PrepareA4(printer, title, false);
+        QPrintDialog dialog(&printer, parent);
+        dialog.setOption(QAbstractPrintDialog::PrintToFile, true);
+        dialog.setOption(QAbstractPrintDialog::PrintPageRange, false);
+        dialog.setOption(QAbstractPrintDialog::PrintSelection, false);
+        dialog.setOption(QAbstractPrintDialog::PrintCurrentPage, false);
+        PdfEntryNamer namer;
+        dialog.installEventFilter(&namer);
+        if (dialog.exec() != QDialog::Accepted)
+            return PrintResult::Cancelled;
+        return PrintPage(printer, paint) ? PrintResult::Printed : PrintResult::Failed;
+    }
+
+    bool PrintToPdfFile(const QString& path, const QString& title, bool landscape, const PageRoutine& paint) override
+    {
+        QPrinter printer(QPrinter::HighResolution);
+        PrepareA4(printer, title, landscape);
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(path);
+        return PrintPage(printer, paint);
+    }
+};
+
+} // namespace
+
+} // namespace output
+
+extern "C" Q_DECL_EXPORT output::Devices* FiguranOutputDevices()
+{
+    static output::ToolkitDevices devices;
+    return &devices;
+}

@@ -1,0 +1,57 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// The paint devices that need the heavy parts of the toolkit: the SVG generator (QtSvg), the
+// printer and its dialog (QtPrintSupport, which brings CUPS and many libraries with it), and the
+// PDF writer beside them. They live in a module of their own, beside the program, that the
+// program loads at the first export, print or copy (windows/OutputModule.h), so that starting
+// the program loads none of that. The program paints; the module only makes the devices.
+#include <QRectF>
+#include <QSize>
+#include <QString>
+#include <functional>
+
+class QIODevice;
+class QPainter;
+class QWidget;
+
+namespace output {
+
+// Paints a picture in logical pixels from the painter's origin.
+using PictureRoutine = std::function<void(QPainter& painter)>;
+// Paints one page: page is the printable area in the painter's units (its top-left corner at
+// the origin), dotsPerInch the device's resolution in those units.
+using PageRoutine = std::function<void(QPainter& painter, const QRectF& page, double dotsPerInch)>;
+
+enum class PrintResult { Printed, Cancelled, Failed };
+
+class Devices {
+public:
+    virtual ~Devices() = default;
+
+    // An SVG document of size logical pixels written to out; false when nothing could be written.
+    virtual bool WriteSvg(QIODevice& out, QSize size, const QString& title, const PictureRoutine& paint) = 0;
+    // A PDF of one page of size logical pixels, one pixel to the point, written to out.
+    virtual bool WritePdf(QIODevice& out, QSize size, const QString& title, const PictureRoutine& paint) = 0;
+    // The system print dialog over parent (A4 portrait unless the user says otherwise); prints
+    // one page when accepted. Its entry for a PDF file reads 「PDFとして印刷」.
+    virtual PrintResult Print(QWidget* parent, const QString& title, const PageRoutine& paint) = 0;
+    // One A4 page through the printer into a PDF file at path, without a dialog.
+    virtual bool PrintToPdfFile(const QString& path, const QString& title, bool landscape,
+                                const PageRoutine& paint) = 0;
+
+protected:
+    Devices() = default;
+    Devices(const Devices&) = default;
+    Devices& operator=(const Devices&) = default;
+};
+
+// The module's one entry point, looked up by this name.
+inline constexpr char kFactoryName[] = "FiguranOutputDevices";
+using Factory = Devices* (*)();
+
+} // namespace output
+
+extern "C" {
+// The devices; the same object for the whole run.
+output::Devices* FiguranOutputDevices();
+}

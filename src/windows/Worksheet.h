@@ -1,0 +1,28 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// Worksheets from the drawing: the picture exported to PNG, SVG or PDF, printed on one page,
+// or copied to the clipboard. PNG and the clipboard image come from the surfaces' own pixel
+// rules; SVG, PDF and the printer from one vector replay of the same lists, on devices that the
+// output module makes.
+#include "windows/ExportDialog.h"
+#include "windows/Picture.h"
+#include "windows/PrintPage.h"
+
+#include <QString>
+
+class QWidget;
+
+// Writes the picture to path in format (scale for PNG). An existing file is replaced only by a
+// complete new one; on failure nothing has changed and why says what went wrong.
+bool WritePictureFile(const Picture& picture, const QString& path, PictureFormat format, int scale,
+                      QString* why = nullptr);
+// The printed page (picture and table) as a one-page A4 PDF at path, through the printer.
+bool PrintPictureToPdf(const QString& path, const Picture& picture, const TextTable& table, bool landscape);
+
+// The commands, with their dialogs and boxes.
+// 画像として保存…: asks for a file, type and scale, then writes; a failure is told in a box.
+void ExportPicture(QWidget& parent, const Picture& picture);
+// 印刷…: the system print dialog, then one page with the table of table().
+void PrintPicture(QWidget& parent, const Picture& picture, const TableProvider& table);
+// 図をコピー: the picture on the clipboard as an image, and as SVG for those who take it.
+void CopyPicture(const Picture& picture);

@@ -1,0 +1,153 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The command line: what each form of it asks for, the texts it prints, and that the manual
+// pages and the package's changelog agree with it.
+#include "app/CommandLine.h"
+
+#include "platform/QtPrinters.h"
+
+#include <QDir>
+#include <QFile>
+#include <QRegularExpression>
+#include <gtest/gtest.h>
+
+namespace {
+
+QString Cwd(const QString& name)
+{
+    return QDir::currentPath() + QLatin1Char('/') + name;
+}
+
+QString SourceFile(const QString& path)
+{
+    QFile file(qEnvironmentVariable("FIGURAN_SOURCE") + QLatin1Char('/') + path);
+    EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << path.toStdString();
+    return QString::fromUtf8(file.readAll());
+}
+
+struct LineCase {
+    const char* what;
+    QStringList arguments; // after the program's name
+    bool start;
+    int status;
+    QString file;
+    QStringList toolkit;   // after the program's name
+    QString output;        // the whole standard output; "help" and "version" for those texts
+    QStringList errorsHave; // pieces of the standard error; empty: nothing on it
+};
+
+TEST(CommandLine, EachFormAsksForItsStart)
+{
+    const QString wrong = QStringLiteral("Usage: figuran [options] [FILE]");
+    const LineCase cases[] = {
+        {"nothing", {}, true, 0, {}, {}, {}, {}},
+        {"a file by its own name", {QStringLiteral("三角形.usd")}, true, 0, Cwd(QStringLiteral("三角形.usd")), {}, {}, {}},
+        {"a file by a path with dots", {QStringLiteral("/授業/./図形/../三角形")}, true, 0,
+         QStringLiteral("/授業/三角形"), {}, {}, {}},
+        {"a file named like an option, after --", {QStringLiteral("--"), QStringLiteral("-x.usd")}, true, 0,
+         Cwd(QStringLiteral("-x.usd")), {}, {}, {}},
+        {"an empty file name", {QString()}, true, 0, {}, {}, {}, {}},
+        {"the toolkit's options", {QStringLiteral("-platform"), QStringLiteral("offscreen"), QStringLiteral("a.usd"),
+                                   QStringLiteral("--display"), QStringLiteral(":5")},
+         true, 0, Cwd(QStringLiteral("a.usd")),
+         {QStringLiteral("-platform"), QStringLiteral("offscreen"), QStringLiteral("--display"), QStringLiteral(":5")},
+         {}, {}},
+        {"-platform after -- is a file", {QStringLiteral("--"), QStringLiteral("-platform")}, true, 0,
+         Cwd(QStringLiteral("-platform")), {}, {}, {}},
+        {"-h", {QStringLiteral("-h")}, false, 0, {}, {}, QStringLiteral("help"), {}},
+        {"--help", {QStringLiteral("--help"), QStringLiteral("a.usd")}, false, 0, {}, {}, QStringLiteral("help"), {}},
+        {"-v", {QStringLiteral("-v")}, false, 0, {}, {}, QStringLiteral("version"), {}},
+        {"--version", {QStringLiteral("--version")}, false, 0, {}, {}, QStringLiteral("version"), {}},
+        {"--help before --version", {QStringLiteral("--version"), QStringLiteral("--help")}, false, 0, {}, {},
+         QStringLiteral("help"), {}},
+        {"an unknown long option", {QStringLiteral("--zoomm"), QStringLiteral("a.usd")}, false, kExitBadCommandLine,
+         {}, {}, {}, {QStringLiteral("「--zoomm」というオプションはありません。"), QStringLiteral("unknown option '--zoomm'"), wrong}},
+        {"an unknown short option", {QStringLiteral("-x")}, false, kExitBadCommandLine, {}, {}, {},
+         {QStringLiteral("unknown option '-x'"), wrong}},
+        {"a wrong option wins over --help", {QStringLiteral("--help"), QStringLiteral("--bogus")}, false,
+         kExitBadCommandLine, {}, {}, {}, {QStringLiteral("'--bogus'"), wrong}},
+        {"a value for a switch", {QStringLiteral("--help=yes")}, false, kExitBadCommandLine, {}, {}, {},
+         {QStringLiteral("コマンドラインを読めません。"), wrong}},
+        {"two files", {QStringLiteral("a.usd"), QStringLiteral("b.usd")}, false, kExitBadCommandLine, {}, {}, {},
+         {QStringLiteral("only one FILE may be given"), wrong}},
+        {"a toolkit option without its value", {QStringLiteral("a.usd"), QStringLiteral("-platform")}, false,
+         kExitBadCommandLine, {}, {}, {}, {QStringLiteral("missing value after '-platform'"), wrong}},
+    };
+    for (const LineCase& c : cases) {
+        const CommandLine line = ReadCommandLine(QStringList{QStringLiteral("/usr/lib/figuran/figuran")} + c.arguments);
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(line.start, c.start);
+        EXPECT_EQ(line.exitStatus, c.status);
+        if (c.start) {
+            EXPECT_EQ(line.options.file, c.file);
+            EXPECT_EQ(line.toolkitArguments, QStringList{QStringLiteral("/usr/lib/figuran/figuran")} + c.toolkit);
+        }
+        const QString output = c.output == QStringLiteral("help")      ? HelpText()
+                               : c.output == QStringLiteral("version") ? VersionText()
+                                                                       : c.output;
+        EXPECT_EQ(line.output, output);
+        for (const QString& piece : c.errorsHave)
+            EXPECT_TRUE(line.errors.contains(piece)) << line.errors.toStdString();
+        if (c.errorsHave.isEmpty())
+            EXPECT_TRUE(line.errors.isEmpty()) << line.errors.toStdString();
+        else
+            EXPECT_TRUE(line.errors.startsWith(QStringLiteral("figuran: "))) << line.errors.toStdString();
+    }
+}
+
+TEST(CommandLine, HelpNamesEveryOptionInJapaneseAndEnglish)
+{
+    const QString help = HelpText();
+    EXPECT_TRUE(help.startsWith(QStringLiteral("使い方: figuran [オプション] [ファイル]\n"
+                                               "        figuran --export 画像 [オプション] ファイル\n"
+                                               "Usage: figuran [options] [FILE]\n"
+                                               "       figuran --export OUT [options] FILE\n")));
+    for (const OptionRow& row : CommandLineOptions()) {
+        EXPECT_TRUE(help.contains(QStringLiteral("--") + row.names.last())) << row.names.last().toStdString();
+        EXPECT_TRUE(help.contains(row.japanese));
+        EXPECT_TRUE(help.contains(row.english));
+    }
+    EXPECT_TRUE(help.contains(QStringLiteral("-platform NAME")));
+}
+
+TEST(CommandLine, VersionIsTheOneOfThePackagesChangelogAndOfTheLatestRelease)
+{
+    const QString firstLine = VersionText().section(QLatin1Char('\n'), 0, 0);
+    const QRegularExpressionMatch version =
+        QRegularExpression(QStringLiteral("^フィグラン \\(figuran\\) (\\d+\\.\\d+\\.\\d+)$")).match(firstLine);
+    ASSERT_TRUE(version.hasMatch()) << firstLine.toStdString();
+    EXPECT_TRUE(SourceFile(QStringLiteral("packaging/debian/changelog"))
+                    .startsWith(QStringLiteral("figuran (%1-").arg(version.captured(1))));
+    EXPECT_TRUE(SourceFile(QStringLiteral("packaging/jp.figuran.Figuran.metainfo.xml"))
+                    .contains(QStringLiteral("<release version=\"%1\"").arg(version.captured(1))));
+    EXPECT_TRUE(VersionText().contains(QStringLiteral("GPL-3.0-or-later")));
+}
+
+TEST(CommandLine, BothManualPagesDescribeEveryOption)
+{
+    for (const char* page : {"packaging/man/figuran.1", "packaging/man/ja/figuran.1"}) {
+        const QString text = SourceFile(QString::fromLatin1(page));
+        for (const OptionRow& row : CommandLineOptions()) {
+            for (const QString& name : row.names) {
+                // Every hyphen escaped, as a minus sign that can be copied into a terminal.
+                QString escaped = name;
+                escaped.replace(QLatin1Char('-'), QStringLiteral("\\-"));
+                const QString roff = (name.size() == 1 ? QStringLiteral("\\-") : QStringLiteral("\\-\\-")) + escaped;
+                EXPECT_TRUE(text.contains(roff)) << page << " lacks " << roff.toStdString();
+            }
+        }
+        EXPECT_TRUE(text.contains(QStringLiteral("\\-platform"))) << page;
+        EXPECT_TRUE(text.contains(QStringLiteral("\\-display"))) << page;
+    }
+}
+
+TEST(CommandLine, ArgumentVectorKeepsEveryArgumentForTheToolkit)
+{
+    const QStringList arguments = {QStringLiteral("figuran"), QStringLiteral("-display"), QStringLiteral(":1"),
+                                   QStringLiteral("図形.usd")};
+    ArgumentVector vector(arguments);
+    ASSERT_EQ(vector.argc(), 4);
+    EXPECT_EQ(ArgumentsOf(vector.argc(), vector.argv()), arguments);
+    EXPECT_EQ(vector.argv()[4], nullptr);
+}
+
+} // namespace

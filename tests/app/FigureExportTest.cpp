@@ -1,0 +1,282 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// `figuran --export OUT FILE`: the options it reads, the picture it writes (the figure as the
+// program draws it right after loading the file), and what it says and leaves behind when FILE
+// or OUT is wrong, in-process and as the program started with no display at all.
+#include "ProgramRunFixture.h"
+
+#include "app/CommandLine.h"
+#include "app/FigureExport.h"
+
+#include "display/Axes.h"
+#include "display/FigureDrawing.h"
+#include "display/ReportPanel.h"
+#include "display/SurfaceSetup.h"
+#include "files/FigureFile.h"
+#include "model/Messages.h"
+#include "model/Program.h"
+#include "platform/Surface.h"
+#include "support/FileFixtures.h"
+#include "windows/Picture.h"
+
+#include <QFile>
+#include <QImage>
+#include <QXmlStreamReader>
+#include <gtest/gtest.h>
+
+namespace {
+
+const QByteArray kFlatTriangle = QByteArrayLiteral("@A-B-C-A\r\nA\r\n 0, 0, 0\r\nB\r\n 4, 0, 0\r\nC\r\n 0, 3, 0\r\n");
+const QByteArray kSolidSegment = QByteArrayLiteral("@A-B\r\nA\r\n .8,-1, 0\r\nB\r\n-.25, 1.5, 2\r\n");
+// A label line without its coordinates line.
+const QByteArray kMalformed = QByteArrayLiteral("@A-B\r\nA\r\n 1, 2, 3\r\nB\r\n");
+
+QString CubeFile()
+{
+    return qEnvironmentVariable("FIGURAN_DATA") + QStringLiteral("/cube.dat");
+}
+
+CommandLine Read(const QStringList& arguments)
+{
+    return ReadCommandLine(QStringList{QStringLiteral("figuran")} + arguments);
+}
+
+// The drawing area and the panel as the main window shows them after LOAD read file.
+struct Screen {
+    QImage area;
+    QImage panel;
+};
+Screen AsLoaded(const QString& file, int displayMode, bool names, bool circles)
+{
+    Program program;
+    InitGlobalState(program.state);
+    bool threeD = false;
+    EXPECT_TRUE(ReadFigure(program.figure, file, threeD).done());
+    program.state.displayMode = static_cast<int16_t>(displayMode);
+    program.state.showNames = names ? kTrue : kFalse;
+    rt::Surface area;
+    rt::Surface panel;
+    ConfigureCood(area);
+    ConfigureShiki(panel);
+    ClearCanvas(program.state, area);
+    DrawGraph(DrawingContext{program, area, panel, [circles] { return circles; }});
+    ClearShiki(panel);
+    PrintShiki(panel, 0, 1, file);
+    return {area.image().convertToFormat(QImage::Format_RGB32), panel.image().convertToFormat(QImage::Format_RGB32)};
+}
+
+QImage AreaOf(const QImage& picture, QSize size)
+{
+    return picture.convertToFormat(QImage::Format_RGB32).copy(QRect(QPoint(0, kDrawingAreaTop), size));
+}
+
+} // namespace
+
+TEST(ExportOptions, EachFormAsksForItsPicture)
+{
+    const QString cwd = QDir::currentPath() + QLatin1Char('/');
+    struct Case {
+        const char* what;
+        QStringList arguments;
+        QString out;
+        PictureFormat format;
+        bool flat;
+        bool names;
+        bool circles;
+        int scale;
+    };
+    const Case cases[] = {
+        {"the plain form", {QStringLiteral("--export"), QStringLiteral("図.png"), QStringLiteral("a.usd")},
+         cwd + QStringLiteral("図.png"), PictureFormat::Png, false, false, true, kDefaultScale},
+        {"every option", {QStringLiteral("--2d"), QStringLiteral("--names"), QStringLiteral("--no-circles"),
+                          QStringLiteral("--scale"), QStringLiteral("4"), QStringLiteral("--export=/授業/図.SVG"),
+                          QStringLiteral("a.usd")},
+         QStringLiteral("/授業/図.SVG"), PictureFormat::Svg, true, true, false, 4},
+        {"a PDF", {QStringLiteral("a.usd"), QStringLiteral("--export"), QStringLiteral("x/../図.pdf"),
+                   QStringLiteral("--scale=1")},
+         cwd + QStringLiteral("図.pdf"), PictureFormat::Pdf, false, false, true, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const CommandLine line = Read(c.arguments);
+        ASSERT_TRUE(line.start) << line.errors.toStdString();
+        EXPECT_EQ(line.options.file, cwd + QStringLiteral("a.usd"));
+        EXPECT_EQ(line.exportRequest.out, c.out);
+        EXPECT_EQ(line.exportRequest.format, c.format);
+        EXPECT_EQ(line.exportRequest.flat, c.flat);
+        EXPECT_EQ(line.exportRequest.names, c.names);
+        EXPECT_EQ(line.exportRequest.circles, c.circles);
+        EXPECT_EQ(line.exportRequest.scale, c.scale);
+    }
+}
+
+TEST(ExportOptions, AWrongFormExitsTwoWithItsReasonAndTheUsage)
+{
+    struct Case {
+        QStringList arguments;
+        QString reason;
+    };
+    const Case cases[] = {
+        {{QStringLiteral("--export"), QStringLiteral("図.bmp"), QStringLiteral("a.usd")}, QStringLiteral("「図.bmp」の種類が分かりません。")},
+        {{QStringLiteral("--export"), QStringLiteral("図"), QStringLiteral("a.usd")}, QStringLiteral("「図」の種類が分かりません。")},
+        {{QStringLiteral("--export"), QStringLiteral("図.png")}, QStringLiteral("--export には図形ファイルが要ります。")},
+        {{QStringLiteral("--export")}, QStringLiteral("--export")},
+        {{QStringLiteral("--names"), QStringLiteral("a.usd")}, QStringLiteral("「--names」は --export と一緒に使います。")},
+        {{QStringLiteral("--scale"), QStringLiteral("2"), QStringLiteral("a.usd")}, QStringLiteral("「--scale」は --export")},
+        {{QStringLiteral("--export"), QStringLiteral("図.png"), QStringLiteral("--scale"), QStringLiteral("5"),
+          QStringLiteral("a.usd")}, QStringLiteral("倍率は 1 から 4 までの整数です。")},
+        {{QStringLiteral("--export"), QStringLiteral("図.png"), QStringLiteral("--scale"), QStringLiteral("1.5"),
+          QStringLiteral("a.usd")}, QStringLiteral("倍率は 1 から 4 までの整数です。")},
+    };
+    for (const Case& c : cases) {
+        const CommandLine line = Read(c.arguments);
+        SCOPED_TRACE(c.arguments.join(u' ').toStdString());
+        EXPECT_FALSE(line.start);
+        EXPECT_EQ(line.exitStatus, kExitBadCommandLine);
+        EXPECT_TRUE(line.errors.contains(c.reason)) << line.errors.toStdString();
+        EXPECT_TRUE(line.errors.contains(QStringLiteral("Usage: figuran [options] [FILE]"))) << line.errors.toStdString();
+    }
+}
+
+class FigureExportTest : public ::testing::Test {
+protected:
+    ExportRequest Request(const QString& name) const
+    {
+        ExportRequest request;
+        request.out = folder.file(name);
+        request.format = name.endsWith(QStringLiteral(".svg")) ? PictureFormat::Svg
+                         : name.endsWith(QStringLiteral(".pdf")) ? PictureFormat::Pdf
+                                                                  : PictureFormat::Png;
+        request.scale = 1;
+        return request;
+    }
+
+    JapaneseTempDir folder;
+};
+
+TEST_F(FigureExportTest, ThePictureIsTheFigureAsLoadShowsIt)
+{
+    const QString flat = folder.file(QStringLiteral("三角形.usd"));
+    WriteBytes(flat, kFlatTriangle);
+    const QString solid = folder.file(QStringLiteral("線分.usd"));
+    WriteBytes(solid, kSolidSegment);
+    struct Case {
+        const char* what;
+        QString file;
+        bool flat, names, circles;
+        int displayMode; // the view LOAD leaves
+    };
+    const Case cases[] = {
+        {"start-up settings, a solid figure", CubeFile(), false, false, true, 3},
+        {"a flat figure is shown flat", flat, false, false, true, 2},
+        {"--2d", solid, true, false, true, 2},
+        {"--names --no-circles", solid, false, true, false, 3},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ExportRequest request = Request(QStringLiteral("図.png"));
+        request.flat = c.flat;
+        request.names = c.names;
+        request.circles = c.circles;
+        const ExportResult result = ExportFigureFile(request, c.file);
+        ASSERT_EQ(result.exitStatus, 0) << result.errors.toStdString();
+        EXPECT_TRUE(result.errors.isEmpty());
+        QImage picture;
+        ASSERT_TRUE(picture.load(request.out, "PNG"));
+        ASSERT_EQ(picture.size(), kPictureSize);
+        const Screen screen = AsLoaded(c.file, c.displayMode, c.names, c.circles);
+        EXPECT_EQ(AreaOf(picture, screen.area.size()), screen.area);
+        EXPECT_EQ(picture.convertToFormat(QImage::Format_RGB32).copy(0, 0, screen.panel.width(), kDrawingAreaTop),
+                  screen.panel.copy(0, 0, screen.panel.width(), kDrawingAreaTop));
+    }
+}
+
+TEST_F(FigureExportTest, SvgAndPdfAndTheScaleOfPng)
+{
+    ExportRequest svg = Request(QStringLiteral("図.svg"));
+    ASSERT_EQ(ExportFigureFile(svg, CubeFile()).exitStatus, 0);
+    QXmlStreamReader xml(ReadBytes(svg.out));
+    QStringList texts;
+    while (!xml.atEnd()) {
+        if (xml.readNext() == QXmlStreamReader::StartElement && xml.name() == QStringLiteral("text"))
+            texts << xml.readElementText();
+    }
+    EXPECT_FALSE(xml.hasError());
+    EXPECT_TRUE(texts.contains(QStringLiteral("ｘ")));
+
+    ExportRequest pdf = Request(QStringLiteral("図.pdf"));
+    ASSERT_EQ(ExportFigureFile(pdf, CubeFile()).exitStatus, 0);
+    EXPECT_TRUE(ReadBytes(pdf.out).startsWith("%PDF"));
+
+    ExportRequest png = Request(QStringLiteral("図.png"));
+    png.scale = 3;
+    ASSERT_EQ(ExportFigureFile(png, CubeFile()).exitStatus, 0);
+    EXPECT_EQ(QImage(png.out).size(), kPictureSize * 3);
+}
+
+TEST_F(FigureExportTest, ABadFileIsToldAsTheProgramsBoxesTellItAndNothingIsWritten)
+{
+    const QString malformed = folder.file(QStringLiteral("壊れた.usd"));
+    WriteBytes(malformed, kMalformed);
+    const QString missing = folder.file(QStringLiteral("ない.usd"));
+    const QString inMissingFolder = folder.file(QStringLiteral("ないフォルダ/図.usd"));
+    struct Case {
+        QString file;
+        QString errors;
+    };
+    const Case cases[] = {
+        {missing, msg::kNoFilePrefix + missing + msg::kNoFileSuffix + QLatin1Char('\n')},
+        {inMissingFolder, inMissingFolder + msg::kPathNotFound + QLatin1Char('\n') + msg::kNoFilePrefix +
+                              inMissingFolder + msg::kNoFileSuffix + QLatin1Char('\n')},
+        {malformed, malformed + msg::kBadStructure + QLatin1Char('\n')},
+    };
+    for (const Case& c : cases) {
+        const ExportRequest request = Request(QStringLiteral("図.png"));
+        const ExportResult result = ExportFigureFile(request, c.file);
+        EXPECT_EQ(result.exitStatus, kExitFileError);
+        EXPECT_EQ(result.errors, c.errors);
+        EXPECT_FALSE(QFile::exists(request.out));
+    }
+}
+
+TEST_F(FigureExportTest, APictureThatCannotBeWrittenIsToldAndLeavesNothing)
+{
+    ExportRequest request = Request(QStringLiteral("ないフォルダ/図.pdf"));
+    const ExportResult result = ExportFigureFile(request, CubeFile());
+    EXPECT_EQ(result.exitStatus, kExitFileError);
+    EXPECT_EQ(result.errors, request.out + msg::kPictureNotSaved + QLatin1Char('\n'));
+    EXPECT_FALSE(QFile::exists(request.out));
+}
+
+TEST_F(FigureExportTest, TheProgramExportsWithoutADisplay)
+{
+    const QString malformed = folder.file(QStringLiteral("壊れた.usd"));
+    WriteBytes(malformed, kMalformed);
+    const QString missing = folder.file(QStringLiteral("ない.usd"));
+    struct Case {
+        const char* what;
+        QString out;
+        QString file;
+        int status;
+        QString errorsHave;
+    };
+    const Case cases[] = {
+        {"a missing file", QStringLiteral("図.png"), missing, kExitFileError, msg::kNoFilePrefix + missing + msg::kNoFileSuffix},
+        {"a malformed file", QStringLiteral("図.svg"), malformed, kExitFileError, malformed + msg::kBadStructure},
+        {"an unknown extension", QStringLiteral("図.gif"), CubeFile(), kExitBadCommandLine,
+         QStringLiteral("Usage: figuran [options] [FILE]")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const QString out = folder.file(c.out);
+        const ProgramRun run = RunProgram({QStringLiteral("--export"), out, c.file});
+        EXPECT_EQ(run.status, c.status) << run.errors.toStdString();
+        EXPECT_TRUE(run.errors.contains(c.errorsHave)) << run.errors.toStdString();
+        EXPECT_FALSE(QFile::exists(out));
+    }
+
+    // And a good one: the SVG needs the output module, found beside the program.
+    const QString out = folder.file(QStringLiteral("立方体.svg"));
+    const ProgramRun run = RunProgram({QStringLiteral("--export"), out, QStringLiteral("--names"), CubeFile()});
+    EXPECT_EQ(run.status, 0) << run.errors.toStdString();
+    EXPECT_TRUE(ReadBytes(out).contains("<svg"));
+}

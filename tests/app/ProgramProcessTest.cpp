@@ -1,0 +1,38 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The built program started as a person starts it from a terminal, with no display at all:
+// --help and --version print and exit 0, a wrong command line exits 2 with a message and opens
+// nothing. A program that tried to open a window here would fail to start.
+#include "ProgramRunFixture.h"
+
+#include "app/CommandLine.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(ProgramWithoutDisplay, HelpAndVersionPrintAndExitZero)
+{
+    const struct {
+        const char* option;
+        QString output;
+    } cases[] = {{"--help", HelpText()}, {"-h", HelpText()}, {"--version", VersionText()}, {"-v", VersionText()}};
+    for (const auto& c : cases) {
+        const ProgramRun run = RunProgram({QString::fromLatin1(c.option)});
+        EXPECT_EQ(run.status, 0) << c.option << ": " << run.errors.toStdString();
+        EXPECT_EQ(run.output, c.output) << c.option;
+        EXPECT_TRUE(run.errors.isEmpty()) << c.option << ": " << run.errors.toStdString();
+    }
+}
+
+TEST(ProgramWithoutDisplay, WrongCommandLineExitsTwoWithAMessageAndTheUsage)
+{
+    for (const QStringList& arguments : {QStringList{QStringLiteral("--zoomm")},
+                                         QStringList{QStringLiteral("a.usd"), QStringLiteral("b.usd")}}) {
+        const ProgramRun run = RunProgram(arguments);
+        EXPECT_EQ(run.status, kExitBadCommandLine) << arguments.join(u' ').toStdString();
+        EXPECT_TRUE(run.output.isEmpty());
+        EXPECT_EQ(run.errors, ReadCommandLine(QStringList{QStringLiteral("figuran")} + arguments).errors);
+    }
+}
+
+} // namespace

@@ -1,0 +1,162 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The program's start with a figure file named on the command line, and how it names itself to
+// the desktop.
+#include "app/CommandLine.h"
+#include "app/ProgramStart.h"
+#include "display/ReportPanel.h"
+#include "display/SurfaceSetup.h"
+#include "model/Messages.h"
+#include "model/Program.h"
+#include "platform/MsgBox.h"
+#include "platform/Surface.h"
+#include "support/ScriptedMsgBox.h"
+#include "windows/frmMain.h"
+
+#include <QDir>
+#include <QFile>
+#include <QGuiApplication>
+#include <QRadioButton>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+#include <memory>
+
+namespace {
+
+const QByteArray kFlatTriangle = QByteArrayLiteral("@A-B-C-A\r\nA\r\n 0, 0, 0\r\nB\r\n 4, 0, 0\r\nC\r\n 0, 3, 0\r\n");
+
+bool Selected(const frmMain& window, const char* option)
+{
+    const auto* button = window.findChild<QRadioButton*>(QString::fromLatin1(option));
+    EXPECT_NE(button, nullptr) << option;
+    return button && button->isChecked();
+}
+
+QImage PanelShowing(const QString& text)
+{
+    rt::Surface panel;
+    ConfigureShiki(panel);
+    PrintShiki(panel, 0, 1, text);
+    return panel.image();
+}
+
+class StartWithFile : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(tmp.isValid());
+        folder = tmp.path() + QStringLiteral("/授業の図形");
+        ASSERT_TRUE(QDir().mkpath(folder));
+    }
+
+    // Starts a main window as the program does with these start options.
+    std::unique_ptr<frmMain> Started(Program& program, const StartOptions& options)
+    {
+        program.programFolder = qEnvironmentVariable("FIGURAN_DATA");
+        auto window = std::make_unique<frmMain>(program);
+        StartProgram(*window, options);
+        return window;
+    }
+
+    QString Write(const QString& name, const QByteArray& bytes)
+    {
+        const QString path = folder + QLatin1Char('/') + name;
+        QFile file(path);
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+        return path;
+    }
+
+    QTemporaryDir tmp;
+    QString folder;
+};
+
+TEST_F(StartWithFile, FileIsShownAsLoadShowsItWithItsPathOnRowOne)
+{
+    const QString path = Write(QStringLiteral("三角形.usd"), kFlatTriangle);
+    ScriptedMsgBox boxes;
+    Program program;
+    auto window = Started(program, StartOptions{path});
+
+    EXPECT_TRUE(boxes.shown().isEmpty());
+    EXPECT_EQ(program.figure.wire, QStringLiteral("@A-B-C-A"));
+    ASSERT_EQ(program.figure.vertexCount, 3);
+    EXPECT_EQ(program.figure.vertices[1].x, 4.0f);
+    EXPECT_EQ(program.figure.savedVertices[1].x, 4.0f) << "the file's figure is the snapshot for ﾘｾｯﾄ";
+    EXPECT_EQ(window->shiki().image(), PanelShowing(path));
+    // A flat figure selects the flat view, as after LOAD.
+    EXPECT_TRUE(Selected(*window, "opt2D"));
+    EXPECT_EQ(program.state.displayMode, 2);
+
+    // The same drawing as the LOAD button gives for the file.
+    Program loaded;
+    auto reference = Started(loaded, StartOptions{});
+    reference->LoadFigureFile(path);
+    EXPECT_EQ(window->cood().image(), reference->cood().image());
+    EXPECT_EQ(window->shiki().image(), reference->shiki().image());
+}
+
+TEST_F(StartWithFile, FileThatCannotBeReadKeepsTheStartUpFigureAfterTheReadersMessage)
+{
+    Program plain;
+    std::unique_ptr<frmMain> reference;
+    {
+        ScriptedMsgBox none;
+        reference = Started(plain, StartOptions{});
+    }
+    const struct {
+        const char* name;
+        QByteArray bytes; // empty: the file is not there
+        QString message;  // with the path in place of %1
+    } cases[] = {
+        {"ない.usd", {}, msg::kNoFilePrefix + QStringLiteral("%1") + msg::kNoFileSuffix},
+        {"壊れた.usd", QByteArrayLiteral("@A-B\r\nA\r\n"), QStringLiteral("%1") + msg::kBadStructure},
+    };
+    for (const auto& c : cases) {
+        const QString name = QString::fromUtf8(c.name);
+        const QString path = c.bytes.isEmpty() ? folder + QLatin1Char('/') + name : Write(name, c.bytes);
+        ScriptedMsgBox boxes;
+        boxes.AcceptOkBoxes();
+        Program program;
+        auto window = Started(program, StartOptions{path});
+
+        ASSERT_EQ(boxes.shown().size(), 1) << c.name;
+        EXPECT_EQ(boxes.shown()[0].text, c.message.arg(path)) << c.name;
+        EXPECT_EQ(program.figure.wire, plain.figure.wire) << c.name;
+        EXPECT_EQ(program.figure.vertexCount, plain.figure.vertexCount) << c.name;
+        EXPECT_EQ(window->cood().image(), reference->cood().image()) << c.name;
+        EXPECT_EQ(window->shiki().image(), reference->shiki().image()) << c.name << ": the first figure's title";
+    }
+}
+
+TEST_F(StartWithFile, NoFileStartsAsTheProgramAlwaysStarts)
+{
+    ScriptedMsgBox boxes;
+    Program program;
+    auto window = Started(program, StartOptions{});
+    EXPECT_TRUE(boxes.shown().isEmpty());
+    EXPECT_TRUE(Selected(*window, "opt3D"));
+    EXPECT_FALSE(program.figure.wire.isEmpty()) << "the first catalogue figure";
+}
+
+// The dock ties the window to its launcher through these names.
+TEST(ProgramIdentity, WindowClassAndApplicationIdAreTheDesktopEntrysId)
+{
+    SetProgramIdentity();
+    EXPECT_EQ(QCoreApplication::applicationName(), kDesktopId); // the X11 window class
+    EXPECT_EQ(QGuiApplication::desktopFileName(), kDesktopId);  // the Wayland application id
+
+    const QString packaging = qEnvironmentVariable("FIGURAN_SOURCE") + QStringLiteral("/packaging/");
+    QFile entry(packaging + kDesktopId + QStringLiteral(".desktop"));
+    ASSERT_TRUE(entry.open(QIODevice::ReadOnly));
+    const QStringList lines = QString::fromUtf8(entry.readAll()).split(QLatin1Char('\n'));
+    EXPECT_TRUE(lines.contains(QStringLiteral("StartupWMClass=") + kDesktopId));
+    EXPECT_TRUE(lines.contains(QStringLiteral("Exec=figuran %f")));
+
+    QFile metainfo(packaging + kDesktopId + QStringLiteral(".metainfo.xml"));
+    ASSERT_TRUE(metainfo.open(QIODevice::ReadOnly));
+    const QString xml = QString::fromUtf8(metainfo.readAll());
+    EXPECT_TRUE(xml.contains(QStringLiteral("<id>%1</id>").arg(kDesktopId)));
+    EXPECT_TRUE(xml.contains(QStringLiteral("<launchable type=\"desktop-id\">%1.desktop</launchable>").arg(kDesktopId)));
+}
+
+} // namespace
