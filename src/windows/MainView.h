@@ -29,7 +29,7 @@ public:
     // Clears the drawing area to the axes alone (消去).
     virtual void cmdSenClear_Click() = 0;
     // Where a 実行 opens its user action (windows/UserAction.h), one undoable step.
-    virtual ActionLog& actions() = 0;
+    virtual ActionLog& actionLog() = 0;
 
 protected:
     MainView() = default;

@@ -18,7 +18,7 @@ using ReportOf = QString (*)(const GlobalState&);
 // told, and an overflow told once and the end of the run.
 void RunSteps(MainView& view, int count, const std::function<Outcome()>& step, ReportOf report)
 {
-    const UserAction action(view.actions());
+    const UserAction action(view.actionLog());
     for (int i = 0; i < count; ++i) {
         const Outcome outcome = step();
         if (outcome.kind == Outcome::Kind::Overflow) {
@@ -56,7 +56,7 @@ void RunReflection(MainView& view, int kind, const Triple& axis)
 {
     // A refused free-axis reflection and even an overflow inside the half turn are still
     // redrawn and reported: the line shows the axis as it now stands.
-    const UserAction action(view.actions());
+    const UserAction action(view.actionLog());
     Tell(ReflectFigure(view.program(), kind, axis));
     view.DrawGraph();
     view.PrintReport(ReflectionReport(view.program().state));
@@ -64,7 +64,7 @@ void RunReflection(MainView& view, int kind, const Triple& axis)
 
 void RunContinuous(MainView& view)
 {
-    const UserAction action(view.actions());
+    const UserAction action(view.actionLog());
     if (!Tell(view.DrawRepeat()))
         return;
     struct Line {

@@ -382,7 +382,7 @@ void frmMain::cmdSenClear_Click()
     ClearDrawingArea();
 }
 
-ActionLog& frmMain::actions()
+ActionLog& frmMain::actionLog()
 {
     return *lesson_;
 }

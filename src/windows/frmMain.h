@@ -48,7 +48,7 @@ public:
     void PrintReport(const QString& line) override;
     void cmdDispAll_Click() override;
     void cmdSenClear_Click() override;
-    ActionLog& actions() override;
+    ActionLog& actionLog() override;
 
     // The lesson record and the undo history.
     LessonRecorder& lesson() { return *lesson_; }
