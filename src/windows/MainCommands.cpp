@@ -11,7 +11,11 @@
 const std::vector<MainCommand>& MainCommands()
 {
     static const std::vector<MainCommand> kCommands = {
-        {"actExportPicture", u"画像として保存…", "Ctrl+E", &frmMain::ExportPicture},
+        {"actUndo", u"元に戻す", "Ctrl+Z", &frmMain::Undo},
+        {"actRedo", u"やり直し", "Ctrl+Y;Ctrl+Shift+Z", &frmMain::Redo},
+        {"actKiroku", u"記録…", "Ctrl+L", &frmMain::ShowKiroku, true},
+        {"actRedraw", u"軌跡を再描画", "Ctrl+R", &frmMain::RedrawTrace},
+        {"actExportPicture", u"画像として保存…", "Ctrl+E", &frmMain::ExportPicture, true},
         {"actPrintPicture", u"印刷…", "Ctrl+P", &frmMain::PrintPicture},
         // A text box that has the focus takes Ctrl+C for its own text first.
         {"actCopyPicture", u"図をコピー", "Ctrl+C", &frmMain::CopyPicture},

@@ -6,6 +6,7 @@
 #include <QString>
 
 struct Program;
+class ActionLog;
 class QWidget;
 
 class MainView {
@@ -27,6 +28,8 @@ public:
     virtual void cmdDispAll_Click() = 0;
     // Clears the drawing area to the axes alone (消去).
     virtual void cmdSenClear_Click() = 0;
+    // Where a 実行 opens its user action (windows/UserAction.h), one undoable step.
+    virtual ActionLog& actionLog() = 0;
 
 protected:
     MainView() = default;

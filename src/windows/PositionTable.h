@@ -4,7 +4,7 @@
 // position of the lesson record, the coordinates rounded as the record's window shows them.
 #include "windows/PrintPage.h"
 
-struct Program;
+class LessonRecord;
 
 // Empty while the lesson record holds no positions: the page then shows no table.
-TextTable PositionTable(const Program& program);
+TextTable PositionTable(const LessonRecord& record, int decimals);

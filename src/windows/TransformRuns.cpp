@@ -6,6 +6,7 @@
 #include "platform/BasicNumbers.h"
 #include "windows/MainView.h"
 #include "windows/OutcomeBox.h"
+#include "windows/UserAction.h"
 
 #include <QString>
 
@@ -17,6 +18,7 @@ using ReportOf = QString (*)(const GlobalState&);
 // told, and an overflow told once and the end of the run.
 void RunSteps(MainView& view, int count, const std::function<Outcome()>& step, ReportOf report)
 {
+    const UserAction action(view.actionLog());
     for (int i = 0; i < count; ++i) {
         const Outcome outcome = step();
         if (outcome.kind == Outcome::Kind::Overflow) {
@@ -54,6 +56,7 @@ void RunReflection(MainView& view, int kind, const Triple& axis)
 {
     // A refused free-axis reflection and even an overflow inside the half turn are still
     // redrawn and reported: the line shows the axis as it now stands.
+    const UserAction action(view.actionLog());
     Tell(ReflectFigure(view.program(), kind, axis));
     view.DrawGraph();
     view.PrintReport(ReflectionReport(view.program().state));
@@ -61,6 +64,7 @@ void RunReflection(MainView& view, int kind, const Triple& axis)
 
 void RunContinuous(MainView& view)
 {
+    const UserAction action(view.actionLog());
     if (!Tell(view.DrawRepeat()))
         return;
     struct Line {

@@ -1,6 +1,7 @@
 #pragma once
 // The step loops behind the transformation dialogs' 実行 buttons and the main window's repeat
-// pictures: each step that the operation carries out is drawn and reported at once.
+// pictures: each step that the operation carries out is drawn and reported at once. Each run is
+// one user action (MainView::actionLog()), undone as a whole.
 #include <functional>
 
 class MainView;

@@ -15,14 +15,17 @@
 #include "platform/Yield.h"
 #include "windows/FileMessages.h"
 #include "windows/FirstFrameHold.h"
+#include "windows/LessonRecorder.h"
 #include "windows/MainCommands.h"
 #include "windows/OutcomeBox.h"
 #include "windows/Pictures.h"
 #include "windows/PositionTable.h"
+#include "windows/UserAction.h"
 #include "windows/Worksheet.h"
 #include "windows/frmEdit.h"
 #include "windows/frmHelp.h"
 #include "windows/frmIdou.h"
+#include "windows/frmKiroku.h"
 #include "windows/frmLoad.h"
 #include "windows/frmRotate.h"
 #include "windows/frmSave.h"
@@ -30,9 +33,11 @@
 #include "windows/frmSettei.h"
 #include "windows/frmTaisho.h"
 
+#include <QAction>
 #include <QCloseEvent>
 #include <QFileInfo>
 #include <QMenu>
+#include <QSignalBlocker>
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QPainter>
@@ -174,6 +179,9 @@ frmMain::frmMain(Program& program, QWidget* parent)
     ApplyLooks();
     setFont(QFont());
     PreparePictures();
+    lesson_ = std::make_unique<LessonRecorder>(LessonSurfaces{
+        program_, cood(), shiki(), [this] { return ui_->optMaruOn->isChecked(); },
+        [this](const DisplaySwitches& switches) { ShowSwitches(switches); }});
     ConnectHandlers();
     ConnectCommands();
 }
@@ -242,8 +250,8 @@ void frmMain::ConnectHandlers()
         {&Ui::frmMain::optNameOff, &frmMain::optNameOff_Click},
         {&Ui::frmMain::optClear, &frmMain::optClear_Click},
         {&Ui::frmMain::optNotClear, &frmMain::optNotClear_Click},
-        {&Ui::frmMain::optMaruOn, &frmMain::cmdDispAll_Click},
-        {&Ui::frmMain::optMaruoff, &frmMain::cmdDispAll_Click},
+        {&Ui::frmMain::optMaruOn, &frmMain::optMaru_Click},
+        {&Ui::frmMain::optMaruoff, &frmMain::optMaru_Click},
         {&Ui::frmMain::opt2D, &frmMain::opt2D_Click},
         {&Ui::frmMain::opt3D, &frmMain::opt3D_Click},
     };
@@ -262,6 +270,8 @@ void frmMain::ConnectHandlers()
 void frmMain::ConnectCommands()
 {
     drawingMenu_ = InstallMainCommands(*this);
+    connect(lesson_.get(), &LessonRecorder::historyChanged, this, &frmMain::EnableHistoryCommands);
+    EnableHistoryCommands();
     // A right click on the drawing area opens its menu; a press of any button draws nothing.
     ui_->pctCood->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(ui_->pctCood, &QWidget::customContextMenuRequested, this, [this](const QPoint& at) {
@@ -289,8 +299,10 @@ void frmMain::Start()
         ui_->lstZukei->setCurrentRow(0);
     } else {
         // No catalogue: the fresh axes and the prompt, nothing selected.
-        ClearCanvas(program_.state, cood());
+        ClearDrawingArea();
     }
+    // The lesson begins with the first figure: there is nothing before it to go back to.
+    lesson_->ForgetHistory();
 }
 
 void frmMain::CentreOnScreen()
@@ -325,29 +337,64 @@ void frmMain::paintEvent(QPaintEvent* event)
 
 void frmMain::DrawGraph()
 {
-    ::DrawGraph(DrawingContext{program_, cood(), shiki(), [this] { return ui_->optMaruOn->isChecked(); }});
+    DrawFigure(PositionKind::Step);
+}
+
+void frmMain::DrawFigure(PositionKind kind, bool redisplay)
+{
+    const UserAction action(*lesson_);
+    ::DrawGraph(DrawingContext{program_, cood(), shiki(), [this] { return ui_->optMaruOn->isChecked(); },
+                               [this, redisplay] {
+                                   if (!redisplay)
+                                       lesson_->DrawingAreaCleared();
+                               }});
+    lesson_->FigureDrawn(kind, redisplay);
     emit graphDrawn();
 }
 
 Outcome frmMain::DrawRepeat()
 {
-    return ::DrawRepeat(program_, {[this] { DrawGraph(); }, [](const Outcome& refusal) { Tell(refusal); }});
+    return ::DrawRepeat(program_, {[this] { DrawFigure(PositionKind::Continuous); },
+                                   [](const Outcome& refusal) { Tell(refusal); }});
 }
 
 void frmMain::PrintReport(const QString& line)
 {
+    const UserAction action(*lesson_);
     ::PrintReport(shiki(), line);
+    lesson_->ReportPrinted(line);
+}
+
+void frmMain::ClearDrawingArea()
+{
+    const UserAction action(*lesson_);
+    // The new record begins before the oblique axes' yield: what is drawn in it belongs there.
+    lesson_->DrawingAreaCleared();
+    ClearCanvas(program_.state, cood());
+}
+
+void frmMain::Redisplay()
+{
+    const UserAction action(*lesson_);
+    ClearCanvas(program_.state, cood());
+    DrawFigure(PositionKind::Display, true);
 }
 
 void frmMain::cmdDispAll_Click()
 {
-    ClearCanvas(program_.state, cood());
-    DrawGraph();
+    const UserAction action(*lesson_);
+    ClearDrawingArea();
+    DrawFigure(PositionKind::Display);
 }
 
 void frmMain::cmdSenClear_Click()
 {
-    ClearCanvas(program_.state, cood());
+    ClearDrawingArea();
+}
+
+ActionLog& frmMain::actionLog()
+{
+    return *lesson_;
 }
 
 void frmMain::SelectDisplayMode(bool threeD)
@@ -357,22 +404,80 @@ void frmMain::SelectDisplayMode(bool threeD)
 
 void frmMain::ShowLoadedName(const QString& text)
 {
+    const UserAction action(*lesson_);
     ClearShiki(shiki());
     PrintShiki(shiki(), 0, 1, text);
+    lesson_->PanelChanged();
+}
+
+void frmMain::ShowSwitches(const DisplaySwitches& switches)
+{
+    // Quietly: the click handlers would redraw.
+    const std::pair<QRadioButton*, bool> options[] = {
+        {ui_->optNameOn, switches.showNames != 0},       {ui_->optNameOff, switches.showNames == 0},
+        {ui_->optClear, switches.clearPrevious != 0},    {ui_->optNotClear, switches.clearPrevious == 0},
+        {ui_->optMaruOn, switches.circles},              {ui_->optMaruoff, !switches.circles},
+        {ui_->opt2D, switches.displayMode == 2},         {ui_->opt3D, switches.displayMode == 3},
+    };
+    std::vector<QSignalBlocker> quiet;
+    quiet.reserve(std::size(options));
+    for (const auto& [option, selected] : options)
+        quiet.emplace_back(option);
+    for (const auto& [option, selected] : options) {
+        if (selected)
+            option->setChecked(true);
+    }
+}
+
+// ---- Lesson record and undo -------------------------------------------------------------------
+
+void frmMain::Undo()
+{
+    lesson_->Undo();
+}
+
+void frmMain::Redo()
+{
+    lesson_->Redo();
+}
+
+void frmMain::RedrawTrace()
+{
+    lesson_->RedrawTrace();
+}
+
+void frmMain::ShowKiroku()
+{
+    ShowKirokuWindow(kiroku_, *lesson_, *this);
+}
+
+void frmMain::EnableHistoryCommands()
+{
+    if (auto* undo = findChild<QAction*>(QStringLiteral("actUndo")))
+        undo->setEnabled(lesson_->canUndo());
+    if (auto* redo = findChild<QAction*>(QStringLiteral("actRedo")))
+        redo->setEnabled(lesson_->canRedo());
 }
 
 // ---- Display options ------------------------------------------------------------------------
 
 void frmMain::optNameOn_Click()
 {
+    const UserAction action(*lesson_);
     program_.state.showNames = kTrue;
-    cmdDispAll_Click();
+    Redisplay();
 }
 
 void frmMain::optNameOff_Click()
 {
+    const UserAction action(*lesson_);
     program_.state.showNames = kFalse;
-    cmdDispAll_Click();
+    Redisplay();
+}
+
+void frmMain::optMaru_Click()
+{
+    Redisplay();
 }
 
 void frmMain::optClear_Click()
@@ -387,25 +492,28 @@ void frmMain::optNotClear_Click()
 
 void frmMain::opt2D_Click()
 {
+    const UserAction action(*lesson_);
     program_.state.displayMode = 2;
-    cmdDispAll_Click();
+    Redisplay();
 }
 
 void frmMain::opt3D_Click()
 {
+    const UserAction action(*lesson_);
     program_.state.displayMode = 3;
-    cmdDispAll_Click();
+    Redisplay();
 }
 
 // ---- Catalogue ------------------------------------------------------------------------------
 
 void frmMain::lstZukei_Click()
 {
+    const UserAction action(*lesson_);
     const int position = ui_->lstZukei->listIndex();
     if (!LoadCatalogueFigure(program_, position, [this](bool threeD) { SelectDisplayMode(threeD); }))
         return;
-    ClearCanvas(program_.state, cood());
-    DrawGraph();
+    ClearDrawingArea();
+    DrawFigure(PositionKind::Load);
     // The entry selected now: the drawing yields, and the selection may have moved meanwhile.
     const int selected = ui_->lstZukei->listIndex();
     figureName_ = selected >= 0 ? ui_->lstZukei->item(selected)->text() : QString();
@@ -422,9 +530,10 @@ void frmMain::hsbTangen_Change(int value)
 
 void frmMain::cmdReset_Click()
 {
+    const UserAction action(*lesson_);
     program_.figure.ResetCoordinates();
-    ClearCanvas(program_.state, cood());
-    DrawGraph();
+    ClearDrawingArea();
+    DrawFigure(PositionKind::Reset);
 }
 
 void frmMain::cmdEnd_Click()
@@ -503,17 +612,20 @@ void frmMain::cmdFukugou_Click()
 
 void frmMain::cmdChouten_Click()
 {
+    // The whole editor session is one action: every assign it redraws belongs to it.
+    const UserAction action(*lesson_);
     optNameOn_Click();
     const int result = ShowDiscarded<frmEdit>(*this, [this](frmEdit& editor) { editor.SetWire(program_.figure.wire); });
     if (result != QDialog::Accepted)
         return;
     ui_->optNameOn->setChecked(true);
-    ClearCanvas(program_.state, cood());
-    DrawGraph();
+    ClearDrawingArea();
+    DrawFigure(PositionKind::Edit);
 }
 
 void frmMain::cmdLoad_Click()
 {
+    const UserAction action(*lesson_);
     QString path;
     ShowDiscarded<frmLoad>(*this, {}, [&path](frmLoad& dialog) { path = dialog.chosenPath(); });
     if (path.isEmpty())
@@ -523,10 +635,11 @@ void frmMain::cmdLoad_Click()
 
 void frmMain::LoadFigureFile(const QString& path)
 {
+    const UserAction action(*lesson_);
     if (!LoadFigure(program_, path, [this](bool threeD) { SelectDisplayMode(threeD); }))
         return;
-    ClearCanvas(program_.state, cood());
-    DrawGraph();
+    ClearDrawingArea();
+    DrawFigure(PositionKind::Load);
     figureName_ = QFileInfo(path).fileName();
     ShowLoadedName(path);
 }
@@ -562,7 +675,7 @@ void frmMain::ExportPicture()
 
 void frmMain::PrintPicture()
 {
-    ::PrintPicture(*this, TakePicture(shiki(), cood(), figureName_), [this] { return PositionTable(program_); });
+    ::PrintPicture(*this, TakePicture(shiki(), cood(), figureName_), [this] { return PositionTable(lesson_->record(), lesson_->decimals()); });
 }
 
 void frmMain::CopyPicture()

@@ -2,6 +2,7 @@
 // The main window: catalogue list, display options, the buttons that open every dialog, the
 // drawing area and the report panel; and the public operations the dialogs call, through the
 // MainView interface.
+#include "model/LessonRecord.h"
 #include "windows/MainView.h"
 #include "windows/TransformRuns.h"
 #include "windows/Zoom.h"
@@ -18,6 +19,9 @@ class frmRotate;
 class frmScale;
 class frmTaisho;
 class frmHelp;
+class frmKiroku;
+class LessonRecorder;
+struct DisplaySwitches;
 class QMenu;
 
 class frmMain : public QWidget, public MainView {
@@ -44,6 +48,16 @@ public:
     void PrintReport(const QString& line) override;
     void cmdDispAll_Click() override;
     void cmdSenClear_Click() override;
+    ActionLog& actionLog() override;
+
+    // The lesson record and the undo history.
+    LessonRecorder& lesson() { return *lesson_; }
+
+    // Commands of the keys and the drawing area's menu.
+    void Undo();
+    void Redo();
+    void ShowKiroku();
+    void RedrawTrace();
 
     void optNameOn_Click();
     // Selects opt3D or opt2D from code (raising its click handler when the selection changes).
@@ -108,6 +122,16 @@ private:
     void optNotClear_Click();
     void opt2D_Click();
     void opt3D_Click();
+    void optMaru_Click();
+    // DrawGraph, telling the lesson what was drawn; a redisplay shows the figure anew in another
+    // view and continues the record.
+    void DrawFigure(PositionKind kind, bool redisplay = false);
+    // ClearCanvas, which starts a new record.
+    void ClearDrawingArea();
+    // ClearCanvas and DrawGraph for a display option: the record goes on.
+    void Redisplay();
+    void ShowSwitches(const DisplaySwitches& switches);
+    void EnableHistoryCommands();
 
     Program& program_;
     std::unique_ptr<Ui::frmMain> ui_;
@@ -116,6 +140,8 @@ private:
     std::unique_ptr<frmScale> scale_;
     std::unique_ptr<frmTaisho> taisho_;
     std::unique_ptr<frmHelp> help_;
+    std::unique_ptr<LessonRecorder> lesson_;
+    std::unique_ptr<frmKiroku> kiroku_;
     RepeatPictures repeat_{*this};
     EndAction endAction_;
     QMenu* drawingMenu_ = nullptr; // the drawing area's right-click menu

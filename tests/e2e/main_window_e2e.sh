@@ -13,49 +13,19 @@ program="$bin/figuran"
 data="$bin/data"
 caption="GEOMIRA フィグラン  Version 1.3　トベリン 00/12/15"
 
-work="$(mktemp -d)"
-app_pid=""; xvfb_pid=""
-cleanup() {
-  if [ -n "$app_pid" ]; then kill "$app_pid" 2>/dev/null || true; fi
-  if [ -n "$xvfb_pid" ]; then kill "$xvfb_pid" 2>/dev/null || true; fi
-  if [ -n "${FIGURAN_E2E_KEEP:-}" ]; then mkdir -p "$FIGURAN_E2E_KEEP"; cp -r "$work"/. "$FIGURAN_E2E_KEEP"/; fi
-  rm -rf "$work"
-}
-trap cleanup EXIT
-fail() {
-  echo "FAIL: $*"
-  [ -s "$work/app.log" ] && { echo "--- program output"; cat "$work/app.log"; }
-  exit 1
-}
+# shellcheck source=xvfb_common.sh
+. "$here/xvfb_common.sh"
 
 # The drawing area pctCood and the report panel pctShiki, in pixels of the main window's client.
 cood_x=312; cood_y=72; cood_w=323; cood_h=299
 panel_x=312; panel_y=0; panel_w=324; panel_h=73
 
-exec 3<>"$work/displayfd"
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
-xvfb_pid=$!
-for _ in $(seq 100); do [ -s "$work/displayfd" ] && break; sleep 0.1; done
-[ -s "$work/displayfd" ] || fail "Xvfb did not start"
-DISPLAY=":$(head -n1 "$work/displayfd")"
-export DISPLAY
+start_xvfb 1024x768
 
 # Start from another folder, so that only the program's own folder leads it to its data.
 cd "$work"
 QT_QPA_PLATFORM=xcb "$program" >"$work/app.log" 2>&1 &
 app_pid=$!
-
-# Waits for a visible window whose name matches; prints its id.
-wait_window() {
-  local pattern="$1" id=""
-  for _ in $(seq 300); do
-    id="$(xdotool search --onlyvisible --name "$pattern" 2>/dev/null | head -n1 || true)"
-    [ -n "$id" ] && { echo "$id"; return 0; }
-    kill -0 "$app_pid" 2>/dev/null || return 1
-    sleep 0.1
-  done
-  return 1
-}
 
 # The absolute position of a window's client area (no window manager runs under bare Xvfb, so
 # it is the window's own position).

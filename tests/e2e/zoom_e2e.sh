@@ -14,32 +14,14 @@ bin="$(cd "$1" && pwd)"
 program="$bin/figuran"
 data="$bin/data"
 
-work="$(mktemp -d)"
-app_pid=""; xvfb_pid=""
-cleanup() {
-  if [ -n "$app_pid" ]; then kill "$app_pid" 2>/dev/null || true; fi
-  if [ -n "$xvfb_pid" ]; then kill "$xvfb_pid" 2>/dev/null || true; fi
-  if [ -n "${FIGURAN_E2E_KEEP:-}" ]; then mkdir -p "$FIGURAN_E2E_KEEP"; cp -r "$work"/. "$FIGURAN_E2E_KEEP"/; fi
-  rm -rf "$work"
-}
-trap cleanup EXIT
-fail() {
-  echo "FAIL: $*"
-  [ -s "$work/app.log" ] && { echo "--- program output"; cat "$work/app.log"; }
-  exit 1
-}
+# shellcheck source=xvfb_common.sh
+. "$here/xvfb_common.sh"
 
 screen_w=1920; screen_h=1080
 # The design: main window 640 x 376, drawing area at 312,72.
 cood_x=312; cood_y=72
 
-exec 3<>"$work/displayfd"
-Xvfb -displayfd 3 -screen 0 ${screen_w}x${screen_h}x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
-xvfb_pid=$!
-for _ in $(seq 100); do [ -s "$work/displayfd" ] && break; sleep 0.1; done
-[ -s "$work/displayfd" ] || fail "Xvfb did not start"
-DISPLAY=":$(head -n1 "$work/displayfd")"
-export DISPLAY
+start_xvfb ${screen_w}x${screen_h}
 cd "$work"
 
 start() {
@@ -50,17 +32,6 @@ stop() {
   kill "$app_pid" 2>/dev/null || true
   wait "$app_pid" 2>/dev/null || true
   app_pid=""
-}
-
-wait_window() {
-  local pattern="$1" id=""
-  for _ in $(seq 300); do
-    id="$(xdotool search --onlyvisible --name "$pattern" 2>/dev/null | head -n1 || true)"
-    [ -n "$id" ] && { echo "$id"; return 0; }
-    kill -0 "$app_pid" 2>/dev/null || return 1
-    sleep 0.1
-  done
-  return 1
 }
 
 # "X Y W H" of a window (no window manager: its own geometry).

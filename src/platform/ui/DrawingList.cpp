@@ -1,5 +1,7 @@
 #include "platform/DrawingList.h"
 
+#include <algorithm>
+
 namespace rt {
 
 void DrawingList::Clear()
@@ -40,6 +42,43 @@ void DrawingList::AppendText(DrawingOp op, const QString& text, const QFont& fon
     ++textCount_;
     storage_->ops.push_back(op);
     ++opCount_;
+}
+
+bool DrawingList::BeginsWith(const DrawingList& other) const
+{
+    if (other.opCount_ > opCount_ || other.base_.cacheKey() != base_.cacheKey())
+        return false;
+    if (storage_ == other.storage_)
+        return true;
+    for (size_t i = 0; i < other.opCount_; ++i) {
+        const DrawingOp& a = storage_->ops[i];
+        const DrawingOp& b = other.storage_->ops[i];
+        if (a.kind != b.kind || a.style != b.style || a.colour != b.colour || a.fill != b.fill || a.x1 != b.x1 ||
+            a.y1 != b.y1 || a.x2 != b.x2 || a.y2 != b.y2)
+            return false;
+        if (a.kind == DrawingOp::Kind::Text) {
+            const DrawingText& ta = storage_->texts[a.text];
+            const DrawingText& tb = other.storage_->texts[b.text];
+            if (ta.text != tb.text || !(ta.font == tb.font))
+                return false;
+        }
+    }
+    return true;
+}
+
+DrawingList DrawingList::Prefix(int count) const
+{
+    DrawingList prefix = *this;
+    prefix.opCount_ = std::min(opCount_, static_cast<size_t>(std::max(count, 0)));
+    prefix.textCount_ = 0;
+    for (size_t i = prefix.opCount_; i-- > 0;) {
+        const DrawingOp& op = storage_->ops[i];
+        if (op.kind == DrawingOp::Kind::Text) {
+            prefix.textCount_ = op.text + size_t(1);
+            break;
+        }
+    }
+    return prefix;
 }
 
 void DrawingList::Compact(int count, QImage base)

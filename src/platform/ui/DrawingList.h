@@ -49,6 +49,15 @@ public:
     const DrawingText& textOf(const DrawingOp& op) const { return storage_->texts[op.text]; }
     // The oldest operations drawn into one image of the surface's logical size, or a null image.
     const QImage& base() const { return base_; }
+    // Whether the two lists hold their operations in one storage: the shorter is then the start
+    // of the longer, and the two together take no more memory than the longer alone.
+    bool SharesOperationsWith(const DrawingList& other) const { return storage_ == other.storage_; }
+    // Whether this list begins with every operation of other (the same kinds, places, colours,
+    // texts and fonts) on the same compacted base; in storage of its own or not.
+    bool BeginsWith(const DrawingList& other) const;
+    // The first count operations, sharing this list's storage (a snapshot held elsewhere can so
+    // be moved onto a copy that holds the same operations, and the old storage freed).
+    DrawingList Prefix(int count) const;
 
     void Clear();
     void Append(const DrawingOp& op);

@@ -1,0 +1,11 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// The lesson record written as a CSV file (UTF-8, for spreadsheets).
+#include "model/Outcome.h"
+#include <QString>
+
+class LessonRecord;
+
+// Writes RecordCsvBytes(record) to path; done, or FileError(Write, number, path), with an
+// existing file left as it was.
+Outcome WriteRecordCsv(const LessonRecord& record, const QString& path);

@@ -1,0 +1,173 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "windows/frmKiroku.h"
+#include "ui_frmKiroku.h"
+
+#include "files/RecordFile.h"
+#include "model/LessonRecord.h"
+#include "windows/DialogLook.h"
+#include "windows/LessonRecorder.h"
+#include "windows/OutcomeBox.h"
+#include "windows/RecordTableModel.h"
+
+#include <QAction>
+#include <QClipboard>
+#include <QFileDialog>
+#include <QGuiApplication>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QScreen>
+#include <QStandardPaths>
+
+namespace {
+
+const FontLook kFonts[] = {kDialogFont};
+
+QString AskCsvPath(QWidget& parent)
+{
+    QFileDialog dialog(&parent, QStringLiteral("記録の保存"),
+                       QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation),
+                       QStringLiteral("CSV (*.csv)"));
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setDefaultSuffix(QStringLiteral("csv"));
+    dialog.selectFile(QStringLiteral("記録.csv"));
+    if (dialog.exec() != QDialog::Accepted)
+        return QString();
+    return dialog.selectedFiles().value(0);
+}
+
+} // namespace
+
+frmKiroku::frmKiroku(LessonRecorder& lesson, QWidget* parent)
+    : QDialog(parent), lesson_(lesson), ui_(std::make_unique<Ui::frmKiroku>()), askPath_(&AskCsvPath)
+{
+    ui_->setupUi(this);
+    ApplyFonts(*this, kFonts);
+    setModal(false);
+    setSizeGripEnabled(true);
+
+    model_ = new RecordTableModel(lesson_, this);
+    ui_->grdKiroku->setModel(model_);
+    ui_->grdKiroku->verticalHeader()->hide();
+    // Columns fit the rows in view when the window is shown and when columns come or go; fitting
+    // them at every new row would measure the whole table each time.
+    ui_->grdKiroku->horizontalHeader()->setResizeContentsPrecision(0);
+    ui_->grdKiroku->installEventFilter(this);
+    ui_->spnKeta->setValue(lesson_.decimals());
+
+    connect(ui_->grdKiroku->selectionModel(), &QItemSelectionModel::selectionChanged, this,
+            &frmKiroku::SelectionChanged);
+    connect(model_, &RecordTableModel::newestChanged, this, &frmKiroku::ShowNewest);
+    connect(model_, &QAbstractItemModel::modelReset, this, &frmKiroku::FitColumns);
+    connect(model_, &QAbstractItemModel::columnsInserted, this, &frmKiroku::FitColumns);
+    connect(&lesson_, &LessonRecorder::actionStarting, ui_->grdKiroku, &QAbstractItemView::clearSelection);
+    connect(ui_->spnKeta, &QSpinBox::valueChanged, &lesson_, &LessonRecorder::SetDecimals);
+    connect(ui_->chkIro, &QCheckBox::toggled, &lesson_, &LessonRecorder::SetColoured);
+    connect(ui_->cmdCopy, &QPushButton::clicked, this, &frmKiroku::cmdCopy_Click);
+    connect(ui_->cmdSave, &QPushButton::clicked, this, &frmKiroku::cmdSave_Click);
+    connect(ui_->cmdClose, &QPushButton::clicked, this, &frmKiroku::cmdClose_Click);
+    ui_->chkIro->setChecked(lesson_.coloured());
+
+    auto* copy = new QAction(this);
+    copy->setShortcut(QKeySequence::Copy);
+    copy->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+    connect(copy, &QAction::triggered, this, &frmKiroku::cmdCopy_Click);
+    addAction(copy);
+}
+
+frmKiroku::~frmKiroku() = default;
+
+void frmKiroku::cmdCopy_Click()
+{
+    QGuiApplication::clipboard()->setText(RecordClipboardText(lesson_.record()));
+}
+
+void frmKiroku::cmdSave_Click()
+{
+    const QString path = askPath_ ? askPath_(*this) : QString();
+    if (path.isEmpty())
+        return;
+    Tell(WriteRecordCsv(lesson_.record(), path));
+}
+
+void frmKiroku::cmdClose_Click()
+{
+    hide();
+}
+
+bool frmKiroku::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == ui_->grdKiroku && (event->type() == QEvent::KeyPress || event->type() == QEvent::ShortcutOverride)) {
+        auto* key = static_cast<QKeyEvent*>(event);
+        if (key->matches(QKeySequence::Copy)) {
+            // The whole record, not only the current cell as the table would copy.
+            event->accept();
+            if (event->type() == QEvent::KeyPress)
+                cmdCopy_Click();
+            return true;
+        }
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+void frmKiroku::hideEvent(QHideEvent* event)
+{
+    ui_->grdKiroku->clearSelection();
+    lesson_.EndHighlight();
+    QDialog::hideEvent(event);
+}
+
+void frmKiroku::SelectionChanged()
+{
+    const QModelIndexList rows = ui_->grdKiroku->selectionModel()->selectedRows();
+    if (rows.size() == 1)
+        lesson_.Highlight(rows.first().row());
+    else
+        lesson_.EndHighlight();
+}
+
+void frmKiroku::ShowNewest()
+{
+    if (!isVisible())
+        return;
+    ui_->grdKiroku->scrollToBottom();
+}
+
+void frmKiroku::FitColumns()
+{
+    if (isVisible())
+        ui_->grdKiroku->resizeColumnsToContents();
+}
+
+void frmKiroku::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
+    ShowNewest();
+    FitColumns();
+}
+
+void ShowKirokuWindow(std::unique_ptr<frmKiroku>& window, LessonRecorder& lesson, QWidget& main)
+{
+    if (!window) {
+        window = std::make_unique<frmKiroku>(lesson, &main);
+        // The lesson's commands work in it too; the main window's others (its picture's copy on
+        // Ctrl+C among them) do not.
+        for (const char* name : {"actUndo", "actRedo", "actKiroku", "actRedraw"}) {
+            if (auto* action = main.findChild<QAction*>(QString::fromLatin1(name)))
+                window->addAction(action);
+        }
+        // Beside the main window where the screen has room, else over its right part.
+        const QRect frame = main.frameGeometry();
+        QPoint at(frame.right() + 1, frame.top());
+        if (const QScreen* screen = main.screen()) {
+            const QRect area = screen->availableGeometry();
+            at.setX(std::min(at.x(), area.right() + 1 - window->width()));
+            at.setY(std::min(at.y(), area.bottom() + 1 - window->height()));
+            at.setX(std::max(at.x(), area.left()));
+            at.setY(std::max(at.y(), area.top()));
+        }
+        window->move(at);
+    }
+    window->show();
+    window->raise();
+    window->activateWindow();
+}

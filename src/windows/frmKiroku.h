@@ -1,0 +1,49 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// The 記録 window: the lesson record as a table of positions, following new steps live; the
+// decimals of the coordinates; positions in colour; copy to the clipboard and save as CSV.
+// Selecting a row highlights that position on the drawing area until the selection ends.
+// Not modal: the pupil goes on working beside it. Its settings are not saved.
+#include <QDialog>
+
+#include <functional>
+#include <memory>
+
+class LessonRecorder;
+class RecordTableModel;
+namespace Ui { class frmKiroku; }
+
+class frmKiroku : public QDialog {
+    Q_OBJECT
+public:
+    explicit frmKiroku(LessonRecorder& lesson, QWidget* parent = nullptr);
+    ~frmKiroku() override;
+
+    void cmdCopy_Click();
+    void cmdSave_Click();
+    void cmdClose_Click();
+
+    // Asks where to save the CSV file; an empty path saves nothing. A standard file dialog by
+    // default.
+    using PathAsker = std::function<QString(QWidget& parent)>;
+    void SetPathAsker(PathAsker asker) { askPath_ = std::move(asker); }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+
+private:
+    void SelectionChanged();
+    void ShowNewest();
+    void FitColumns();
+
+    LessonRecorder& lesson_;
+    std::unique_ptr<Ui::frmKiroku> ui_;
+    RecordTableModel* model_ = nullptr;
+    PathAsker askPath_;
+};
+
+// Shows the 記録 window beside the main window, making it at the first call; the lesson's
+// commands of the main window (undo, redo, 記録…, 軌跡を再描画) work in it too.
+void ShowKirokuWindow(std::unique_ptr<frmKiroku>& window, LessonRecorder& lesson, QWidget& main);
