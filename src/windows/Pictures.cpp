@@ -22,6 +22,15 @@ static void RegisterPictures()
 
 namespace {
 
+// The pixels of 200 % lie after all other constants of the program: the kernel maps in the
+// pages around any page read, and those around the program's constants would otherwise be
+// pictures a screen at 100 % never shows.
+#if defined(__ELF__) && (defined(__GNUC__) || defined(__clang__))
+#define FIGURAN_COLD_PIXELS __attribute__((section(".rodata1")))
+#else
+#define FIGURAN_COLD_PIXELS
+#endif
+
 #include "PicturePixels.inc"
 
 constexpr int kIconSides[] = {16, 24, 32, 48, 64, 128};
