@@ -49,14 +49,19 @@ inline Program FullFigure()
     return program;
 }
 
-// DrawGraph and the pixels it leaves: a surface draws what it records when its image is next
-// read (as a paint of its widget reads it), so a benchmark reads the images to count the
-// drawing.
+// A surface draws what it records when its image is next read (as a paint of its widget reads
+// it), so a benchmark of drawing reads the images to count the drawing.
+inline void ReadPixels(const rt::Surface& cood, const rt::Surface& shiki)
+{
+    benchmark::DoNotOptimize(cood.image().constBits());
+    benchmark::DoNotOptimize(shiki.image().constBits());
+}
+
+// DrawGraph and the pixels it leaves.
 inline void DrawGraphAndPixels(const DrawingContext& context)
 {
     DrawGraph(context);
-    benchmark::DoNotOptimize(context.cood.image().constBits());
-    benchmark::DoNotOptimize(context.shiki.image().constBits());
+    ReadPixels(context.cood, context.shiki);
 }
 
 } // namespace
