@@ -1,8 +1,13 @@
 #pragma once
-// What the drawing benchmarks share: an application for text and yields, and a full figure.
+// What the drawing benchmarks share: an application for text and yields, a full figure, and
+// DrawGraph with its pixels.
+#include "display/FigureDrawing.h"
 #include "model/Program.h"
+#include "platform/Surface.h"
 
 #include <QApplication>
+
+#include <benchmark/benchmark.h>
 
 #include <cmath>
 
@@ -42,6 +47,21 @@ inline Program FullFigure()
     program.figure.wire = wire;
     program.state.showNames = kTrue;
     return program;
+}
+
+// A surface draws what it records when its image is next read (as a paint of its widget reads
+// it), so a benchmark of drawing reads the images to count the drawing.
+inline void ReadPixels(const rt::Surface& cood, const rt::Surface& shiki)
+{
+    benchmark::DoNotOptimize(cood.image().constBits());
+    benchmark::DoNotOptimize(shiki.image().constBits());
+}
+
+// DrawGraph and the pixels it leaves.
+inline void DrawGraphAndPixels(const DrawingContext& context)
+{
+    DrawGraph(context);
+    ReadPixels(context.cood, context.shiki);
 }
 
 } // namespace

@@ -41,7 +41,7 @@ void BM_ContinuousRS(benchmark::State& bench)
     std::chrono::steady_clock::duration total{};
     for (auto _ : bench) {
         const auto t0 = std::chrono::steady_clock::now();
-        DrawRepeat(run.program, {[&] { DrawGraph(context); }, {}});
+        DrawRepeat(run.program, {[&] { DrawGraphAndPixels(context); }, {}});
         total += std::chrono::steady_clock::now() - t0;
         benchmark::ClobberMemory();
     }
@@ -62,12 +62,12 @@ void BM_ContinuousRSVersusParts(benchmark::State& bench)
     Clock::duration parts{};
     for (auto _ : bench) {
         const auto t0 = Clock::now();
-        DrawRepeat(run.program, {[&] { DrawGraph(context); }, {}});
+        DrawRepeat(run.program, {[&] { DrawGraphAndPixels(context); }, {}});
         const auto t1 = Clock::now();
         for (int i = 0; i < 1000; ++i) {
             RotateAboutAxis(run.program, run.program.state.rAngle, run.program.state.rAxis);
             Kakudai(run.program);
-            DrawGraph(context);
+            DrawGraphAndPixels(context);
         }
         const auto t2 = Clock::now();
         passes += t1 - t0;

@@ -100,7 +100,7 @@ void BM_DrawGraph45(benchmark::State& bench)
     ClearCanvas(program.state, s.cood);
     const DrawingContext context{program, s.cood, s.shiki, [] { return true; }};
     for (auto _ : bench) {
-        DrawGraph(context);
+        DrawGraphAndPixels(context);
         benchmark::ClobberMemory();
     }
 }
@@ -155,7 +155,7 @@ void BM_DrawGraph45VersusFloor(benchmark::State& bench)
     Clock::duration floorTime{};
     for (auto _ : bench) {
         const auto t0 = Clock::now();
-        DrawGraph(context);
+        DrawGraphAndPixels(context);
         const auto t1 = Clock::now();
         floor.Draw();
         const auto t2 = Clock::now();

@@ -50,6 +50,7 @@ struct Lesson {
         const QString line = TranslationReport(program.state);
         PrintReport(shiki, line);
         recorder->ReportPrinted(line);
+        ReadPixels(cood, shiki);
     }
 
     Program program;
@@ -121,7 +122,9 @@ void BM_UndoOnATrace(benchmark::State& bench)
     for (int i = 0; i < positions; ++i)
         lesson.Step();
     for (auto _ : bench) {
-        if (!lesson.recorder->Undo()) {
+        const bool undone = lesson.recorder->Undo();
+        ReadPixels(lesson.cood, lesson.shiki);
+        if (!undone) {
             bench.PauseTiming();
             while (lesson.recorder->Redo()) {
             }
@@ -140,6 +143,7 @@ void BM_StepWithoutRecord(benchmark::State& bench)
         Idou(lesson.program);
         DrawGraph(DrawingContext{lesson.program, lesson.cood, lesson.shiki, [] { return true; }});
         PrintReport(lesson.shiki, TranslationReport(lesson.program.state));
+        ReadPixels(lesson.cood, lesson.shiki);
     }
 }
 BENCHMARK(BM_StepWithoutRecord)->Unit(benchmark::kMicrosecond);

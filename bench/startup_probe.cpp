@@ -1,16 +1,19 @@
-// Start-up probe for bench/startup.sh: starts a program, waits for its first frame that shows a
-// given colour at a given pixel of its window, and prints
-//   <milliseconds from exec to that frame> <peak resident kB> <polls> <mean poll microseconds>
-// The probe is the program's parent, so the peak memory comes straight from wait4, and both the
-// program and the floor are measured by the same code. Polling is one XGetImage of one pixel a
-// round trip, with a short sleep between polls, so that the probe neither loads the X server
-// nor lags behind the frame by more than about a millisecond.
+// Start-up probe for bench/startup.sh: starts a program and waits for the frames of its window
+// that show given colours at given pixels, and prints
+//   <ms to stage 1> [<ms to stage 2> ...] <peak resident kB> <polls> <mean poll microseconds>
+// with the milliseconds from exec to the first poll that saw each stage. The probe is the
+// program's parent, so the peak memory comes straight from wait4, and the program and the floor
+// are measured by the same code. A poll is one XGetImage of the few pixels the stages look at
+// (one X round trip), with a short sleep between polls, so that the probe neither loads the X
+// server nor lags behind a frame by more than about a millisecond.
 //
-// Usage: startup_probe TITLE X Y RRGGBB HOLD_MS -- PROGRAM [ARGS...]
+// Usage: startup_probe TITLE HOLD_MS STAGE [STAGE...] -- PROGRAM [ARGS...]
 //   TITLE   part of the window title (UTF-8); only a mapped window of the started process with
 //           it counts
-//   X, Y    pixel inside the window's client area
-//   HOLD_MS how long the program keeps running after the frame (its memory peak may come later)
+//   HOLD_MS how long the program keeps running after the last stage (its memory peak may come
+//           later)
+//   STAGE   X,Y=RRGGBB[+X,Y=RRGGBB...]: pixels of the window's client area that a frame must
+//           show all at once
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
@@ -20,12 +23,14 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -127,35 +132,105 @@ Window FindWindow(Display* display, const std::string& text, pid_t process)
     return found;
 }
 
-// The colour at (x, y) of the window as 0xRRGGBB, or -1 when it cannot be read.
-long PixelOf(Display* display, Window window, int x, int y)
+struct Pixel {
+    int x = 0;
+    int y = 0;
+    long colour = 0;
+};
+using Stage = std::vector<Pixel>;
+
+// "X,Y=RRGGBB+X,Y=RRGGBB..."; an empty stage when the text is malformed.
+Stage ParseStage(const char* text)
+{
+    Stage stage;
+    std::string rest = text;
+    while (!rest.empty()) {
+        const size_t plus = rest.find('+');
+        const std::string part = rest.substr(0, plus);
+        rest = plus == std::string::npos ? std::string() : rest.substr(plus + 1);
+        Pixel pixel;
+        unsigned long colour = 0;
+        char extra = 0;
+        if (std::sscanf(part.c_str(), "%d,%d=%lx%c", &pixel.x, &pixel.y, &colour, &extra) != 3 || pixel.x < 0 ||
+            pixel.y < 0 || colour > 0xFFFFFFul)
+            return {};
+        pixel.colour = long(colour);
+        stage.push_back(pixel);
+    }
+    return stage;
+}
+
+// The window's pixels in the rectangle that holds every stage's pixels.
+struct Area {
+    int x = 0;
+    int y = 0;
+    unsigned width = 0;
+    unsigned height = 0;
+};
+
+Area AreaOf(const std::vector<Stage>& stages)
+{
+    int left = stages[0][0].x, top = stages[0][0].y, right = left, bottom = top;
+    for (const Stage& stage : stages) {
+        for (const Pixel& p : stage) {
+            left = std::min(left, p.x);
+            top = std::min(top, p.y);
+            right = std::max(right, p.x);
+            bottom = std::max(bottom, p.y);
+        }
+    }
+    return {left, top, unsigned(right - left + 1), unsigned(bottom - top + 1)};
+}
+
+// The area of the window, or null when it cannot be read.
+XImage* Grab(Display* display, Window window, const Area& area)
 {
     xError = false;
-    XImage* image = XGetImage(display, window, x, y, 1, 1, AllPlanes, ZPixmap);
+    XImage* image = XGetImage(display, window, area.x, area.y, area.width, area.height, AllPlanes, ZPixmap);
     XSync(display, False);
-    if (!image || xError) {
-        if (image)
-            XDestroyImage(image);
-        return -1;
+    if (image && xError) {
+        XDestroyImage(image);
+        return nullptr;
     }
-    const unsigned long pixel = XGetPixel(image, 0, 0);
-    XDestroyImage(image);
-    return long(pixel & 0xFFFFFFul);
+    return xError ? nullptr : image;
+}
+
+bool Shows(XImage* image, const Area& area, const Stage& stage)
+{
+    for (const Pixel& p : stage) {
+        if (long(XGetPixel(image, p.x - area.x, p.y - area.y) & 0xFFFFFFul) != p.colour)
+            return false;
+    }
+    return true;
 }
 
 } // namespace
 
 int main(int argc, char** argv)
 {
-    if (argc < 8 || std::strcmp(argv[6], "--") != 0) {
-        std::fprintf(stderr, "usage: %s TITLE X Y RRGGBB HOLD_MS -- PROGRAM [ARGS...]\n", argv[0]);
+    int separator = 0;
+    for (int i = 1; i < argc; ++i) {
+        if (std::strcmp(argv[i], "--") == 0) {
+            separator = i;
+            break;
+        }
+    }
+    if (argc < 6 || separator < 4 || separator + 1 >= argc) {
+        std::fprintf(stderr, "usage: %s TITLE HOLD_MS STAGE [STAGE...] -- PROGRAM [ARGS...]\n", argv[0]);
         return 2;
     }
     const std::string title = argv[1];
-    const int x = std::atoi(argv[2]);
-    const int y = std::atoi(argv[3]);
-    const long colour = std::strtol(argv[4], nullptr, 16);
-    const int holdMs = std::atoi(argv[5]);
+    const int holdMs = std::atoi(argv[2]);
+    std::vector<Stage> stages;
+    for (int i = 3; i < separator; ++i) {
+        stages.push_back(ParseStage(argv[i]));
+        if (stages.back().empty()) {
+            std::fprintf(stderr, "startup_probe: bad stage \"%s\"\n", argv[i]);
+            return 2;
+        }
+    }
+    char** program = argv + separator + 1;
+    const Area area = AreaOf(stages);
 
     Display* display = XOpenDisplay(nullptr);
     if (!display) {
@@ -176,17 +251,18 @@ int main(int argc, char** argv)
             dup2(null, STDOUT_FILENO);
             dup2(null, STDERR_FILENO);
         }
-        execv(argv[7], argv + 7);
+        execv(program[0], program);
         _exit(127);
     }
 
     Window window = 0;
     long polls = 0;
     double pollSeconds = 0;
-    double shown = -1;
+    std::vector<double> seen(stages.size(), -1);
+    size_t stagesSeen = 0;
     int status = 0;
     bool ended = false;
-    while (Now() - start < kGiveUpSeconds) {
+    while (Now() - start < kGiveUpSeconds && stagesSeen < stages.size()) {
         if (waitpid(child, &status, WNOHANG) == child) {
             ended = true;
             break;
@@ -194,22 +270,27 @@ int main(int argc, char** argv)
         const double before = Now();
         if (!window)
             window = FindWindow(display, title, child);
-        const long pixel = window ? PixelOf(display, window, x, y) : -1;
+        XImage* image = window ? Grab(display, window, area) : nullptr;
         const double after = Now();
         ++polls;
         pollSeconds += after - before;
-        if (pixel == colour) {
-            // The frame was there at the end of this poll and not at the end of the last one.
-            shown = after;
-            break;
-        }
-        if (pixel < 0 && window && xError)
+        if (image) {
+            // A stage was shown at the end of this poll and not at the end of the last one.
+            for (size_t i = 0; i < stages.size(); ++i) {
+                if (seen[i] < 0 && Shows(image, area, stages[i])) {
+                    seen[i] = after;
+                    ++stagesSeen;
+                }
+            }
+            XDestroyImage(image);
+        } else if (window && xError) {
             window = 0; // unmapped again, or gone: look for it anew
+        }
         Pause();
     }
 
     if (!ended) {
-        if (shown >= 0)
+        if (stagesSeen == stages.size())
             usleep(static_cast<useconds_t>(holdMs) * 1000);
         kill(child, SIGTERM);
     }
@@ -220,11 +301,15 @@ int main(int argc, char** argv)
         getrusage(RUSAGE_CHILDREN, &usage);
     XCloseDisplay(display);
 
-    if (shown < 0) {
-        std::fprintf(stderr, "startup_probe: %s never showed #%06lX at %d,%d\n", argv[7], colour, x, y);
+    if (stagesSeen < stages.size()) {
+        for (size_t i = 0; i < stages.size(); ++i) {
+            if (seen[i] < 0)
+                std::fprintf(stderr, "startup_probe: %s never showed %s\n", program[0], argv[3 + i]);
+        }
         return 1;
     }
-    std::printf("%.1f %ld %ld %.0f\n", (shown - start) * 1000.0, usage.ru_maxrss, polls,
-                polls ? pollSeconds / double(polls) * 1e6 : 0.0);
+    for (double t : seen)
+        std::printf("%.1f ", (t - start) * 1000.0);
+    std::printf("%ld %ld %.0f\n", usage.ru_maxrss, polls, polls ? pollSeconds / double(polls) * 1e6 : 0.0);
     return 0;
 }

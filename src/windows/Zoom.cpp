@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "windows/Zoom.h"
 
+#include "platform/GroupFrames.h"
 #include "platform/SurfaceWidget.h"
 #include "platform/UiScale.h"
 
@@ -14,7 +15,6 @@
 #include <QProxyStyle>
 #include <QScreen>
 #include <QString>
-#include <QStyleFactory>
 #include <QWidget>
 
 #include <algorithm>
@@ -223,7 +223,7 @@ void ApplyFont(QWidget& widget, bool own, const QFont& design, double factor)
 class ZoomStyle : public QProxyStyle {
 public:
     explicit ZoomStyle(double factor)
-        : QProxyStyle(QStyleFactory::create(QApplication::style()->name())), factor_(factor)
+        : QProxyStyle(rt::NewApplicationStyle()), factor_(factor)
     {
     }
 
@@ -308,6 +308,8 @@ void Apply(WindowDesign& design, QWidget& window, double factor, QPoint origin =
     design.factor = factor;
     design.origin = origin;
     SetStyleTree(window, StyleFor(factor));
+    if (factor == 1.0)
+        rt::DrawGroupFramesWithoutImageFiles(window); // as the window was made
     ApplyFont(window, design.ownFont, design.font, factor);
     if (!design.form)
         return;

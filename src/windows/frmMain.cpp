@@ -9,10 +9,12 @@
 #include "model/Messages.h"
 #include "model/Program.h"
 #include "platform/Fonts.h"
+#include "platform/GroupFrames.h"
 #include "platform/Palette.h"
 #include "platform/Surface.h"
 #include "platform/Yield.h"
 #include "windows/FileMessages.h"
+#include "windows/FirstFrameHold.h"
 #include "windows/LessonRecorder.h"
 #include "windows/MainCommands.h"
 #include "windows/OutcomeBox.h"
@@ -224,6 +226,7 @@ void frmMain::ApplyLooks()
         control->setAutoFillBackground(true);
     }
 
+    rt::DrawGroupFramesWithoutImageFiles(*this);
     ConfigureCood(cood());
     ConfigureShiki(shiki());
 }
@@ -281,6 +284,9 @@ void frmMain::Start()
 {
     InitGlobalState(program_.state);
     CentreOnScreen();
+    // The first frame shows the first figure whole; the prompt and the first drawing's
+    // please-wait line and busy pointer come and go before it.
+    FirstFrameHold hold(*this);
     show();
     // The frame is known only once the window is shown; centre the whole of it.
     CentreOnScreen();
@@ -317,9 +323,13 @@ void frmMain::CentreOnScreen()
 void frmMain::paintEvent(QPaintEvent* event)
 {
     QWidget::paintEvent(event);
-    // The window's picture: the program's icon at the top left, behind the controls.
-    QPainter painter(this);
+    // The window's picture: the program's icon at the top left, behind the controls. Clipped to
+    // its square first: the window's own paint region is the window less its controls, and
+    // drawing under that region makes the painter build a clip of all its holes (some 700 kB,
+    // for one picture).
     const QRect place = zoom_.Place(QRect(0, 0, 32, 32));
+    QPainter painter(this);
+    painter.setClipRect(place);
     painter.drawPixmap(place.topLeft(), SvgPixmap(kProgramIconResource, place.size(), devicePixelRatioF()));
 }
 

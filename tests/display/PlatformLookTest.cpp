@@ -125,4 +125,30 @@ TEST(Yield, MousePointerIsAnAssignmentNotAStack)
     EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
 }
 
+TEST(Yield, AHeldPointerIsRecordedAndShownWhenReleased)
+{
+    ASSERT_EQ(QGuiApplication::overrideCursor(), nullptr);
+    rt::HoldMousePointer(true);
+    rt::SetMousePointer(rt::PointerBusy);
+    EXPECT_EQ(rt::CurrentMousePointer(), 11);
+    EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+    rt::HoldMousePointer(false);
+    ASSERT_NE(QGuiApplication::overrideCursor(), nullptr);
+    EXPECT_EQ(QGuiApplication::overrideCursor()->shape(), Qt::WaitCursor);
+
+    // Held while busy: the busy pointer stays until the release shows the default one.
+    rt::HoldMousePointer(true);
+    rt::SetMousePointer(rt::PointerDefault);
+    EXPECT_NE(QGuiApplication::overrideCursor(), nullptr);
+    rt::HoldMousePointer(false);
+    EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+
+    // Busy and back within the hold: nothing shown at all.
+    rt::HoldMousePointer(true);
+    rt::SetMousePointer(rt::PointerBusy);
+    rt::SetMousePointer(rt::PointerDefault);
+    rt::HoldMousePointer(false);
+    EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+}
+
 } // namespace

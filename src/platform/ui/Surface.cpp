@@ -27,7 +27,7 @@ Surface::Surface(QSize size, qreal devicePixelRatio)
     Resize(size, devicePixelRatio);
 }
 
-RasterTarget Surface::Target()
+RasterTarget Surface::Target() const
 {
     return RasterTarget{image_, size_, dpr_};
 }
@@ -59,7 +59,20 @@ void Surface::RenderAll()
     }
     for (int i = 0; i < drawing_.size(); ++i)
         Render(drawing_.at(i));
+    rendered_ = drawing_.size();
     Changed();
+}
+
+void Surface::RenderPending() const
+{
+    for (; rendered_ < drawing_.size(); ++rendered_)
+        Render(drawing_.at(rendered_));
+}
+
+const QImage& Surface::image() const
+{
+    RenderPending();
+    return image_;
 }
 
 namespace {
@@ -73,12 +86,12 @@ QStaticText PlainStaticText(const QString& text)
 
 } // namespace
 
-void Surface::Render(const DrawingOp& op)
+void Surface::Render(const DrawingOp& op) const
 {
     RenderOn(Target(), op);
 }
 
-void Surface::RenderOn(const RasterTarget& target, const DrawingOp& op)
+void Surface::RenderOn(const RasterTarget& target, const DrawingOp& op) const
 {
     switch (op.kind) {
     case DrawingOp::Kind::Line:
@@ -105,7 +118,6 @@ void Surface::Draw(const DrawingOp& op)
 {
     CompactWhenFull();
     drawing_.Append(op);
-    Render(op);
     Changed();
 }
 
@@ -113,6 +125,8 @@ void Surface::CompactWhenFull()
 {
     if (static_cast<size_t>(drawing_.size()) < DrawingList::kMostOps)
         return;
+    // The image gets every operation before some of them go into the base.
+    RenderPending();
     // The oldest half, drawn on the previous base at one pixel per logical pixel.
     const int count = drawing_.size() / 2;
     QImage base(size_, QImage::Format_RGB32);
@@ -123,6 +137,7 @@ void Surface::CompactWhenFull()
     for (int i = 0; i < count; ++i)
         RenderOn(flat, drawing_.at(i));
     drawing_.Compact(count, std::move(base));
+    rendered_ = drawing_.size();
 }
 
 SurfaceState Surface::State() const
@@ -151,6 +166,7 @@ QColor Surface::PixelAt(int x, int y) const
 {
     if (x < 0 || y < 0 || x >= size_.width() || y >= size_.height())
         return {};
+    RenderPending();
     const int dx = std::min(image_.width() - 1, static_cast<int>(std::floor((x + 0.5) * dpr_)));
     const int dy = std::min(image_.height() - 1, static_cast<int>(std::floor((y + 0.5) * dpr_)));
     return image_.pixelColor(dx, dy);
@@ -159,6 +175,7 @@ QColor Surface::PixelAt(int x, int y) const
 void Surface::Cls()
 {
     drawing_.Clear();
+    rendered_ = 0;
     image_.fill(backColor);
     currentX = 0;
     currentY = 0;
@@ -254,7 +271,6 @@ void Surface::Print(const QString& text)
             op.y1 = currentY;
             CompactWhenFull();
             drawing_.AppendText(op, shown.toString(), font_);
-            Render(drawing_.at(drawing_.size() - 1));
             Changed();
         }
         currentX = 0;
@@ -265,7 +281,7 @@ void Surface::Print(const QString& text)
     }
 }
 
-const QStaticText& Surface::LaidOut(const QString& line)
+const QStaticText& Surface::LaidOut(const QString& line) const
 {
     constexpr qsizetype kMostTexts = 256;
     auto found = laidOut_.find(line);

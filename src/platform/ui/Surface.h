@@ -8,6 +8,10 @@
 // includes both of its end points. The image is rendered at the device pixel ratio: a logical
 // pixel covers a block of dpr x dpr device pixels, and text is drawn at device resolution.
 // Whatever lies off the image is silently not drawn.
+//
+// Drawing records the operation at once and draws it into the image when the image is next
+// read (by the widget's paint, or a test): what is cleared again before anyone looks, such as
+// a please-wait line, costs no drawing, and text is the costly part of it.
 #include "platform/DrawingList.h"
 
 #include <QColor>
@@ -47,8 +51,9 @@ public:
     void Resize(QSize size, qreal devicePixelRatio);
     QSize size() const { return size_; }
     qreal devicePixelRatio() const { return dpr_; }
-    // The backing image (device pixels). Tests read pixels from it.
-    const QImage& image() const { return image_; }
+    // The backing image (device pixels), with everything drawn so far. Tests read pixels from
+    // it.
+    const QImage& image() const;
     // Colour at a logical pixel (sampled at the centre of its device pixels); invalid when off
     // the surface.
     QColor PixelAt(int x, int y) const;
@@ -93,26 +98,30 @@ public:
 
 private:
     void Changed();
-    RasterTarget Target();
+    RasterTarget Target() const;
     // Draws one operation into the image, or into another target.
-    void Render(const DrawingOp& op);
-    void RenderOn(const RasterTarget& target, const DrawingOp& op);
+    void Render(const DrawingOp& op) const;
+    void RenderOn(const RasterTarget& target, const DrawingOp& op) const;
+    // Draws the operations recorded since the image was last read.
+    void RenderPending() const;
     // Draws the whole image anew from the list.
     void RenderAll();
-    // Records an operation, draws it and tells the widget.
+    // Records an operation and tells the widget.
     void Draw(const DrawingOp& op);
     void CompactWhenFull();
-    const QStaticText& LaidOut(const QString& line);
+    const QStaticText& LaidOut(const QString& line) const;
 
     QSize size_;
     qreal dpr_ = 1.0;
-    QImage image_;
+    // The image holds the first rendered_ operations of the list.
+    mutable QImage image_;
+    mutable int rendered_ = 0;
     QFont font_;
     // Measured at first use: loading a font is slow, and a surface made with the default font
     // is usually given its own before it prints anything.
     mutable int lineHeight_ = -1;
     // Laid-out texts of the current font: the vertex names and panel lines come again and again.
-    QHash<QString, QStaticText> laidOut_;
+    mutable QHash<QString, QStaticText> laidOut_;
     DrawingList drawing_;
     std::function<void()> changed_;
 };

@@ -12,6 +12,7 @@ int yieldDepth = 0;
 std::function<void()> yieldObserver;
 int mousePointer = PointerDefault;
 bool cursorOverridden = false;
+bool pointerHeld = false;
 
 struct DepthGuard {
     DepthGuard() { ++yieldDepth; }
@@ -43,12 +44,13 @@ void SetYieldObserver(std::function<void()> observer)
     yieldObserver = std::move(observer);
 }
 
-void SetMousePointer(int pointer)
+namespace {
+
+void ShowMousePointer()
 {
-    mousePointer = pointer;
-    if (!qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
+    if (pointerHeld || !qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
         return;
-    const bool busy = pointer == PointerBusy;
+    const bool busy = mousePointer == PointerBusy;
     if (busy && !cursorOverridden) {
         QGuiApplication::setOverrideCursor(QCursor(Qt::WaitCursor));
         cursorOverridden = true;
@@ -56,6 +58,20 @@ void SetMousePointer(int pointer)
         QGuiApplication::restoreOverrideCursor();
         cursorOverridden = false;
     }
+}
+
+} // namespace
+
+void SetMousePointer(int pointer)
+{
+    mousePointer = pointer;
+    ShowMousePointer();
+}
+
+void HoldMousePointer(bool held)
+{
+    pointerHeld = held;
+    ShowMousePointer();
 }
 
 int CurrentMousePointer()

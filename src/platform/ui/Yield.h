@@ -18,5 +18,10 @@ void SetYieldObserver(std::function<void()> observer);
 enum MousePointer : int { PointerDefault = 0, PointerBusy = 11 };
 void SetMousePointer(int pointer);
 int CurrentMousePointer();
+// While held, SetMousePointer records the pointer without changing the one on the screen; the
+// release shows the pointer recorded last. For a window that is not painted yet: a pointer that
+// turns busy and back before anything is shown would be only a flicker, and loading the busy
+// pointer's images takes longer than such a drawing.
+void HoldMousePointer(bool held);
 
 } // namespace rt
