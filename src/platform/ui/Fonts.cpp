@@ -96,6 +96,9 @@ QFont ClassicFont(const QString& family, double points, bool bold)
     const double pixels = std::nearbyint(points * kClassicDpi / 72.0);
     font.setPixelSize(pixels >= 1.0 ? static_cast<int>(pixels) : 1);
     font.setBold(makeBold);
+    // Unhinted: running the Japanese fonts' hinting programs for every glyph costs some 5 % of
+    // the start-up time and 2 MB of memory, and hardly shows at these sizes.
+    font.setHintingPreference(QFont::PreferNoHinting);
     return font;
 }
 
