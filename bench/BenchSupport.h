@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What the drawing benchmarks share: an application for text and yields, a full figure, and
 // DrawGraph with its pixels.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The floor for start-up: a bare Qt Widgets window of the main window's size, with a list and
 // a few buttons, and a drawing area painted once.
 #include <QApplication>

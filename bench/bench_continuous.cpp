@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The continuous transformation "RS" over 45 vertices with drawing, at 100, 1,000 and 10,000
 // passes, against the floor of one pass's parts: one DrawGraph plus one rotation and one
 // scaling. The scaling mirrors x (-1, 1, 1), so the figure keeps its size over any number of

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // DrawGraph of a full figure, against the floor of the same strokes drawn straight into a
 // QImage with QPainter.
 #include "BenchSupport.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Reading and writing figure files of the largest size the format allows.
 #include "files/FigureFile.h"
 #include "windows/FileMessages.h"

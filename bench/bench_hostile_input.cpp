@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Reading hostile files: the time must follow what the format can use (45 vertices, 20 records,
 // one line of at most SeqFile::kMaxLineBytes), not the size of the file.
 #include "files/Catalogue.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The transformations over a full figure of 45 vertices.
 #include "model/GlobalState.h"
 #include "model/Program.h"

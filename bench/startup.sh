@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Start-up time and peak memory of the program against a bare Qt window of the same size
 # (bench/bare_window.cpp), measured by turns in one run, under Xvfb.
 #

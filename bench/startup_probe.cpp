@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Start-up probe for bench/startup.sh: starts a program and waits for the frames of its window
 // that show given colours at given pixels, and prints
 //   <ms to stage 1> [<ms to stage 2> ...] <peak resident kB> <polls> <mean poll microseconds>

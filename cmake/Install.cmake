@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the program with its data files in one folder (it finds them beside itself), a
 # launcher on the PATH, the desktop entry, the icon, the AppStream metainfo, the manual pages and
 # the documents; packs a .deb that lintian accepts.

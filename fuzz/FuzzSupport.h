@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What every fuzz target shares: a scratch folder on tmpfs, and a way to stop with a clear
 // message when a reader breaks one of its promises.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The catalogue index reader on arbitrary bytes: at most 20 entries, slot 20 never filled, a
 // message for every refused index or entry, and choosing any entry (or none) must not crash.
 #include "FuzzSupport.h"

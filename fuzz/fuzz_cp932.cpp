@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The CP932 code page on arbitrary bytes and arbitrary UTF-16: decoding never fails, and what
 // was decoded encodes to bytes that decode to the same text (undecodable bytes become "?").
 #include "FuzzSupport.h"

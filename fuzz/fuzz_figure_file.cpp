@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The figure file reader on arbitrary bytes: it must never crash or hang, must leave the figure
 // as it was when it refuses a file, and whatever it accepts must survive a save and a reload.
 #include "FuzzSupport.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The figure writer on arbitrary figures: any finite coordinates and any one-line wire are
 // written so that the file reads back as the same figure (the coordinates to their seven
 // digits, the wire as the code page holds it).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The help-text reader on arbitrary bytes: the text it gives is the lines of the file, each
 // followed by CR LF, and never more than the file can hold.
 #include "FuzzSupport.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The sequential-file statements (Line Input, Input # text and number fields, EOF) on arbitrary
 // files, in an order the input chooses: every statement either reads something or raises a
 // numbered error, and each one that succeeds takes at least one byte, so no loop over a file

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Val and ValTyped on arbitrary text, and Str on arbitrary singles and doubles: no crash, a
 // finite number or an overflow error, and Str's text reads back as the number to its digits.
 #include "FuzzSupport.h"

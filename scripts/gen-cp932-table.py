@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Writes src/platform/core/Cp932Table.inc, the double-byte part of the CP932 code page,
 from Python's 'cp932' codec (the Windows code page 932, NEC and IBM extensions included).
 

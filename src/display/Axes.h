@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Clearing the drawing area always means: wipe it and draw the axes of the current view.
 #include "model/GlobalState.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // DrawGraph: the one way the figure reaches the screen; and the same drawing of a recorded
 // position of the lesson record, for redrawing the trace.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Draws on a surface in plane or figure coordinates, so drawing code never does pixel sums by
 // hand.

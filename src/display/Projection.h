@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Figure -> plane -> pixel mapping of the drawing area: the oblique or flat projection, then a
 // fixed 16 pixels per unit with the origin at pixel (160, 160).

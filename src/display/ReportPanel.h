@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The blue report panel: please-wait line, prompt, loaded names and report lines.
 #include "model/GlobalState.h"

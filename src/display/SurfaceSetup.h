@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The set-up of the two drawing surfaces of the main window: size, colours and font.
 #include <QSize>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The catalogue beside the program: index.ind (title, base name) and base + ".dat" figures.
 #include "model/Outcome.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The figure file format: line 1 the wire, then per vertex a label line and "x,y,z".
 #include "model/Outcome.h"

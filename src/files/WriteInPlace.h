@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Writing over an existing file in place, for a folder that takes no new file (a shared class
 // folder where the pupil may change the files but not add any).

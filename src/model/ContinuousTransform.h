@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The continuous transformation: state.nRepeat passes over state.cmd.
 #include "model/Outcome.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The current figure: vertex table, count, wire string and their snapshot.
 #include "model/Triple.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What an operation of the model or of the file layer did. These layers never talk to the user:
 // they return an outcome, and the windows tell it (a message box, or a line on standard error).

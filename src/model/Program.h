@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The program object: the one state record and the one figure, shared by every window.
 #include "model/FigureStore.h"

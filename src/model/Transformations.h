@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Translation, scaling, rotation and reflection of the current figure. Pure maths: a refusal
 // comes back as an outcome with its reason, which the caller tells; drawing is up to the caller.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Three singles x, y, z: a vertex of the figure, a vector or an axis.
 struct Triple {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A list with the classic events of the dialogs' lists: Click whenever an entry becomes the
 // selected one (by mouse, keys or code) and when the selected entry is clicked again; DblClick

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Keyboard behaviour shared by the dialogs: Enter in a text box is swallowed and moves the focus
 // along a fixed chain; a text box that gets the focus selects its whole text, also when a mouse

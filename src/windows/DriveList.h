@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The drive list of the load and save dialogs: the mounted volumes a user can browse, root "/"
 // first. Its value is the root folder of the chosen volume. Choosing a volume, by hand or from

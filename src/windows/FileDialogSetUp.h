@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // How the load and save dialogs are put together on their forms; only their heading colours and
 // their OK actions differ.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The file list of the load and save dialogs: the files of one folder whose names match a
 // pattern, without regard to case, sorted by name.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The file routines as the windows use them: each failure is told to the user with its box, and
 // the results are the classic codes and flags.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What the load and save dialogs share: the drive, folder and file lists, the pattern list, the
 // date/time/size and path labels and the name box, and the handlers that tie them together.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The folder list of the load and save dialogs: the path from the root down to the current
 // folder, then the current folder's subfolders. Double-click or Enter on an entry opens it;

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A clickable picture beside a button: shows an SVG pictogram stretched to its size.
 #include <QLabel>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A dialog that is hidden, not discarded, between openings: its load handler runs at the first
 // showing only, and every later opening shows it as it was left.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Keeping text boxes responsive with huge lines: a plain-text box lays out a line without
 // break points in time that grows much faster than its length (a line of 1 MiB takes half a

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The commands of the main window that no button carries: their keys, which work wherever the
 // focus is in the window, and the drawing area's right-click menu. One table, in

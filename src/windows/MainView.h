@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What the dialogs need from the main window, and nothing more: the program object, the drawing
 // and the report panel. The main window implements it; a dialog holds a MainView&, never the

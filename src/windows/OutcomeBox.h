@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The one place where what the model and the file layer report becomes a message box.
 #include "model/Outcome.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The program's pictograms and icon, drawn from the SVGs in icons/. A picture is its SVG drawn
 // into so many device pixels (its logical size times the device pixel ratio). The device sizes

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The step loops behind the transformation dialogs' 実行 buttons and the main window's repeat
 // pictures: each step that the operation carries out is drawn and reported at once. Each run is

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The vertex editor (頂点の座標): every coordinate edit goes into the figure at once and the main
 // window redraws it; 追加, 挿入, 削除 and クリア change the vertex table; OK keeps the result as the

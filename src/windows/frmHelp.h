@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The help window (使い方): one read-only text box with the three help texts and a button for
 // each; 閉じる only hides it, so the next opening shows the same place, size and text.

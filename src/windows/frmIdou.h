@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The translation dialog (平行移動): direction, distance and count; 実行 moves the figure that
 // many times, drawing and reporting every step. Hidden, not discarded, between openings.

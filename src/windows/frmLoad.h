@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The load dialog (読み込み): picks a figure file through the drive, folder and file lists; after
 // exec() chosenPath() is its full path, empty when the dialog was left without a name.

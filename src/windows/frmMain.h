@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The main window: catalogue list, display options, the buttons that open every dialog, the
 // drawing area and the report panel; and the public operations the dialogs call, through the

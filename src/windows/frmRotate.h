@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The rotation dialog (回転移動): axis (x, y or z, carried in three hidden boxes), angle in
 // degrees and count; 実行 turns the figure that many times, drawing and reporting every step.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The save dialog (保　存): picks the folder and name through the drive, folder and file lists
 // and writes the current figure there, asking before it replaces a file. Discarded when closed.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The scaling dialog (拡大・縮小): one factor for all three directions and a count; 実行 scales
 // the figure about the origin that many times, drawing and reporting every step. Hidden, not

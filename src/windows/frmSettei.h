@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The continuous-transformation dialog (定数設定): every parameter of the four transformations,
 // the number of passes and the command string, filled afresh from the state at each opening;

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The reflection dialog (対称移動): in the x, y or z axis, in the origin, or in a free axis typed
 // into three boxes that show only for that kind; 実行 reflects once, then draws and reports.

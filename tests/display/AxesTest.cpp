@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The coordinate axes of both views: lines, ticks, labels, pen settings, the one yield.
 #include "DisplayFixture.h"
 

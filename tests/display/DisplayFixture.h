@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A program with its two surfaces set up as the main window sets them up, and small pixel
 // helpers for the display tests.

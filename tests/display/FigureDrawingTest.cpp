@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // DrawGraph: the pen language, names, circles, clearing, the report panel during and after
 // drawing, the busy pointer, and drawing while a handler inside a yield changes the figure.
 #include "DisplayFixture.h"

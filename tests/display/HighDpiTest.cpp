@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Rendering at a device pixel ratio: the same logical picture, drawn with device pixels.
 #include "DisplayFixture.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Palette, colour numbers, fonts, yields and the busy pointer.
 #include "DisplayFixture.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Figure -> plane -> pixel, and the plane painter's lines and labels.
 #include "DisplayFixture.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The report panel: where its texts stand, and the number and report texts.
 #include "DisplayFixture.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The surface's list of what it drew since its last clear: the picture drawn anew at another
 // ratio, snapshots put back, and the list kept bounded in a long run.
 #include "DisplayFixture.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The drawing surface: exact pixels for points, lines and circles, the printing position,
 // clearing, resizing, far-off coordinates.
 #include "DisplayFixture.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The widget that shows a surface: it paints the backing image, follows its own size and zoom, and
 // repaints at most once a frame however often the surface changes, the last change included.
 #include "DisplayFixture.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // How much of a text line is laid out: what can show in the room to the right of the point.
 #include "platform/TextFit.h"
 #include "platform/Fonts.h"

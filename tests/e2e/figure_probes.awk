@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Reads a figure file (CR LF already removed) and prints the pixel probes of its drawing in the
 # drawing area, shifted by dx pixels to the right:
 #   probe NAME X Y R G B RADIUS   a pixel of colour R,G,B within RADIUS of (X, Y)

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The built program on a real X server (Xvfb, xcb platform), driven with real mouse clicks:
 # the main window with its caption; the axes and the first catalogue figure where the pixel
 # mapping puts them; the first title in the report panel; 平行移動 and 実行 draw the figure

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Checks probes against a screenshot. The first input is the image as "od -An -v -tu1 -w(3*W)"
 # prints it (one pixel row per line, R G B per pixel); then the probes:
 #   probe NAME X Y R G B RADIUS            some pixel within RADIUS of (X, Y) is exactly R,G,B

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Shared by the end-to-end scripts, sourced after `set -euo pipefail`: a work folder cleaned up
 # on exit (kept in FIGURAN_E2E_KEEP=DIR when that is set), fail with the program's output, a bare
 # Xvfb (no window manager) of the given size, and waiting for a window by its name.

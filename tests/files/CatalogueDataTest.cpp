@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The catalogue shipped in data/: every entry loads, lies inside the visible grid with room to
 // move, and is stored in the program's own number text with CR LF.
 #include "support/FileFixtures.h"

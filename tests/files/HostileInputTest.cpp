@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Files that a pupil's USB stick may bring: far too long, one endless line, endless records,
 // things that are not files at all. Every reader must stop after what its format can use and
 // must never wait for data that does not come.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A fresh program with its start-up values, and helpers to set and compare figures.
 #include "model/GlobalState.h"

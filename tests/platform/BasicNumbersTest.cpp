@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Str, Val, ValTyped and the rounding routines.
 #include "platform/BasicNumbers.h"
 #include "support/ErrorOf.h"

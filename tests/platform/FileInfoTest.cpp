@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The program folder and the date, time and length of files.
 #include "platform/FileInfo.h"
 #include "support/ErrorOf.h"

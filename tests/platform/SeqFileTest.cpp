@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Sequential files: Line Input, Input #, Print #, EOF and the error numbers of Open and Close.
 #include "platform/RuntimeError.h"
 #include "support/ErrorOf.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Puts the process into a locale that writes numbers with a decimal comma (de_DE.UTF-8), as
 // the toolkit does at start-up when the user's environment names such a locale, and back to the

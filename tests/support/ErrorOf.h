@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The run-time error number that f raises, or 0 when it raises none.
 #include "platform/RuntimeError.h"

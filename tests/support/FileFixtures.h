@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Shared helpers of the file tests: Japanese-named scratch folders, raw bytes, and a figure in
 // use whose every field a failed read must leave alone.

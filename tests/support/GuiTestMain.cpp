@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Every test program sets up its process as the program does and runs with a QApplication on
 // the offscreen platform, and no message box ever blocks: one that a test did not script fails
 // that test.

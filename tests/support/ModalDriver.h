@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Drives modal dialogs from tests without ever blocking: the action runs inside the dialog's
 // own event loop once it is shown; a dialog still open after the time limit fails the test and

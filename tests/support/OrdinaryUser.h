@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Tests that only mean something for a user without the super-user's right to write anywhere.
 // CI runs as root, so such a test drops to an ordinary user ("nobody", else uid and gid 65534)

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A file system of 64 KiB of its own (tmpfs), mounted on a folder for the life of the object.
 // Mounting needs root with the right to mount (CAP_SYS_ADMIN); without it mounted() is false

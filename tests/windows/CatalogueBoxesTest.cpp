@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The catalogue as the windows use it: missing files told with their boxes.
 #include "support/FileFixtures.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The real main window, started as the program starts, for driving the transformation dialogs.
 #include "model/Program.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The text boxes of the dialogs and of the vertex editor under the mouse: a click that brings
 // the focus leaves the whole text selected, so that typing replaces it, as focus by Tab, Enter
 // or code does.

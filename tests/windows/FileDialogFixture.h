@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The load and save dialogs, driven through the real main window, over a temporary folder with
 // a Japanese name.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Faults of the file system met through the real dialogs and the main window: a full disk, a
 // file that vanishes between listing and click, a file replaced while the load dialog is open,
 // a catalogue that names a missing figure. Each is told with its message, and no file is lost.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The figure reader as the windows use it: every failure is told with its boxes.
 #include "support/FileFixtures.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The main window started as the program starts, from a catalogue folder of the test's choice.
 #include "model/Program.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the model and the file layer report, as the boxes the user sees.
 #include "model/Messages.h"
 #include "platform/MsgBox.h"

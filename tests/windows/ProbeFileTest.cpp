@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The file probe as the windows use it: its failures told with their boxes, the disk prompt
 // trying the failed step again.
 #include "support/FileFixtures.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window's repeat pictures beside 平行移動, 回転移動 and 拡大縮小.
 #include "DialogFixture.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The vertex editor, driven through the real main window's 編集 button.
 #include "MainWindowFixture.h"
 #include "FileDialogFixture.h"

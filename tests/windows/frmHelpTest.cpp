@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The help window and the help texts shipped beside the program.
 #include "FileDialogFixture.h"
 

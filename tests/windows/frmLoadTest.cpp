@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The load dialog and the LOAD button: names, the file list, the file details, and the figure
 // shown after loading.
 #include "FileDialogFixture.h"

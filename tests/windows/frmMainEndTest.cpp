@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Ending the program: at once and with exit code 0, also from inside a drawing's yield, where
 // the event loop would otherwise be reached only after the whole drawing.
 #include "model/Program.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window's form: every control where the twips put it, with its caption, font,
 // colours and picture.
 #include "MainWindowFixture.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window at work: start-up, the buttons, the display options, the catalogue list and
 // the list width bar.
 #include "MainWindowFixture.h"

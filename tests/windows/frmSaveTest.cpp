@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The save dialog: names, the overwrite question, failed writes and what the window shows.
 #include "FileDialogFixture.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The continuous-transformation dialog (定数設定), driven through the real main window.
 #include "DialogFixture.h"
 

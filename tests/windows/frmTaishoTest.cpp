@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The reflection dialog, driven through the real main window.
 #include "DialogFixture.h"
 

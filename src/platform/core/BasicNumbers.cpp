@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Str, Val and ValTyped: the classic number texts.
 #include "platform/BasicNumbers.h"
 #include "platform/RuntimeError.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Number <-> text conversions and the rounding rules of the program.
 #include <QString>

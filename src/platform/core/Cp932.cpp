@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // CP932 decoding and encoding through the generated double-byte tables.
 #include "platform/Cp932.h"
 

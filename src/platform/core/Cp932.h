@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The CP932 (Shift-JIS, Windows) code page. Byte 0x5C is a backslash, 0x7E a tilde.
 #include <QByteArray>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Turning the system's answer about a path into the program's error number.
 #include <QByteArray>

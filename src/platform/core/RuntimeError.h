@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Numbered run-time errors, as the program's error handlers see them.
 #include <QString>

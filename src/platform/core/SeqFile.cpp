@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Sequential CP932 text files for reading: buffered reading through QFile, one byte at a time
 // for the statements. (Figure files are written through a save file, see files/FigureFile.)
 #include "platform/SeqFile.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Sequential text files in the CP932 code page, read with the classic statements.
 // Every failure raises a RuntimeError with the classic number.

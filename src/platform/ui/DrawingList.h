@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What was drawn on a surface since its last clear, as a list of its own operations with their
 // colours and fonts: enough to draw the same picture again at another device pixel ratio, or on

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The fonts the windows ask for, with fall-backs to installed Japanese fonts.
 #include <QFont>

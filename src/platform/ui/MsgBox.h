@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The one way to show a message box. Tests install a responder that answers from a script.
 #include <QString>

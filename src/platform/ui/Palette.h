@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The 16-colour palette and the classic colour numbers (&H00BBGGRR&, &H800000nn& system colours).
 #include <QColor>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The pixel rules of the drawing surfaces, on any image: aliased one-logical-pixel lines and
 // points, small filled discs with a one-pixel ring, and text, each at the image's device pixel

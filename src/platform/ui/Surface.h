@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A persistent drawing surface: everything is drawn into a backing image that the widget
 // shows, so drawings survive covering and uncovering the window. Works in pixels.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The widget that shows a Surface. Painting happens only in paintEvent, from the backing image.
 // Changes of the surface ask for a repaint at most once a frame while the program is busy; the

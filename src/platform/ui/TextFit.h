@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Bounding what is laid out of a text line: laying out a line of hundreds of thousands of
 // characters takes long and overflows the toolkit's glyph positions, while only its start can

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Letting pending window events run, and the busy mouse pointer.
 #include <functional>
