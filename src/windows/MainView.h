@@ -16,7 +16,7 @@ public:
 
     virtual Program& program() = 0;
     // The window the dialogs open over: they take its top-left corner.
-    virtual QWidget& window() = 0;
+    virtual QWidget& mainWindow() = 0;
 
     // Draws the figure over what the drawing area shows (DrawGraph).
     virtual void DrawGraph() = 0;

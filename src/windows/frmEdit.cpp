@@ -100,7 +100,7 @@ void frmEdit::SetWire(const QString& wire)
 
 void frmEdit::Form_Load()
 {
-    move(view_.window().pos());
+    move(view_.mainWindow().pos());
     ui_->lstChouten->clear();
     const FigureStore& figure = view_.program().figure;
     for (int i = 0; i < figure.vertexCount; ++i)

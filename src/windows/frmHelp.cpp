@@ -58,9 +58,9 @@ frmHelp::~frmHelp() = default;
 
 void frmHelp::Form_Load()
 {
-    move(view_.window().pos());
+    move(view_.mainWindow().pos());
     // The main window's size at 100 %: the zoom shows the help window at the main window's factor.
-    resize(DesignSize(view_.window()));
+    resize(DesignSize(view_.mainWindow()));
     cmdUsage_Click();
 }
 

@@ -52,7 +52,7 @@ frmIdou::~frmIdou() = default;
 
 void frmIdou::Form_Load()
 {
-    move(view_.window().pos());
+    move(view_.mainWindow().pos());
     ui_->txtICount->setText(QStringLiteral("1"));
 }
 

@@ -32,7 +32,7 @@ frmLoad::frmLoad(MainView& view, QWidget* parent)
     : QDialog(parent), view_(view), ui_(std::make_unique<Ui::frmLoad>())
 {
     picker_ = SetUpFileDialog(*this, *ui_, FilePickerKind::Load, view_.program().programFolder, kColours);
-    move(view_.window().pos());
+    move(view_.mainWindow().pos());
     picker_->Open();
 }
 

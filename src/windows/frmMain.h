@@ -43,7 +43,7 @@ public:
 
     // MainView.
     Program& program() override { return program_; }
-    QWidget& window() override { return *this; }
+    QWidget& mainWindow() override { return *this; }
     void DrawGraph() override;
     Outcome DrawRepeat() override;
     void PrintReport(const QString& line) override;

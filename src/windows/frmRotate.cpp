@@ -90,7 +90,7 @@ frmRotate::~frmRotate() = default;
 
 void frmRotate::Form_Load()
 {
-    move(view_.window().pos());
+    move(view_.mainWindow().pos());
     ui_->optZjiku->setChecked(true);
     ui_->txtRCount->setText(QStringLiteral("1"));
     ui_->txtAngle->setText(rt::Str(view_.program().state.rAngle));

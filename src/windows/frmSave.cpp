@@ -38,7 +38,7 @@ frmSave::frmSave(MainView& view, QWidget* parent)
     : QDialog(parent), view_(view), ui_(std::make_unique<Ui::frmSave>())
 {
     picker_ = SetUpFileDialog(*this, *ui_, FilePickerKind::Save, view_.program().programFolder, kColours);
-    move(view_.window().pos());
+    move(view_.mainWindow().pos());
     picker_->Open();
 }
 

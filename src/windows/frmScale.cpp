@@ -41,7 +41,7 @@ frmScale::~frmScale() = default;
 
 void frmScale::Form_Load()
 {
-    move(view_.window().pos());
+    move(view_.mainWindow().pos());
     ui_->txtBairitsu->setText(QStringLiteral("0.8"));
 }
 

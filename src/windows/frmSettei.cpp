@@ -103,7 +103,7 @@ void frmSettei::setVisible(bool visible)
 
 void frmSettei::Form_Load()
 {
-    move(view_.window().pos());
+    move(view_.mainWindow().pos());
     GlobalState& s = view_.program().state;
     s.cmd = QStringLiteral("RS");
     ui_->txtCMD->setText(s.cmd);

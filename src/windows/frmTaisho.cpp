@@ -66,7 +66,7 @@ frmTaisho::~frmTaisho() = default;
 
 void frmTaisho::Form_Load()
 {
-    move(view_.window().pos());
+    move(view_.mainWindow().pos());
 }
 
 void frmTaisho::SetKind(int kind)
