@@ -4,6 +4,7 @@
 #include "files/FigureFile.h"
 #include "platform/ProcessStart.h"
 #include "platform/RuntimeError.h"
+#include "support/FileSizeLimit.h"
 #include "support/OrdinaryUser.h"
 #include "support/SmallDisk.h"
 
@@ -248,25 +249,6 @@ TEST_F(FigureWrite, FullDiskInAFolderThatTakesNoNewFileLeavesTheOldFileAsItWas)
         EXPECT_EQ(ReadBytes(path), FigureFileBytes(BigFigure()));
     });
 }
-
-// A file-size limit makes the write fail partway, as a full disk would, also for the superuser.
-// The test program ignores the signal of the limit as the program does (rt::PrepareProcess).
-class FileSizeLimit {
-public:
-    explicit FileSizeLimit(rlim_t bytes)
-    {
-        getrlimit(RLIMIT_FSIZE, &old_);
-        rlimit limit = old_;
-        limit.rlim_cur = bytes;
-        setrlimit(RLIMIT_FSIZE, &limit);
-    }
-    ~FileSizeLimit() { setrlimit(RLIMIT_FSIZE, &old_); }
-    FileSizeLimit(const FileSizeLimit&) = delete;
-    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
-
-private:
-    rlimit old_{};
-};
 
 TEST_F(FigureWrite, FailedWriteLeavesTheOldFileAndNoHalfWrittenFile)
 {

@@ -5,6 +5,7 @@
 #include "model/Messages.h"
 #include "platform/MsgBox.h"
 #include "windows/frmSave.h"
+#include "support/FileSizeLimit.h"
 
 #include <csignal>
 #include <sys/resource.h>
@@ -172,25 +173,6 @@ TEST_F(SaveDialog, FolderRemovedAfterItWasListedIsReported)
     EXPECT_EQ(boxes.shown()[1].style, rt::MbOkOnly);
     EXPECT_FALSE(QFileInfo::exists(folder));
 }
-
-// Files may grow only to a few bytes while it lives. Writes beyond fail instead of raising the
-// signal that would end the test program, since it sets itself up as the program does.
-class FileSizeLimit {
-public:
-    explicit FileSizeLimit(rlim_t bytes)
-    {
-        getrlimit(RLIMIT_FSIZE, &old_);
-        rlimit limit = old_;
-        limit.rlim_cur = bytes;
-        setrlimit(RLIMIT_FSIZE, &limit);
-    }
-    ~FileSizeLimit() { setrlimit(RLIMIT_FSIZE, &old_); }
-    FileSizeLimit(const FileSizeLimit&) = delete;
-    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
-
-private:
-    rlimit old_{};
-};
 
 TEST_F(SaveDialog, FailedWriteLeavesTheOldFileAsItWasAndNothingHalfWritten)
 {
