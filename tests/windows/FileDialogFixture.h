@@ -3,6 +3,7 @@
 // The load and save dialogs, driven through the real main window, over a temporary folder with
 // a Japanese name.
 #include "DialogFixture.h"
+#include "support/FileFixtures.h"
 
 #include "display/ReportPanel.h"
 #include "model/Transformations.h"
@@ -54,13 +55,7 @@ protected:
 
     QString PathOf(const QString& name) const { return folder + QLatin1Char('/') + name; }
 
-    static void WriteBytes(const QString& path, const QByteArray& bytes)
-    {
-        QFile file(path);
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly)) << path.toStdString();
-        ASSERT_EQ(file.write(bytes), bytes.size());
-    }
-
+    // The bytes of a file, or "<missing>" (so that a missing file never equals an empty one).
     static QByteArray ReadBytes(const QString& path)
     {
         QFile file(path);
