@@ -4,6 +4,7 @@
 #include "app/ProgramStart.h"
 #include "model/Program.h"
 #include "platform/FileInfo.h"
+#include "platform/FontConfigPreload.h"
 #include "platform/ProcessStart.h"
 #include "windows/ToolkitTranslations.h"
 #include "windows/frmMain.h"
@@ -33,16 +34,20 @@ int main(int argc, char** argv)
         return line.exitStatus;
     }
 
+    // Beside the toolkit's start, which needs no fonts.
+    rt::FontConfigPreload fontConfig;
     ArgumentVector toolkit(line.toolkitArguments);
     if (!line.exportRequest.out.isEmpty()) {
         // No window: the offscreen platform, whatever the desktop (no display needed).
         qputenv("QT_QPA_PLATFORM", "offscreen");
         QApplication app(toolkit.argc(), toolkit.argv());
+        fontConfig.Wait();
         const ExportResult result = ExportFigureFile(line.exportRequest, line.options.file);
         Write(stderr, result.errors);
         return result.exitStatus;
     }
     QApplication app(toolkit.argc(), toolkit.argv());
+    fontConfig.Wait();
     SetProgramIdentity();
     LoadToolkitTranslations();
 
