@@ -14,7 +14,6 @@ void SetProgramIdentity()
     QCoreApplication::setApplicationName(kDesktopId);
     QCoreApplication::setApplicationVersion(QStringLiteral(FIGURAN_VERSION));
     QGuiApplication::setDesktopFileName(kDesktopId);
-    QApplication::setWindowIcon(ProgramIcon());
 }
 
 void StartProgram(frmMain& main, const StartOptions& options)
@@ -23,6 +22,9 @@ void StartProgram(frmMain& main, const StartOptions& options)
     main.SetZoom(options.zoom);
     if (options.fullScreen)
         main.ToggleFullScreen();
+    // The icon of windows without one of their own (the main window has its own), once the
+    // first frame is up. Only a box about the catalogue can open before it, and goes without.
+    QObject::connect(&main, &frmMain::firstFrameShown, [] { QApplication::setWindowIcon(ProgramIcon()); });
     main.Start();
     if (!options.file.isEmpty())
         main.LoadFigureFile(options.file);

@@ -10,11 +10,11 @@ class frmMain;
 // that a dock ties the window to its launcher.
 inline const QString kDesktopId = QStringLiteral("jp.figuran.Figuran");
 
-// Names the running program after its desktop entry and gives it its icon. Once the
-// QApplication exists, before any window.
+// Names the running program after its desktop entry. Once the QApplication exists, before any
+// window.
 void SetProgramIdentity();
 
 // The main window's start-up at the zoom and in the full screen asked for, then the figure file
 // asked for on the command line, read as LOAD reads it: its path on row 1 of the report panel, or
-// the reader's message and the start-up figure kept.
+// the reader's message and the start-up figure kept. The program's icon follows the first frame.
 void StartProgram(frmMain& main, const StartOptions& options);

@@ -43,6 +43,7 @@
 #include <QGuiApplication>
 #include <QPainter>
 #include <QScreen>
+#include <QTimer>
 
 #include <cmath>
 #include <cstdio>
@@ -234,7 +235,7 @@ void frmMain::ApplyLooks()
 
 void frmMain::PreparePictures()
 {
-    setWindowIcon(ProgramIcon());
+    connect(this, &frmMain::firstFrameShown, this, [this] { setWindowIcon(ProgramIcon()); });
     for (const PictureUse& use : kPictures)
         ((*ui_).*use.image)->SetPicture(QString::fromLatin1(use.resource));
 }
@@ -332,6 +333,11 @@ void frmMain::paintEvent(QPaintEvent* event)
     QPainter painter(this);
     painter.setClipRect(place);
     painter.drawPixmap(place.topLeft(), SvgPixmap(kProgramIconResource, place.size(), devicePixelRatioF()));
+    if (!firstFramePainted_) {
+        firstFramePainted_ = true;
+        // Queued: the frame reaches the screen when every control of it has painted.
+        QTimer::singleShot(0, this, &frmMain::firstFrameShown);
+    }
 }
 
 // ---- Public operations ----------------------------------------------------------------------

@@ -106,6 +106,9 @@ public:
 signals:
     // After every drawing of the figure (DrawGraph), nested ones included.
     void graphDrawn();
+    // Once, when the window's first frame has been painted: what no frame shows waits for it
+    // (the window icon, which goes to the display server in six sizes).
+    void firstFrameShown();
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -147,6 +150,7 @@ private:
     EndAction endAction_;
     QMenu* drawingMenu_ = nullptr; // the drawing area's right-click menu
     QString figureName_;
+    bool firstFramePainted_ = false;
     WindowZoom zoom_{*this};
 };
 

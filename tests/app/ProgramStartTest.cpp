@@ -14,7 +14,10 @@
 
 #include <QDir>
 #include <QFile>
+#include <QApplication>
 #include <QGuiApplication>
+#include <QIcon>
+#include <QSignalSpy>
 #include <QRadioButton>
 #include <QScreen>
 #include <QTemporaryDir>
@@ -137,6 +140,18 @@ TEST_F(StartWithFile, NoFileStartsAsTheProgramAlwaysStarts)
     EXPECT_TRUE(boxes.shown().isEmpty());
     EXPECT_TRUE(Selected(*window, "opt3D"));
     EXPECT_FALSE(program.figure.wire.isEmpty()) << "the first catalogue figure";
+}
+
+TEST_F(StartWithFile, WindowsWithoutAnIconOfTheirOwnGetTheProgramsAfterTheFirstFrame)
+{
+    QApplication::setWindowIcon(QIcon());
+    Program program;
+    const auto window = Started(program, StartOptions{});
+    EXPECT_TRUE(QApplication::windowIcon().isNull());
+    QSignalSpy shown(window.get(), &frmMain::firstFrameShown);
+    ASSERT_TRUE(shown.wait(5000));
+    EXPECT_EQ(QApplication::windowIcon().availableSizes().size(), 6);
+    EXPECT_FALSE(window->windowIcon().isNull());
 }
 
 TEST_F(StartWithFile, ZoomAndFullScreenOpenTheWindowSoAndKeepTheFile)

@@ -4,7 +4,7 @@
 # the main window with its caption; the axes and the first catalogue figure where the pixel
 # mapping puts them; the first title in the report panel; 平行移動 and 実行 draw the figure
 # again one unit (16 pixels) to the right with the report line; 閉じる hides the dialog; 終 了
-# ends the program with exit code 0.
+# ends the program with exit code 0. The window gets its icon once the first frame is up.
 # Usage: main_window_e2e.sh BIN_DIR   (the folder of figuran with data/ beside it)
 # Set FIGURAN_E2E_KEEP=DIR to keep the screenshots and the program's output there.
 set -euo pipefail
@@ -69,6 +69,18 @@ name="$(xdotool getwindowname "$main")"
 [ "$name" = "$caption" ] || fail "caption is \"$name\", expected \"$caption\""
 read -r main_x main_y < <(origin "$main")
 echo "main window $main at $main_x,$main_y"
+
+# The window's icon follows the first frame, in six sizes (16 to 128 pixels square): the
+# property holds width, height and the pixels of each.
+icon_words=0
+for _ in $(seq 50); do
+  icon_words="$(xprop -id "$main" -notype 32c _NET_WM_ICON 2>/dev/null | tr ',' '\n' | grep -c '[0-9]' || true)"
+  [ "$icon_words" -gt 0 ] && break
+  sleep 0.1
+done
+expected_words=0
+for side in 16 24 32 48 64 128; do expected_words=$((expected_words + 2 + side * side)); done
+[ "$icon_words" -eq "$expected_words" ] || fail "_NET_WM_ICON holds $icon_words values, expected $expected_words (six sizes)"
 
 # Expected drawing of the first catalogue figure (first record of the index: title,base).
 first_base="$(head -n1 "$data/index.ind" | LC_ALL=C tr -d '\r' | LC_ALL=C sed 's/^.*,//')"

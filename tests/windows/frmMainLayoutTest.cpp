@@ -14,6 +14,8 @@
 #include <QListWidget>
 #include <QRadioButton>
 #include <QScrollBar>
+#include <QSignalSpy>
+#include <QTest>
 
 using namespace mainwindow;
 
@@ -202,5 +204,17 @@ TEST_F(MainWindowTest, EveryPictureShowsItsOwnPictogram)
         EXPECT_GT(opaque, pixels.width() * pixels.height() / 4) << p.name;
     }
     EXPECT_EQ(seen.size(), 13);
-    EXPECT_FALSE(window->windowIcon().isNull());
+}
+
+// The icon goes to the display server in six sizes; nothing of it is in the first frame.
+TEST_F(MainWindowTest, TheWindowIconFollowsTheFirstFrame)
+{
+    EXPECT_TRUE(window->windowIcon().isNull());
+    QSignalSpy shown(window.get(), &frmMain::firstFrameShown);
+    ASSERT_TRUE(shown.wait(5000));
+    EXPECT_EQ(window->windowIcon().availableSizes().size(), 6);
+    // Once: later frames leave it.
+    window->update();
+    QTest::qWait(50);
+    EXPECT_EQ(shown.count(), 1);
 }
