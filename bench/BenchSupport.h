@@ -4,7 +4,7 @@
 // DrawGraph with its pixels.
 #include "display/FigureDrawing.h"
 #include "model/Program.h"
-#include "platform/Surface.h"
+#include "platform/ui/Surface.h"
 
 #include <QApplication>
 

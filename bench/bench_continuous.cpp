@@ -9,7 +9,7 @@
 #include "display/SurfaceSetup.h"
 #include "model/ContinuousTransform.h"
 #include "model/Transformations.h"
-#include "platform/Surface.h"
+#include "platform/ui/Surface.h"
 
 #include <benchmark/benchmark.h>
 

@@ -7,10 +7,10 @@
 #include "display/Projection.h"
 #include "display/SurfaceSetup.h"
 #include "model/Program.h"
-#include "platform/Fonts.h"
-#include "platform/Palette.h"
-#include "platform/Surface.h"
-#include "platform/SurfaceWidget.h"
+#include "platform/ui/Fonts.h"
+#include "platform/ui/Palette.h"
+#include "platform/ui/Surface.h"
+#include "platform/ui/SurfaceWidget.h"
 
 #include <QApplication>
 #include <QFontMetrics>

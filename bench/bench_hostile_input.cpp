@@ -6,8 +6,8 @@
 #include "windows/FileMessages.h"
 #include "files/HelpText.h"
 #include "model/Program.h"
-#include "platform/MsgBox.h"
-#include "platform/SeqFile.h"
+#include "platform/ui/MsgBox.h"
+#include "platform/core/SeqFile.h"
 
 #include <QDir>
 #include <QFile>

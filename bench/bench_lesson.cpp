@@ -8,7 +8,7 @@
 #include "display/ReportPanel.h"
 #include "display/SurfaceSetup.h"
 #include "model/Transformations.h"
-#include "platform/Surface.h"
+#include "platform/ui/Surface.h"
 #include "windows/LessonRecorder.h"
 #include "windows/frmKiroku.h"
 

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Str and Val of the values the program prints and reads most: coordinates and counts.
-#include "platform/BasicNumbers.h"
-#include "platform/Cp932.h"
+#include "platform/core/BasicNumbers.h"
+#include "platform/core/Cp932.h"
 
 #include <benchmark/benchmark.h>
 

@@ -8,9 +8,9 @@
 #include "display/FigureDrawing.h"
 #include "display/SurfaceSetup.h"
 #include "model/Program.h"
-#include "platform/FileInfo.h"
-#include "platform/MsgBox.h"
-#include "platform/Surface.h"
+#include "platform/core/FileInfo.h"
+#include "platform/ui/MsgBox.h"
+#include "platform/ui/Surface.h"
 #include "windows/frmMain.h"
 
 #include <QApplication>

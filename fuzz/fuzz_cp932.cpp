@@ -3,7 +3,7 @@
 // was decoded encodes to bytes that decode to the same text (undecodable bytes become "?").
 #include "FuzzSupport.h"
 
-#include "platform/Cp932.h"
+#include "platform/core/Cp932.h"
 
 #include <QByteArray>
 #include <QString>

@@ -6,7 +6,7 @@
 #include "files/FigureFile.h"
 #include "files/FileChecks.h"
 #include "model/Program.h"
-#include "platform/Cp932.h"
+#include "platform/core/Cp932.h"
 
 #include <QFile>
 #include <cmath>

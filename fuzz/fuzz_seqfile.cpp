@@ -5,8 +5,8 @@
 // can spin forever.
 #include "FuzzSupport.h"
 
-#include "platform/RuntimeError.h"
-#include "platform/SeqFile.h"
+#include "platform/core/RuntimeError.h"
+#include "platform/core/SeqFile.h"
 
 #include <cmath>
 

@@ -3,8 +3,8 @@
 // finite number or an overflow error, and Str's text reads back as the number to its digits.
 #include "FuzzSupport.h"
 
-#include "platform/BasicNumbers.h"
-#include "platform/RuntimeError.h"
+#include "platform/core/BasicNumbers.h"
+#include "platform/core/RuntimeError.h"
 
 #include <cmath>
 #include <cstring>

@@ -9,8 +9,8 @@
 #include "files/FileChecks.h"
 #include "model/Messages.h"
 #include "model/Program.h"
-#include "platform/RuntimeError.h"
-#include "platform/Surface.h"
+#include "platform/core/RuntimeError.h"
+#include "platform/ui/Surface.h"
 #include "windows/Picture.h"
 #include "windows/Worksheet.h"
 

@@ -3,9 +3,9 @@
 #include "app/FigureExport.h"
 #include "app/ProgramStart.h"
 #include "model/Program.h"
-#include "platform/FileInfo.h"
-#include "platform/FontConfigPreload.h"
-#include "platform/ProcessStart.h"
+#include "platform/core/FileInfo.h"
+#include "platform/ui/FontConfigPreload.h"
+#include "platform/core/ProcessStart.h"
 #include "windows/ToolkitTranslations.h"
 #include "windows/frmMain.h"
 

@@ -3,10 +3,10 @@
 
 #include "display/PlanePainter.h"
 #include "display/Projection.h"
-#include "platform/BasicNumbers.h"
-#include "platform/Palette.h"
-#include "platform/Surface.h"
-#include "platform/Yield.h"
+#include "platform/core/BasicNumbers.h"
+#include "platform/ui/Palette.h"
+#include "platform/ui/Surface.h"
+#include "platform/ui/Yield.h"
 
 #include <array>
 

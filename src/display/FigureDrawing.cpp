@@ -7,9 +7,9 @@
 #include "display/ReportPanel.h"
 #include "model/LessonRecord.h"
 #include "model/Program.h"
-#include "platform/Palette.h"
-#include "platform/Surface.h"
-#include "platform/Yield.h"
+#include "platform/ui/Palette.h"
+#include "platform/ui/Surface.h"
+#include "platform/ui/Yield.h"
 
 #include <algorithm>
 #include <span>

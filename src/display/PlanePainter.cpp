@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "display/PlanePainter.h"
 
-#include "platform/BasicNumbers.h"
-#include "platform/Palette.h"
-#include "platform/Surface.h"
+#include "platform/core/BasicNumbers.h"
+#include "platform/ui/Palette.h"
+#include "platform/ui/Surface.h"
 
 void PlanePainter::DrawWorldLine(float x1, float y1, float x2, float y2, float colourIndex, float lineStyle)
 {

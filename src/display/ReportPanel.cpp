@@ -2,9 +2,9 @@
 #include "display/ReportPanel.h"
 
 #include "model/Messages.h"
-#include "platform/BasicNumbers.h"
-#include "platform/Surface.h"
-#include "platform/Yield.h"
+#include "platform/core/BasicNumbers.h"
+#include "platform/ui/Surface.h"
+#include "platform/ui/Yield.h"
 
 namespace {
 

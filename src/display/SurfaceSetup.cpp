@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "display/SurfaceSetup.h"
 
-#include "platform/Fonts.h"
-#include "platform/Palette.h"
-#include "platform/Surface.h"
+#include "platform/ui/Fonts.h"
+#include "platform/ui/Palette.h"
+#include "platform/ui/Surface.h"
 
 namespace {
 

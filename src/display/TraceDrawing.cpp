@@ -4,7 +4,7 @@
 #include "display/Axes.h"
 #include "display/FigureDrawing.h"
 #include "display/Projection.h"
-#include "platform/Surface.h"
+#include "platform/ui/Surface.h"
 
 namespace {
 

@@ -3,8 +3,8 @@
 
 #include "files/FileChecks.h"
 #include "model/Program.h"
-#include "platform/RuntimeError.h"
-#include "platform/SeqFile.h"
+#include "platform/core/RuntimeError.h"
+#include "platform/core/SeqFile.h"
 
 namespace {
 

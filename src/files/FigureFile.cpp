@@ -3,10 +3,10 @@
 
 #include "files/SaveFile.h"
 #include "model/FigureStore.h"
-#include "platform/BasicNumbers.h"
-#include "platform/Cp932.h"
-#include "platform/RuntimeError.h"
-#include "platform/SeqFile.h"
+#include "platform/core/BasicNumbers.h"
+#include "platform/core/Cp932.h"
+#include "platform/core/RuntimeError.h"
+#include "platform/core/SeqFile.h"
 
 
 namespace {

@@ -2,7 +2,7 @@
 #pragma once
 // The checks shared by everything that touches a file.
 #include "model/Outcome.h"
-#include "platform/SeqFile.h"
+#include "platform/core/SeqFile.h"
 #include <QString>
 #include <functional>
 

@@ -2,7 +2,7 @@
 #include "files/SaveFile.h"
 
 #include "files/WriteInPlace.h"
-#include "platform/RuntimeError.h"
+#include "platform/core/RuntimeError.h"
 
 #include <QFileInfo>
 #include <QSaveFile>

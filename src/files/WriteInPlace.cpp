@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "files/WriteInPlace.h"
 
-#include "platform/FileErrors.h"
-#include "platform/RuntimeError.h"
+#include "platform/core/FileErrors.h"
+#include "platform/core/RuntimeError.h"
 
 #include <algorithm>
 #include <cerrno>

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "model/LessonRecord.h"
 
-#include "platform/BasicNumbers.h"
+#include "platform/core/BasicNumbers.h"
 
 #include <algorithm>
 #include <cmath>

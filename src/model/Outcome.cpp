@@ -3,8 +3,8 @@
 
 #include "model/GlobalState.h"
 #include "model/Messages.h"
-#include "platform/BasicNumbers.h"
-#include "platform/RuntimeError.h"
+#include "platform/core/BasicNumbers.h"
+#include "platform/core/RuntimeError.h"
 
 namespace {
 

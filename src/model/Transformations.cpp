@@ -2,8 +2,8 @@
 #include "model/Transformations.h"
 
 #include "model/Messages.h"
-#include "platform/BasicNumbers.h"
-#include "platform/RuntimeError.h"
+#include "platform/core/BasicNumbers.h"
+#include "platform/core/RuntimeError.h"
 
 #include <cmath>
 

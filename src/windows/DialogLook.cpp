@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "windows/DialogLook.h"
 
-#include "platform/Fonts.h"
-#include "platform/Palette.h"
+#include "platform/ui/Fonts.h"
+#include "platform/ui/Palette.h"
 
 #include <QLineEdit>
 #include <QPalette>

@@ -2,7 +2,7 @@
 #include "windows/ExportDialog.h"
 
 #include "model/Messages.h"
-#include "platform/MsgBox.h"
+#include "platform/ui/MsgBox.h"
 
 #include <QComboBox>
 #include <QDir>

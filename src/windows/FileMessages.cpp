@@ -6,8 +6,8 @@
 #include "files/FileChecks.h"
 #include "model/GlobalState.h"
 #include "model/Program.h"
-#include "platform/MsgBox.h"
-#include "platform/RuntimeError.h"
+#include "platform/ui/MsgBox.h"
+#include "platform/core/RuntimeError.h"
 #include "windows/OutcomeBox.h"
 
 int16_t ProbeFile(const QString& path, int* errorNumber)

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "windows/FirstFrameHold.h"
 
-#include "platform/Yield.h"
+#include "platform/ui/Yield.h"
 
 #include <QCoreApplication>
 #include <QEvent>

@@ -3,7 +3,7 @@
 
 #include "display/TraceDrawing.h"
 #include "model/Program.h"
-#include "platform/Surface.h"
+#include "platform/ui/Surface.h"
 
 #include <algorithm>
 

@@ -2,8 +2,8 @@
 #include "windows/OutcomeBox.h"
 
 #include "model/Messages.h"
-#include "platform/MsgBox.h"
-#include "platform/RuntimeError.h"
+#include "platform/ui/MsgBox.h"
+#include "platform/core/RuntimeError.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "windows/Picture.h"
 
-#include "platform/VectorReplay.h"
+#include "platform/ui/VectorReplay.h"
 
 #include <QPainter>
 

@@ -4,7 +4,7 @@
 // the main window lays them out (the drawing area covers the panel's last row), taken from the
 // two surfaces' lists of operations. The same picture becomes an image at any scale, or vectors
 // on any painter.
-#include "platform/Surface.h"
+#include "platform/ui/Surface.h"
 
 #include <QImage>
 #include <QSize>

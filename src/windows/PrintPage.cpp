@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "windows/PrintPage.h"
 
-#include "platform/Fonts.h"
+#include "platform/ui/Fonts.h"
 
 #include <QFontMetricsF>
 #include <QPainter>

@@ -11,7 +11,7 @@
 #include "model/FigureStore.h"
 #include "model/GlobalState.h"
 #include "model/LessonRecord.h"
-#include "platform/Surface.h"
+#include "platform/ui/Surface.h"
 
 #include <cstddef>
 #include <deque>

@@ -2,7 +2,7 @@
 #include "windows/Worksheet.h"
 
 #include "model/Messages.h"
-#include "platform/MsgBox.h"
+#include "platform/ui/MsgBox.h"
 #include "windows/OutputModule.h"
 
 #include <QBuffer>

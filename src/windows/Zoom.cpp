@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "windows/Zoom.h"
 
-#include "platform/GroupFrames.h"
-#include "platform/SurfaceWidget.h"
-#include "platform/UiScale.h"
+#include "platform/ui/GroupFrames.h"
+#include "platform/ui/SurfaceWidget.h"
+#include "platform/ui/UiScale.h"
 
 #include <QApplication>
 #include <QEvent>

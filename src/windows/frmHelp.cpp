@@ -3,7 +3,7 @@
 
 #include "files/HelpText.h"
 #include "model/Program.h"
-#include "platform/Palette.h"
+#include "platform/ui/Palette.h"
 #include "ui_frmHelp.h"
 #include "windows/DialogKeys.h"
 #include "windows/DialogLook.h"

@@ -2,7 +2,7 @@
 #include "windows/frmLoad.h"
 
 #include "model/Program.h"
-#include "platform/Palette.h"
+#include "platform/ui/Palette.h"
 #include "ui_frmLoad.h"
 #include "windows/FileDialogSetUp.h"
 #include "windows/MainView.h"

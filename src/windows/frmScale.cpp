@@ -2,8 +2,8 @@
 #include "windows/frmScale.h"
 
 #include "model/Program.h"
-#include "platform/BasicNumbers.h"
-#include "platform/Palette.h"
+#include "platform/core/BasicNumbers.h"
+#include "platform/ui/Palette.h"
 #include "ui_frmScale.h"
 #include "windows/DialogKeys.h"
 #include "windows/DialogLook.h"

@@ -2,8 +2,8 @@
 #include "windows/frmSettei.h"
 
 #include "model/Program.h"
-#include "platform/BasicNumbers.h"
-#include "platform/Palette.h"
+#include "platform/core/BasicNumbers.h"
+#include "platform/ui/Palette.h"
 #include "ui_frmSettei.h"
 #include "windows/DialogKeys.h"
 #include "windows/DialogLook.h"

@@ -14,7 +14,7 @@
 #include "files/FigureFile.h"
 #include "model/Messages.h"
 #include "model/Program.h"
-#include "platform/Surface.h"
+#include "platform/ui/Surface.h"
 #include "support/FileFixtures.h"
 #include "windows/Picture.h"
 

@@ -7,8 +7,8 @@
 #include "display/SurfaceSetup.h"
 #include "model/Messages.h"
 #include "model/Program.h"
-#include "platform/MsgBox.h"
-#include "platform/Surface.h"
+#include "platform/ui/MsgBox.h"
+#include "platform/ui/Surface.h"
 #include "support/ScriptedMsgBox.h"
 #include "windows/frmMain.h"
 

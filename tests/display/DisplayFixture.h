@@ -5,9 +5,9 @@
 #include "display/FigureDrawing.h"
 #include "display/SurfaceSetup.h"
 #include "model/Program.h"
-#include "platform/Palette.h"
-#include "platform/Surface.h"
-#include "platform/Yield.h"
+#include "platform/ui/Palette.h"
+#include "platform/ui/Surface.h"
+#include "platform/ui/Yield.h"
 
 #include <QImage>
 #include <QPoint>

@@ -2,7 +2,7 @@
 // The font configuration loads beside the toolkit's start only where that is safe and helps:
 // with more than one processor and a UTF-8 locale. In a fresh process the toolkit then uses the
 // configuration loaded beside it, and finds the fonts.
-#include "platform/FontConfigPreload.h"
+#include "platform/ui/FontConfigPreload.h"
 
 #include <QCoreApplication>
 #include <QProcess>

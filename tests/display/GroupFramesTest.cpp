@@ -3,8 +3,8 @@
 // style's own frames, and no image file read, so no image-format plug-in loaded.
 #include "DisplayFixture.h"
 
-#include "platform/Fonts.h"
-#include "platform/GroupFrames.h"
+#include "platform/ui/Fonts.h"
+#include "platform/ui/GroupFrames.h"
 
 #include <QApplication>
 #include <QFile>

@@ -2,7 +2,7 @@
 // Palette, colour numbers, fonts, yields and the busy pointer.
 #include "DisplayFixture.h"
 
-#include "platform/Fonts.h"
+#include "platform/ui/Fonts.h"
 
 #include <QCursor>
 #include <QFontInfo>

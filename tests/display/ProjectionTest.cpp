@@ -4,7 +4,7 @@
 
 #include "display/Projection.h"
 #include "display/PlanePainter.h"
-#include "platform/Fonts.h"
+#include "platform/ui/Fonts.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 // clearing, resizing, far-off coordinates.
 #include "DisplayFixture.h"
 
-#include "platform/Fonts.h"
+#include "platform/ui/Fonts.h"
 
 #include <QFontMetrics>
 #include <QSet>

@@ -3,7 +3,7 @@
 // repaints at most once a frame however often the surface changes, the last change included.
 #include "DisplayFixture.h"
 
-#include "platform/SurfaceWidget.h"
+#include "platform/ui/SurfaceWidget.h"
 
 #include <QAbstractEventDispatcher>
 #include <QCoreApplication>

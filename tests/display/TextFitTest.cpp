@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // How much of a text line is laid out: what can show in the room to the right of the point.
-#include "platform/TextFit.h"
-#include "platform/Fonts.h"
+#include "platform/ui/TextFit.h"
+#include "platform/ui/Fonts.h"
 
 #include <QFontMetricsF>
 #include <QImage>

@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // A surface's list painted again as vectors: what each operation becomes on a painter, and that
 // nothing is painted outside the surface even on a device that does not clip.
-#include "platform/Fonts.h"
-#include "platform/Raster.h"
-#include "platform/Surface.h"
-#include "platform/VectorReplay.h"
+#include "platform/ui/Fonts.h"
+#include "platform/ui/Raster.h"
+#include "platform/ui/Surface.h"
+#include "platform/ui/VectorReplay.h"
 
 #include <QImage>
 #include <QPaintDevice>

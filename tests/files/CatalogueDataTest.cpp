@@ -6,8 +6,8 @@
 #include "files/Catalogue.h"
 #include "files/FigureFile.h"
 #include "files/FileChecks.h"
-#include "platform/Cp932.h"
-#include "platform/FileInfo.h"
+#include "platform/core/Cp932.h"
+#include "platform/core/FileInfo.h"
 
 #include <QSet>
 #include <cmath>

@@ -4,8 +4,8 @@
 #include "files/Catalogue.h"
 #include "files/FigureFile.h"
 #include "model/Outcome.h"
-#include "platform/Cp932.h"
-#include "platform/RuntimeError.h"
+#include "platform/core/Cp932.h"
+#include "platform/core/RuntimeError.h"
 
 #include <gtest/gtest.h>
 

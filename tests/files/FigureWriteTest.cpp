@@ -2,8 +2,8 @@
 #include "support/FileFixtures.h"
 
 #include "files/FigureFile.h"
-#include "platform/ProcessStart.h"
-#include "platform/RuntimeError.h"
+#include "platform/core/ProcessStart.h"
+#include "platform/core/RuntimeError.h"
 #include "support/FileSizeLimit.h"
 #include "support/OrdinaryUser.h"
 #include "support/SmallDisk.h"

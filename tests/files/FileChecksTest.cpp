@@ -3,8 +3,8 @@
 
 #include "files/FileChecks.h"
 #include "model/Outcome.h"
-#include "platform/RuntimeError.h"
-#include "platform/SeqFile.h"
+#include "platform/core/RuntimeError.h"
+#include "platform/core/SeqFile.h"
 
 #include <QDir>
 #include <QFileInfo>

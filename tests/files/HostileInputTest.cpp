@@ -9,9 +9,9 @@
 #include "files/FileChecks.h"
 #include "files/HelpText.h"
 #include "model/Messages.h"
-#include "platform/Cp932.h"
-#include "platform/RuntimeError.h"
-#include "platform/SeqFile.h"
+#include "platform/core/Cp932.h"
+#include "platform/core/RuntimeError.h"
+#include "platform/core/SeqFile.h"
 
 #include <QFile>
 #include <chrono>

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Str, Val, ValTyped and the rounding routines.
-#include "platform/BasicNumbers.h"
+#include "platform/core/BasicNumbers.h"
 #include "support/ErrorOf.h"
-#include "platform/RuntimeError.h"
+#include "platform/core/RuntimeError.h"
 #include "support/DecimalCommaLocale.h"
 #include "QtPrinters.h"
 

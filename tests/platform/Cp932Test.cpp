@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The CP932 code page: decoding, encoding and their round trip.
-#include "platform/Cp932.h"
+#include "platform/core/Cp932.h"
 #include "QtPrinters.h"
 
 #include <gtest/gtest.h>

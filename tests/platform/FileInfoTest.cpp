@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The program folder and the date, time and length of files.
-#include "platform/FileInfo.h"
+#include "platform/core/FileInfo.h"
 #include "support/ErrorOf.h"
-#include "platform/RuntimeError.h"
+#include "platform/core/RuntimeError.h"
 #include "support/DecimalCommaLocale.h"
 #include "QtPrinters.h"
 

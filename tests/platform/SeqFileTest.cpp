@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Sequential files: Line Input, Input #, Print #, EOF and the error numbers of Open and Close.
-#include "platform/RuntimeError.h"
+#include "platform/core/RuntimeError.h"
 #include "support/ErrorOf.h"
-#include "platform/SeqFile.h"
+#include "platform/core/SeqFile.h"
 #include "support/DecimalCommaLocale.h"
 #include "QtPrinters.h"
 

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Where the file dialogs open: the program folder while the user can save there, else the
 // user's documents folder, else the home folder.
-#include "platform/UserFolders.h"
+#include "platform/core/UserFolders.h"
 #include "QtPrinters.h"
 #include "support/OrdinaryUser.h"
 #include "support/TemporaryHome.h"

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The test programs of the layers below the windows run without a screen: a QCoreApplication,
 // no widgets, no message boxes. The process is set up as the program sets up its own.
-#include "platform/ProcessStart.h"
+#include "platform/core/ProcessStart.h"
 
 #include <QCoreApplication>
 #include <QString>

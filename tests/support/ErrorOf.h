@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The run-time error number that f raises, or 0 when it raises none.
-#include "platform/RuntimeError.h"
+#include "platform/core/RuntimeError.h"
 
 template <typename F>
 int ErrorOf(F&& f)

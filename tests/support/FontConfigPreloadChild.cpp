@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // A fresh process for FontConfigPreloadTest: loads the font configuration beside the toolkit's
 // start, as the program does, and reports what the toolkit then used.
-#include "platform/FontConfigPreload.h"
+#include "platform/ui/FontConfigPreload.h"
 
 #include <QFontDatabase>
 #include <QGuiApplication>

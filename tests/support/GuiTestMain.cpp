@@ -2,7 +2,7 @@
 // Every test program sets up its process as the program does and runs with a QApplication on
 // the offscreen platform, and no message box ever blocks: one that a test did not script fails
 // that test.
-#include "platform/ProcessStart.h"
+#include "platform/core/ProcessStart.h"
 #include "support/ScriptedMsgBox.h"
 
 #include <QApplication>

@@ -2,7 +2,7 @@
 #pragma once
 // Answers message boxes from a script and records every box shown.
 // A box that the script did not expect fails the running test instead of blocking.
-#include "platform/MsgBox.h"
+#include "platform/ui/MsgBox.h"
 #include <QList>
 #include <QString>
 

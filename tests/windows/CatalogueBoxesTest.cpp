@@ -3,8 +3,8 @@
 #include "support/FileFixtures.h"
 
 #include "windows/FileMessages.h"
-#include "platform/Cp932.h"
-#include "platform/MsgBox.h"
+#include "platform/core/Cp932.h"
+#include "platform/ui/MsgBox.h"
 #include "support/ScriptedMsgBox.h"
 
 #include <gtest/gtest.h>

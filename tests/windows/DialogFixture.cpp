@@ -3,8 +3,8 @@
 
 #include "display/Axes.h"
 #include "display/ReportPanel.h"
-#include "platform/Surface.h"
-#include "platform/Yield.h"
+#include "platform/ui/Surface.h"
+#include "platform/ui/Yield.h"
 
 #include <QApplication>
 #include <QInputMethodEvent>

@@ -5,7 +5,7 @@
 #include "MainWindowFixture.h"
 
 #include "model/Messages.h"
-#include "platform/MsgBox.h"
+#include "platform/ui/MsgBox.h"
 #include "support/FileFixtures.h"
 #include "support/ModalDriver.h"
 #include "support/SmallDisk.h"

@@ -7,7 +7,7 @@
 
 #include "display/ReportPanel.h"
 #include "model/Transformations.h"
-#include "platform/Surface.h"
+#include "platform/ui/Surface.h"
 #include "windows/DriveList.h"
 #include "windows/FileList.h"
 #include "windows/FolderList.h"

@@ -7,8 +7,8 @@
 
 #include "files/FigureFile.h"
 #include "model/Messages.h"
-#include "platform/Cp932.h"
-#include "platform/MsgBox.h"
+#include "platform/core/Cp932.h"
+#include "platform/ui/MsgBox.h"
 #include "support/SmallDisk.h"
 #include "windows/ClickList.h"
 #include "windows/frmEdit.h"

@@ -3,9 +3,9 @@
 // while start-up draws it, and the busy pointer of that drawing is never shown. A box that
 // opens meanwhile ends the hold.
 #include "model/Program.h"
-#include "platform/DrawingList.h"
-#include "platform/Surface.h"
-#include "platform/Yield.h"
+#include "platform/ui/DrawingList.h"
+#include "platform/ui/Surface.h"
+#include "platform/ui/Yield.h"
 #include "support/ScriptedMsgBox.h"
 #include "windows/FirstFrameHold.h"
 #include "windows/frmMain.h"

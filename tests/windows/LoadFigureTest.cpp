@@ -2,7 +2,7 @@
 // The figure reader as the windows use it: every failure is told with its boxes.
 #include "support/FileFixtures.h"
 
-#include "platform/MsgBox.h"
+#include "platform/ui/MsgBox.h"
 #include "support/ScriptedMsgBox.h"
 #include "windows/FileMessages.h"
 

@@ -4,8 +4,8 @@
 #include "display/Axes.h"
 #include "display/FigureDrawing.h"
 #include "display/SurfaceSetup.h"
-#include "platform/Palette.h"
-#include "platform/Surface.h"
+#include "platform/ui/Palette.h"
+#include "platform/ui/Surface.h"
 
 #include <QTest>
 #include <QWidget>

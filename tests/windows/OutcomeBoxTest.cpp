@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // What the model and the file layer report, as the boxes the user sees.
 #include "model/Messages.h"
-#include "platform/MsgBox.h"
-#include "platform/RuntimeError.h"
+#include "platform/ui/MsgBox.h"
+#include "platform/core/RuntimeError.h"
 #include "support/ScriptedMsgBox.h"
 #include "windows/OutcomeBox.h"
 

@@ -5,9 +5,9 @@
 
 #include "files/FileChecks.h"
 #include "windows/FileMessages.h"
-#include "platform/MsgBox.h"
-#include "platform/RuntimeError.h"
-#include "platform/SeqFile.h"
+#include "platform/ui/MsgBox.h"
+#include "platform/core/RuntimeError.h"
+#include "platform/core/SeqFile.h"
 #include "support/ScriptedMsgBox.h"
 
 #include <QFileInfo>

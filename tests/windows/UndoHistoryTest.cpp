@@ -3,7 +3,7 @@
 // memory in check.
 #include "windows/UndoHistory.h"
 
-#include "platform/Surface.h"
+#include "platform/ui/Surface.h"
 
 #include <gtest/gtest.h>
 

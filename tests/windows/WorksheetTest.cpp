@@ -4,8 +4,8 @@
 #include "MainWindowFixture.h"
 
 #include "model/Messages.h"
-#include "platform/Palette.h"
-#include "platform/Surface.h"
+#include "platform/ui/Palette.h"
+#include "platform/ui/Surface.h"
 #include "support/FileFixtures.h"
 #include "support/SmallDisk.h"
 #include "windows/OutputModule.h"

@@ -6,7 +6,7 @@
 #include "display/ReportPanel.h"
 #include "model/Messages.h"
 #include "model/Transformations.h"
-#include "platform/MsgBox.h"
+#include "platform/ui/MsgBox.h"
 #include "windows/frmEdit.h"
 
 #include <QLabel>

@@ -3,7 +3,7 @@
 #include "FileDialogFixture.h"
 
 #include "files/HelpText.h"
-#include "platform/Cp932.h"
+#include "platform/core/Cp932.h"
 #include "windows/LongLines.h"
 #include "windows/frmHelp.h"
 

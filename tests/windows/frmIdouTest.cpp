@@ -4,7 +4,7 @@
 
 #include "display/ReportPanel.h"
 #include "model/Messages.h"
-#include "platform/Yield.h"
+#include "platform/ui/Yield.h"
 #include "support/DecimalCommaLocale.h"
 #include "windows/frmIdou.h"
 

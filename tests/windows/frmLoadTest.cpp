@@ -4,7 +4,7 @@
 #include "FileDialogFixture.h"
 
 #include "model/Messages.h"
-#include "platform/MsgBox.h"
+#include "platform/ui/MsgBox.h"
 #include "support/TemporaryHome.h"
 #include "windows/FilePicker.h"
 #include "windows/frmLoad.h"

@@ -2,7 +2,7 @@
 // Ending the program: at once and with exit code 0, also from inside a drawing's yield, where
 // the event loop would otherwise be reached only after the whole drawing.
 #include "model/Program.h"
-#include "platform/Yield.h"
+#include "platform/ui/Yield.h"
 #include "windows/frmMain.h"
 
 #include <QApplication>

@@ -3,9 +3,9 @@
 // colours and picture.
 #include "MainWindowFixture.h"
 
-#include "platform/Fonts.h"
-#include "platform/Palette.h"
-#include "platform/Surface.h"
+#include "platform/ui/Fonts.h"
+#include "platform/ui/Palette.h"
+#include "platform/ui/Surface.h"
 #include "windows/ImageBox.h"
 
 #include <QAbstractButton>

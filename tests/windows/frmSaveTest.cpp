@@ -3,7 +3,7 @@
 #include "FileDialogFixture.h"
 
 #include "model/Messages.h"
-#include "platform/MsgBox.h"
+#include "platform/ui/MsgBox.h"
 #include "windows/frmSave.h"
 #include "support/FileSizeLimit.h"
 

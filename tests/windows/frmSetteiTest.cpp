@@ -4,8 +4,8 @@
 
 #include "model/Messages.h"
 #include "model/Transformations.h"
-#include "platform/Palette.h"
-#include "platform/Yield.h"
+#include "platform/ui/Palette.h"
+#include "platform/ui/Yield.h"
 #include "windows/frmIdou.h"
 #include "windows/frmSettei.h"
 

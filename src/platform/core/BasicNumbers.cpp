@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Str, Val and ValTyped: the classic number texts.
-#include "platform/BasicNumbers.h"
-#include "platform/RuntimeError.h"
+#include "platform/core/BasicNumbers.h"
+#include "platform/core/RuntimeError.h"
 
 #include <algorithm>
 #include <array>

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // CP932 decoding and encoding through the generated double-byte tables.
-#include "platform/Cp932.h"
+#include "platform/core/Cp932.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -9,7 +9,7 @@ namespace rt {
 
 namespace {
 
-#include "platform/Cp932Table.inc"
+#include "platform/core/Cp932Table.inc"
 
 constexpr char16_t kReplacement = u'\uFFFD';
 

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "platform/FileErrors.h"
-#include "platform/RuntimeError.h"
+#include "platform/core/FileErrors.h"
+#include "platform/core/RuntimeError.h"
 
 #include <QFile>
 

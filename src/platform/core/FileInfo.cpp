@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "platform/FileInfo.h"
-#include "platform/FileErrors.h"
-#include "platform/RuntimeError.h"
+#include "platform/core/FileInfo.h"
+#include "platform/core/FileErrors.h"
+#include "platform/core/RuntimeError.h"
 
 #include <QCoreApplication>
 #include <QLocale>

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "platform/ProcessStart.h"
+#include "platform/core/ProcessStart.h"
 
 #include <csignal>
 

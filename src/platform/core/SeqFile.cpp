@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Sequential CP932 text files for reading: buffered reading through QFile, one byte at a time
 // for the statements. (Figure files are written through a save file, see files/FigureFile.)
-#include "platform/SeqFile.h"
-#include "platform/BasicNumbers.h"
-#include "platform/Cp932.h"
-#include "platform/FileErrors.h"
-#include "platform/RuntimeError.h"
+#include "platform/core/SeqFile.h"
+#include "platform/core/BasicNumbers.h"
+#include "platform/core/Cp932.h"
+#include "platform/core/FileErrors.h"
+#include "platform/core/RuntimeError.h"
 
 #include <QFile>
 

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "platform/UserFolders.h"
+#include "platform/core/UserFolders.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "platform/DrawingList.h"
+#include "platform/ui/DrawingList.h"
 
 #include <algorithm>
 

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "platform/FontConfigPreload.h"
+#include "platform/ui/FontConfigPreload.h"
 
 #include <fontconfig/fontconfig.h>
 #include <langinfo.h>

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "platform/GroupFrames.h"
+#include "platform/ui/GroupFrames.h"
 
 #include <QApplication>
 #include <QGroupBox>

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "platform/MsgBox.h"
+#include "platform/ui/MsgBox.h"
 
-#include "platform/UiScale.h"
+#include "platform/ui/UiScale.h"
 
 #include <QAbstractButton>
 #include <QApplication>

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "platform/Palette.h"
+#include "platform/ui/Palette.h"
 
 #include <QGuiApplication>
 #include <QPalette>

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "platform/Raster.h"
+#include "platform/ui/Raster.h"
 
 #include <QFont>
 #include <QPainter>

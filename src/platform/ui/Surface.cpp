@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "platform/Surface.h"
+#include "platform/ui/Surface.h"
 
-#include "platform/Raster.h"
-#include "platform/TextFit.h"
+#include "platform/ui/Raster.h"
+#include "platform/ui/TextFit.h"
 
 #include <QFontMetrics>
 #include <QPainter>

@@ -13,7 +13,7 @@
 // Drawing records the operation at once and draws it into the image when the image is next
 // read (by the widget's paint, or a test): what is cleared again before anyone looks, such as
 // a please-wait line, costs no drawing, and text is the costly part of it.
-#include "platform/DrawingList.h"
+#include "platform/ui/DrawingList.h"
 
 #include <QColor>
 #include <QFont>

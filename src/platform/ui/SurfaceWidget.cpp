@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "platform/SurfaceWidget.h"
+#include "platform/ui/SurfaceWidget.h"
 
 #include <QAbstractEventDispatcher>
 #include <QMouseEvent>

@@ -7,7 +7,7 @@
 // Zoomed by a factor, the widget is that many times the surface's logical size, and the surface
 // renders at the factor times the screen's ratio: the picture keeps its logical pixels and is
 // drawn anew with more device pixels, never scaled as a bitmap.
-#include "platform/Surface.h"
+#include "platform/ui/Surface.h"
 #include <QTimer>
 #include <QWidget>
 

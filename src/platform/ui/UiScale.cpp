@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "platform/UiScale.h"
+#include "platform/ui/UiScale.h"
 
 #include <cmath>
 

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "platform/VectorReplay.h"
+#include "platform/ui/VectorReplay.h"
 
-#include "platform/Raster.h"
+#include "platform/ui/Raster.h"
 
 #include <QFontMetricsF>
 #include <QList>

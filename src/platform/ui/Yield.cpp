@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "platform/Yield.h"
+#include "platform/ui/Yield.h"
 
 #include <QCoreApplication>
 #include <QCursor>
