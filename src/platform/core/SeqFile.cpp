@@ -2,9 +2,10 @@
 // Sequential CP932 text files for reading: buffered reading through QFile, one byte at a time
 // for the statements. (Figure files are written through a save file, see files/FigureFile.)
 #include "platform/core/SeqFile.h"
+#include "core/runtime/Cp932.h"
 #include "platform/core/BasicNumbers.h"
-#include "platform/core/Cp932.h"
 #include "platform/core/FileErrors.h"
+#include "platform/core/QtText.h"
 #include "platform/core/RuntimeError.h"
 
 #include <QFile>
@@ -233,19 +234,19 @@ bool SeqFile::Eof()
 QString SeqFile::LineInput()
 {
     d->RequireOpen();
-    return DecodeCp932(d->ReadLine());
+    return ToQString(DecodeCp932(ToByteView(d->ReadLine())));
 }
 
 QString SeqFile::InputString()
 {
     d->RequireOpen();
-    return DecodeCp932(d->ReadField(false));
+    return ToQString(DecodeCp932(ToByteView(d->ReadField(false))));
 }
 
 double SeqFile::InputNumber()
 {
     d->RequireOpen();
-    return Val(DecodeCp932(d->ReadField(true)));
+    return Val(ToQString(DecodeCp932(ToByteView(d->ReadField(true)))));
 }
 
 float SeqFile::InputSingle()
