@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Str and Val of the values the program prints and reads most: coordinates and counts.
 #include "platform/core/BasicNumbers.h"
-#include "platform/core/Cp932.h"
+#include "core/runtime/Cp932.h"
 
 #include <benchmark/benchmark.h>
 
@@ -30,7 +30,7 @@ BENCHMARK(BM_Val);
 
 void BM_Cp932RoundTrip(benchmark::State& state)
 {
-    const QString line = QStringLiteral("三角形,sankaku ﾊﾞｲﾄ C:\\図形\\立方体.usd");
+    const std::u16string line = u"三角形,sankaku ﾊﾞｲﾄ C:\\図形\\立方体.usd";
     for (auto _ : state)
         benchmark::DoNotOptimize(rt::DecodeCp932(rt::EncodeCp932(line)));
 }

@@ -6,7 +6,8 @@
 #include "files/FigureFile.h"
 #include "files/FileChecks.h"
 #include "model/Program.h"
-#include "platform/core/Cp932.h"
+#include "core/runtime/Cp932.h"
+#include "platform/core/QtText.h"
 
 #include <QFile>
 #include <cmath>
@@ -100,7 +101,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     bool againThreeD = false;
     fuzz::Require(ReadFigure(reloaded.figure, again, againThreeD).done(), "a saved figure cannot be read back");
     fuzz::Require(reloaded.figure.vertexCount == figure.vertexCount, "a saved figure came back with another vertex count");
-    fuzz::Require(reloaded.figure.wire == rt::DecodeCp932(rt::EncodeCp932(figure.wire)),
+    fuzz::Require(ToUtf16(reloaded.figure.wire) == rt::DecodeCp932(rt::EncodeCp932(ToUtf16(figure.wire))),
                   "a saved figure came back with another wire");
     for (int i = 0; i < figure.vertexCount; ++i) {
         const Vertex& a = figure.vertices[i];

@@ -6,7 +6,8 @@
 
 #include "files/FigureFile.h"
 #include "model/Program.h"
-#include "platform/core/Cp932.h"
+#include "core/runtime/Cp932.h"
+#include "platform/core/QtText.h"
 
 #include <cmath>
 #include <cstring>
@@ -64,7 +65,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     fuzz::Require(ReadFigure(program.figure, path, threeD).done(), "a written figure cannot be read back");
     const FigureStore& read = program.figure;
     fuzz::Require(read.vertexCount == figure.vertexCount, "a written figure came back with another vertex count");
-    fuzz::Require(read.wire == rt::DecodeCp932(rt::EncodeCp932(figure.wire)), "a written wire came back changed");
+    fuzz::Require(ToUtf16(read.wire) == rt::DecodeCp932(rt::EncodeCp932(ToUtf16(figure.wire))), "a written wire came back changed");
     for (int i = 0; i < count; ++i) {
         const Vertex& a = figure.vertices[i];
         const Vertex& b = read.vertices[i];

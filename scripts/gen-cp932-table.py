@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
 # SPDX-License-Identifier: GPL-3.0-or-later
-"""Writes src/platform/core/Cp932Table.inc, the double-byte part of the CP932 code page,
+"""Writes src/core/runtime/Cp932Table.inc, the double-byte part of the CP932 code page,
 from Python's 'cp932' codec (the Windows code page 932, NEC and IBM extensions included).
 
 Characters with several codes are written as Windows writes them: the JIS X 0208 code first,
@@ -8,7 +8,7 @@ then the NEC special row (lead 0x87), then the IBM extensions (0xFA-0xFC), and t
 NEC-selected IBM extensions (0xED, 0xEE) last. Python's encoder prefers the NEC-selected
 codes, so its choice is overridden for those characters.
 
-  scripts/gen-cp932-table.py > src/platform/core/Cp932Table.inc
+  scripts/gen-cp932-table.py > src/core/runtime/Cp932Table.inc
 
 The build uses the generated file; it needs no Python."""
 import sys

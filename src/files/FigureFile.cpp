@@ -1,10 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "files/FigureFile.h"
 
+#include "core/runtime/Cp932.h"
 #include "files/SaveFile.h"
 #include "model/FigureStore.h"
 #include "platform/core/BasicNumbers.h"
-#include "platform/core/Cp932.h"
+#include "platform/core/QtText.h"
 #include "platform/core/RuntimeError.h"
 #include "platform/core/SeqFile.h"
 
@@ -82,5 +83,5 @@ QByteArray FigureFileBytes(const FigureStore& figure)
         text += VertexName(k) + kLineEnd;
         text += rt::Str(v.x) + kComma + rt::Str(v.y) + kComma + rt::Str(v.z) + kLineEnd;
     }
-    return rt::EncodeCp932(text);
+    return ToQByteArray(rt::EncodeCp932(ToUtf16(text)));
 }

@@ -6,7 +6,8 @@
 #include "files/Catalogue.h"
 #include "files/FigureFile.h"
 #include "files/FileChecks.h"
-#include "platform/core/Cp932.h"
+#include "core/runtime/Cp932.h"
+#include "platform/core/QtText.h"
 #include "platform/core/FileInfo.h"
 
 #include <QSet>
@@ -66,7 +67,7 @@ TEST_F(ShippedCatalogue, TextFilesAreCp932WithCrLf)
         EXPECT_TRUE(bytes.endsWith("\r\n")) << name.toStdString();
         EXPECT_EQ(bytes.count('\n'), bytes.count("\r\n")) << name.toStdString();
         EXPECT_EQ(bytes.count('\r'), bytes.count("\r\n")) << name.toStdString();
-        EXPECT_FALSE(rt::DecodeCp932(bytes).contains(QChar(0xFFFD))) << name.toStdString();
+        EXPECT_FALSE(ToQString(rt::DecodeCp932(ToByteView(bytes))).contains(QChar(0xFFFD))) << name.toStdString();
     }
 }
 

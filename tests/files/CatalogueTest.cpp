@@ -4,7 +4,8 @@
 #include "files/Catalogue.h"
 #include "files/FigureFile.h"
 #include "model/Outcome.h"
-#include "platform/core/Cp932.h"
+#include "core/runtime/Cp932.h"
+#include "platform/core/QtText.h"
 #include "platform/core/RuntimeError.h"
 
 #include <gtest/gtest.h>
@@ -19,7 +20,7 @@ protected:
         program_.programFolder = dir_.path();
     }
 
-    void WriteIndex(const QString& text) { WriteBytes(dir_.file(QStringLiteral("index.ind")), rt::EncodeCp932(text)); }
+    void WriteIndex(const QString& text) { WriteBytes(dir_.file(QStringLiteral("index.ind")), ToQByteArray(rt::EncodeCp932(ToUtf16(text)))); }
     QStringList ReadIndex()
     {
         read_ = ReadIndexFile(program_);

@@ -9,7 +9,8 @@
 #include "files/FileChecks.h"
 #include "files/HelpText.h"
 #include "model/Messages.h"
-#include "platform/core/Cp932.h"
+#include "core/runtime/Cp932.h"
+#include "platform/core/QtText.h"
 #include "platform/core/RuntimeError.h"
 #include "platform/core/SeqFile.h"
 
@@ -153,7 +154,7 @@ TEST_F(HostileInput, AWireOfExactlyTheLineLimitIsRead)
 TEST_F(HostileInput, MillionRecordsInTheIndexGiveTwentyTitles)
 {
     QByteArray index;
-    const QByteArray title = rt::EncodeCp932(QStringLiteral("図形"));
+    const QByteArray title = ToQByteArray(rt::EncodeCp932(u"図形"));
     for (int i = 0; i < 1000000; ++i)
         index += title + QByteArray::number(i) + ",base" + QByteArray::number(i) + "\r\n";
     WriteBytes(program_.programFolder + QStringLiteral("/index.ind"), index);
@@ -166,7 +167,7 @@ TEST_F(HostileInput, MillionRecordsInTheIndexGiveTwentyTitles)
 TEST_F(HostileInput, AnEndlessIndexFieldIsReportedAsAMissingIndex)
 {
     const QString path = program_.programFolder + QStringLiteral("/index.ind");
-    if (!WriteSparse(path, rt::EncodeCp932(QStringLiteral("三角形,sankaku\r\n四角")), 8 * kGiB))
+    if (!WriteSparse(path, ToQByteArray(rt::EncodeCp932(u"三角形,sankaku\r\n四角")), 8 * kGiB))
         GTEST_SKIP() << "the temporary folder's file system cannot hold a sparse 8 GiB file";
     const IndexRead read = ReadIndexFile(program_);
     EXPECT_EQ(read.titles, QStringList{QStringLiteral("三角形")});
@@ -176,7 +177,7 @@ TEST_F(HostileInput, AnEndlessIndexFieldIsReportedAsAMissingIndex)
 TEST_F(HostileInput, AnEndlessHelpLineGivesTheMissingText)
 {
     const QString path = dir_.file(QStringLiteral("usage.txt"));
-    if (!WriteSparse(path, rt::EncodeCp932(QStringLiteral("はじめに\r\n")), 8 * kGiB))
+    if (!WriteSparse(path, ToQByteArray(rt::EncodeCp932(u"はじめに\r\n")), 8 * kGiB))
         GTEST_SKIP() << "the temporary folder's file system cannot hold a sparse 8 GiB file";
     EXPECT_EQ(ReadHelpText(dir_.path(), QStringLiteral("usage.txt")), path + msg::kHelpMissingSuffix);
 }
@@ -184,7 +185,7 @@ TEST_F(HostileInput, AnEndlessHelpLineGivesTheMissingText)
 // A help file of endless short lines is shown up to kMaxHelpTextChars, in whole lines.
 TEST_F(HostileInput, AnEndlessHelpFileIsCutAtTheHelpLimit)
 {
-    const QByteArray line = rt::EncodeCp932(QStringLiteral("図形を選んでください。\r\n"));
+    const QByteArray line = ToQByteArray(rt::EncodeCp932(u"図形を選んでください。\r\n"));
     QByteArray text;
     while (text.size() < 4 * kMaxHelpTextChars)
         text += line;

@@ -1,9 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Sequential files: Line Input, Input #, Print #, EOF and the error numbers of Open and Close.
+// Sequential files: opening real files and the error numbers of Open and Close, the statements
+// on a file, and Input # of numbers through Val. (What the statements read is the core
+// reader's own test, over bytes.)
 #include "platform/core/RuntimeError.h"
 #include "support/ErrorOf.h"
 #include "platform/core/SeqFile.h"
 #include "support/DecimalCommaLocale.h"
+#include "support/OrdinaryUser.h"
 #include "QtPrinters.h"
 
 #include <QDir>
@@ -11,8 +14,8 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
 #include <unistd.h>
-#include <variant>
 #include <vector>
 
 namespace {
@@ -53,52 +56,16 @@ protected:
     QTemporaryDir dir_;
 };
 
-struct LineCase {
-    const char* bytes;
-    QStringList lines;
-};
-
-TEST_F(SeqFileTest, LineInputAcceptsEveryLineEnd)
+TEST_F(SeqFileTest, ReadsAFileOfManyChunks)
 {
-    const LineCase cases[] = {
-        {"a\r\nb\r\n", {"a", "b"}},
-        {"a\r\nb", {"a", "b"}}, // no line end after the last line
-        {"a\nb\n", {"a", "b"}},
-        {"a\rb\r", {"a", "b"}},
-        {"a\r\n\r\nb", {"a", "", "b"}},
-        {"a\r\r\nb", {"a", "", "b"}},
-        {"a\n\rb", {"a", "", "b"}},
-        {"\r\n", {""}},
-        {"", {}},
-        {"@A-B,\"C\" D\r\n", {"@A-B,\"C\" D"}}, // a whole line, commas and quotes included
-    };
-    for (const auto& c : cases)
-        EXPECT_EQ(AllLines(Write(c.bytes)), c.lines) << c.bytes;
-}
-
-TEST_F(SeqFileTest, LineInputReadsAcrossTheReadAheadBuffer)
-{
-    // The CR LF of the first line straddles the 64 KiB read-ahead boundary.
-    const QByteArray first(65535, 'x');
-    EXPECT_EQ(AllLines(Write(first + "\r\ny")), QStringList({QString::fromLatin1(first), "y"}));
-    QByteArray many;
+    QByteArray bytes;
     QStringList expected;
-    for (int i = 0; i < 30000; ++i) {
-        many += QByteArray::number(i) + (i % 3 == 0 ? "\r\n" : i % 3 == 1 ? "\n" : "\r");
-        expected << QString::number(i);
+    for (int i = 0; i < 20000; ++i) {
+        bytes += QByteArray::fromHex("8e4f8a708c60") + QByteArray::number(i) + "\r\n"; // 三角形
+        expected << QStringLiteral("三角形") + QString::number(i);
     }
-    EXPECT_EQ(AllLines(Write(many)), expected);
-}
-
-TEST_F(SeqFileTest, ReadsCp932Lines)
-{
-    const QString path = Write(QByteArray::fromHex("8e4f8a708c60 0d0a cadeb2c4 0d0a 433a5c782e757364 0d0a 613f62 0d0a 0d0a"));
-    EXPECT_EQ(AllLines(path), QStringList({"三角形", "ﾊﾞｲﾄ", "C:\\x.usd", "a?b", ""}));
-}
-
-TEST_F(SeqFileTest, InvalidBytesReadAsReplacementCharacters)
-{
-    EXPECT_EQ(AllLines(Write(QByteArray::fromHex("41 80 81"))), QStringList({QString::fromUtf16(u"A\uFFFD\uFFFD")}));
+    ASSERT_GT(bytes.size(), 3 * qint64(rt::SeqReader::kChunkBytes));
+    EXPECT_EQ(AllLines(Write(bytes)), expected);
 }
 
 TEST_F(SeqFileTest, ReadsTheWorkedTriangleFigure)
@@ -119,107 +86,41 @@ TEST_F(SeqFileTest, ReadsTheWorkedTriangleFigure)
     EXPECT_EQ(coords, (std::vector<float>{0, 0, 0, 4, 0, 0, 0, 3, 0}));
 }
 
-// One Input # read: a text field, or a number field with its expected value.
-struct Text {
-    const char16_t* value;
-};
-struct Number {
-    double value;
-};
-using Field = std::variant<Text, Number>;
-
-struct FieldCase {
+struct NumberCase {
     const char* bytes;
-    std::vector<Field> fields;
+    std::vector<double> values;
 };
 
-TEST_F(SeqFileTest, InputReadsFields)
+// Input # of a number is Val of the field the reader gives (the fields themselves are the core
+// reader's tests).
+TEST_F(SeqFileTest, InputNumberReadsEachFieldAsVal)
 {
-    const FieldCase cases[] = {
-        {"\x8e\x4f\x8a\x70\x8c\x60" ",sankaku\r\n" "\x8e\x6c\x8a\x70\x8c\x60" ",shikaku\r\n", // CP932
-         {Text{u"三角形"}, Text{u"sankaku"}, Text{u"四角形"}, Text{u"shikaku"}}},
-        {"\"a, b\",c", {Text{u"a, b"}, Text{u"c"}}},
-        {"\"q\" junk,next", {Text{u"q"}, Text{u"next"}}},
-        {"\"unterminated, to the end", {Text{u"unterminated, to the end"}}},
-        {"  title  ,  base  \r\n", {Text{u"title"}, Text{u"base"}}},
-        {"a,,b", {Text{u"a"}, Text{u""}, Text{u"b"}}},
-        {"a\nb\rc", {Text{u"a"}, Text{u"b"}, Text{u"c"}}},
-        {" 0, 0, 0\r\n", {Number{0}, Number{0}, Number{0}}},
-        {" .8,-1, 0\r\n", {Number{0.8}, Number{-1}, Number{0}}},
-        {"-.25, 1.5, 2", {Number{-0.25}, Number{1.5}, Number{2}}},
-        {"1 2   3\r\n", {Number{1}, Number{2}, Number{3}}},
-        {"1 , 2\t,3 \r\n", {Number{1}, Number{2}, Number{3}}},
-        {"1,,3", {Number{1}, Number{0}, Number{3}}},
-        {"-3e2x,5", {Number{-300}, Number{5}}},
-        {"\"12\",abc", {Number{12}, Number{0}}},
-        {"1\r\n\r\n2", {Number{1}, Number{0}, Number{2}}},
-        {"7,word\r\n", {Number{7}, Text{u"word"}}},
+    const NumberCase cases[] = {
+        {" 0, 0, 0\r\n", {0, 0, 0}},
+        {" .8,-1, 0\r\n", {0.8, -1, 0}},
+        {"-.25, 1.5, 2", {-0.25, 1.5, 2}},
+        {"1 2   3\r\n", {1, 2, 3}},
+        {"1 , 2\t,3 \r\n", {1, 2, 3}},
+        {"1,,3", {1, 0, 3}},
+        {"-3e2x,5", {-300, 5}},
+        {"\"12\",abc", {12, 0}},
+        {"1\r\n\r\n2", {1, 0, 2}},
+        {"1\r\n \t\r\n2", {1, 0, 2}}, // a blank line before more data is an empty field
     };
     for (const auto& c : cases) {
         rt::SeqFile file;
         file.OpenInput(Write(c.bytes));
-        for (const Field& f : c.fields) {
-            if (const auto* t = std::get_if<Text>(&f))
-                EXPECT_EQ(file.InputString(), QString::fromUtf16(t->value)) << c.bytes;
-            else
-                EXPECT_EQ(file.InputNumber(), std::get<Number>(f).value) << c.bytes;
-        }
+        for (const double value : c.values)
+            EXPECT_EQ(file.InputNumber(), value) << c.bytes;
         EXPECT_TRUE(file.Eof()) << c.bytes;
+        EXPECT_EQ(ErrorOf([&] { file.InputNumber(); }), rt::ErrInputPastEnd) << c.bytes;
+        EXPECT_EQ(ErrorOf([&] { file.InputSingle(); }), rt::ErrInputPastEnd) << c.bytes;
         file.Close();
     }
-}
-
-struct PastEndCase {
-    const char* bytes;
-    const char* reads; // L: Line Input, N: an Input # number; the last read fails
-};
-
-TEST_F(SeqFileTest, ReadingPastTheEndRaises62)
-{
-    const PastEndCase cases[] = {
-        {"", "N"},
-        {"", "L"},
-        {"1,2", "NNN"},
-        {"1,2,", "NNN"},
-        {"A\r\n", "LN"}, // a label line without its coordinates line
-        {"@A\r\nA\r\n 1, 2, 3\r\n\r\n", "LLNNNLN"}, // an empty line after the last coordinates
-        {"x\r\n", "LL"},
-    };
-    for (const auto& c : cases) {
-        rt::SeqFile file;
-        file.OpenInput(Write(c.bytes));
-        const std::string reads = c.reads;
-        for (std::size_t i = 0; i + 1 < reads.size(); ++i)
-            reads[i] == 'L' ? (void)file.LineInput() : (void)file.InputNumber();
-        EXPECT_TRUE(file.Eof()) << c.bytes;
-        EXPECT_EQ(ErrorOf([&] { reads.back() == 'L' ? (void)file.LineInput() : (void)file.InputNumber(); }),
-                  rt::ErrInputPastEnd)
-            << c.bytes;
-        EXPECT_EQ(ErrorOf([&] { file.InputString(); }), rt::ErrInputPastEnd) << c.bytes;
-    }
-}
-
-// Regression: blanks or a tab after the last comma were read as one more field of 0, so a
-// figure file cut after y and ending in blanks loaded with z = 0.
-TEST_F(SeqFileTest, OnlyBlanksLeftBeforeTheEndRaises62)
-{
-    for (const char* bytes : {"1,2, ", "1,2,\t", "1,2, \t  \t", "   "}) {
-        rt::SeqFile file;
-        file.OpenInput(Write(bytes));
-        if (bytes[0] == '1') {
-            EXPECT_EQ(file.InputNumber(), 1.0) << bytes;
-            EXPECT_EQ(file.InputNumber(), 2.0) << bytes;
-        }
-        EXPECT_EQ(ErrorOf([&] { file.InputNumber(); }), rt::ErrInputPastEnd) << bytes;
-        EXPECT_EQ(ErrorOf([&] { file.InputString(); }), rt::ErrInputPastEnd) << bytes;
-        file.Close();
-    }
-    // A blank line before more data is still an empty field.
     rt::SeqFile file;
-    file.OpenInput(Write("1\r\n \t\r\n2"));
-    EXPECT_EQ(file.InputNumber(), 1.0);
-    EXPECT_EQ(file.InputNumber(), 0.0);
-    EXPECT_EQ(file.InputNumber(), 2.0);
+    file.OpenInput(Write("7,word\r\n"));
+    EXPECT_EQ(file.InputNumber(), 7.0);
+    EXPECT_EQ(file.InputString(), QStringLiteral("word"));
     EXPECT_TRUE(file.Eof());
 }
 
@@ -242,24 +143,6 @@ TEST_F(SeqFileTest, InputSingleOverflowsBeyondTheSingleRange)
     EXPECT_EQ(ErrorOf([&] { file.InputSingle(); }), rt::ErrOverflow);
     EXPECT_EQ(ErrorOf([&] { file.InputSingle(); }), rt::ErrOverflow);
     EXPECT_EQ(file.InputSingle(), 2.0f);
-}
-
-TEST_F(SeqFileTest, ALineOverTheLimitRaisesDeviceIo)
-{
-    const qint64 limit = rt::SeqFile::kMaxLineBytes;
-    const QByteArray atLimit(limit, 'a');
-    rt::SeqFile file;
-    file.OpenInput(Write(atLimit + "\r\n" + atLimit + "a\r\nnext\r\n"));
-    EXPECT_EQ(file.LineInput().size(), limit);
-    EXPECT_EQ(ErrorOf([&] { file.LineInput(); }), rt::ErrDeviceIo);
-    file.Close();
-
-    file.OpenInput(Write(atLimit + "a,b", QStringLiteral("長い欄.ind")));
-    EXPECT_EQ(ErrorOf([&] { file.InputString(); }), rt::ErrDeviceIo);
-    file.Close();
-
-    file.OpenInput(Write("\"" + atLimit + "a\"", QStringLiteral("長い引用.ind")));
-    EXPECT_EQ(ErrorOf([&] { file.InputString(); }), rt::ErrDeviceIo);
 }
 
 TEST_F(SeqFileTest, OpenRaisesTheClassicNumbers)
@@ -286,11 +169,44 @@ TEST_F(SeqFileTest, OpenRaisesTheClassicNumbers)
     }
 }
 
+// Only plain files are read: a pipe or a device could keep the reader waiting, or never end.
+TEST_F(SeqFileTest, OpenRefusesWhatIsNotAPlainFile)
+{
+    const QString pipe = PathOf(QStringLiteral("管.txt"));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+    const QString device = PathOf(QStringLiteral("装置.txt"));
+    ASSERT_TRUE(QFile::link(QStringLiteral("/dev/zero"), device));
+    for (const QString& path : {pipe, device, QStringLiteral("/dev/null")}) {
+        rt::SeqFile file;
+        EXPECT_EQ(ErrorOf([&] { file.OpenInput(path); }), rt::ErrPermissionDenied) << path.toStdString();
+        EXPECT_EQ(ErrorOf([&] { file.Eof(); }), rt::ErrBadFileNumber) << path.toStdString();
+    }
+    // A link to a plain file is that file.
+    const QString link = PathOf(QStringLiteral("リンク.usd"));
+    ASSERT_TRUE(QFile::link(Write("x\r\n"), link));
+    rt::SeqFile file;
+    file.OpenInput(link);
+    EXPECT_EQ(file.LineInput(), QStringLiteral("x"));
+}
+
+TEST_F(SeqFileTest, AFileTheUserMayNotReadRaisesPermissionDenied)
+{
+    const QString path = Write("x\r\n");
+    ASSERT_TRUE(QFile::setPermissions(path, QFileDevice::WriteOwner));
+    ExpectPassesAsOrdinaryUser([&] {
+        rt::SeqFile file;
+        EXPECT_EQ(ErrorOf([&] { file.OpenInput(path); }), rt::ErrPermissionDenied);
+        EXPECT_EQ(ErrorOf([&] { file.Eof(); }), rt::ErrBadFileNumber);
+    }, {dir_.path(), path});
+}
+
 TEST_F(SeqFileTest, StatementsCheckThatTheFileIsOpen)
 {
     rt::SeqFile file;
     EXPECT_EQ(ErrorOf([&] { file.LineInput(); }), rt::ErrBadFileNumber);
     EXPECT_EQ(ErrorOf([&] { file.InputString(); }), rt::ErrBadFileNumber);
+    EXPECT_EQ(ErrorOf([&] { file.InputNumber(); }), rt::ErrBadFileNumber);
+    EXPECT_EQ(ErrorOf([&] { file.InputSingle(); }), rt::ErrBadFileNumber);
     EXPECT_EQ(ErrorOf([&] { file.Eof(); }), rt::ErrBadFileNumber);
     file.Close(); // closing a closed file does nothing
 

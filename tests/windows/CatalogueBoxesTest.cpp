@@ -3,7 +3,8 @@
 #include "support/FileFixtures.h"
 
 #include "windows/FileMessages.h"
-#include "platform/core/Cp932.h"
+#include "core/runtime/Cp932.h"
+#include "platform/core/QtText.h"
 #include "platform/ui/MsgBox.h"
 #include "support/ScriptedMsgBox.h"
 
@@ -19,7 +20,7 @@ protected:
         program_.programFolder = dir_.path();
     }
 
-    void WriteIndex(const QString& text) { WriteBytes(dir_.file(QStringLiteral("index.ind")), rt::EncodeCp932(text)); }
+    void WriteIndex(const QString& text) { WriteBytes(dir_.file(QStringLiteral("index.ind")), ToQByteArray(rt::EncodeCp932(ToUtf16(text)))); }
     QString NoFileText(const QString& path) const
     {
         return QStringLiteral("ファイル") + path + QStringLiteral("がありません");

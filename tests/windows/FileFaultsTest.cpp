@@ -7,7 +7,8 @@
 
 #include "files/FigureFile.h"
 #include "model/Messages.h"
-#include "platform/core/Cp932.h"
+#include "core/runtime/Cp932.h"
+#include "platform/core/QtText.h"
 #include "platform/ui/MsgBox.h"
 #include "support/SmallDisk.h"
 #include "windows/ClickList.h"
@@ -242,7 +243,7 @@ protected:
     {
         QFile file(folder + QStringLiteral("/index.ind"));
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(rt::EncodeCp932(text));
+        file.write(ToQByteArray(rt::EncodeCp932(ToUtf16(text))));
     }
     void WriteFigure(const QString& name, const QByteArray& bytes)
     {

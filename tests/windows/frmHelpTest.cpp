@@ -3,7 +3,8 @@
 #include "FileDialogFixture.h"
 
 #include "files/HelpText.h"
-#include "platform/core/Cp932.h"
+#include "core/runtime/Cp932.h"
+#include "platform/core/QtText.h"
 #include "windows/LongLines.h"
 #include "windows/frmHelp.h"
 
@@ -120,7 +121,7 @@ TEST_F(HelpWindow, MissingFileShowsItsPathInTheBox)
     {
         QFile usage(programFolder + QStringLiteral("/usage.txt"));
         ASSERT_TRUE(usage.open(QIODevice::WriteOnly));
-        usage.write(rt::EncodeCp932(QStringLiteral("一行目\r\n二行目\r\n三行目")));
+        usage.write(ToQByteArray(rt::EncodeCp932(u"一行目\r\n二行目\r\n三行目")));
     }
     program.programFolder = programFolder;
     Show([&](frmHelp& help) {
@@ -147,7 +148,7 @@ TEST_F(HelpWindow, HugeLineWithoutBreakPointsIsShownInPieces)
     {
         QFile usage(programFolder + QStringLiteral("/usage.txt"));
         ASSERT_TRUE(usage.open(QIODevice::WriteOnly));
-        usage.write(rt::EncodeCp932(QStringLiteral("はじめに\r\n") + line + QStringLiteral("\r\nおわり\r\n")));
+        usage.write(ToQByteArray(rt::EncodeCp932(ToUtf16(QStringLiteral("はじめに\r\n") + line + QStringLiteral("\r\nおわり\r\n")))));
     }
     program.programFolder = programFolder;
     Show([&](frmHelp& help) {
@@ -205,7 +206,7 @@ TEST_P(ShippedHelpText, IsCp932WithCrLfLineEnds)
 {
     const QByteArray bytes = Bytes(QString::fromLatin1(GetParam()));
     ASSERT_FALSE(bytes.isEmpty());
-    const QString text = rt::DecodeCp932(bytes);
+    const QString text = ToQString(rt::DecodeCp932(ToByteView(bytes)));
     EXPECT_FALSE(text.contains(QChar(0xFFFD)));
     EXPECT_TRUE(text.endsWith(QStringLiteral("\r\n")));
     EXPECT_EQ(bytes.count('\n'), bytes.count("\r\n"));
@@ -217,9 +218,9 @@ TEST_P(ShippedHelpText, NamesOnlyCatalogueFiguresThatExist)
     QFile index(qEnvironmentVariable("FIGURAN_SOURCE") + QStringLiteral("/data/index.ind"));
     ASSERT_TRUE(index.open(QIODevice::ReadOnly));
     QStringList titles;
-    for (const QString& line : rt::DecodeCp932(index.readAll()).split(QStringLiteral("\r\n")))
+    for (const QString& line : ToQString(rt::DecodeCp932(ToByteView(index.readAll()))).split(QStringLiteral("\r\n")))
         titles.append(line.section(QLatin1Char(','), 0, 0));
-    const QString text = rt::DecodeCp932(Bytes(QString::fromLatin1(GetParam())));
+    const QString text = ToQString(rt::DecodeCp932(ToByteView(Bytes(QString::fromLatin1(GetParam())))));
     static const QStringList kOtherQuoted = {
         // captions of the program's buttons and options, and file names
         QStringLiteral("図形ファイル"), QStringLiteral("付ける"), QStringLiteral("なし"), QStringLiteral("残す"),

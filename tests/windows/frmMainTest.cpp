@@ -9,7 +9,8 @@
 #include "files/FigureFile.h"
 #include "model/Messages.h"
 #include "model/Transformations.h"
-#include "platform/core/Cp932.h"
+#include "core/runtime/Cp932.h"
+#include "platform/core/QtText.h"
 #include "platform/ui/Palette.h"
 #include "platform/ui/Surface.h"
 #include "support/DecimalCommaLocale.h"
@@ -99,7 +100,7 @@ void WriteCp932(const QString& path, const QString& text)
 {
     QFile file(path);
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(rt::EncodeCp932(text));
+    file.write(ToQByteArray(rt::EncodeCp932(ToUtf16(text))));
 }
 
 } // namespace

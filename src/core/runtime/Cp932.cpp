@@ -1,15 +1,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // CP932 decoding and encoding through the generated double-byte tables.
-#include "platform/core/Cp932.h"
+#include "core/runtime/Cp932.h"
 
 #include <algorithm>
 #include <cstdint>
+#include <iterator>
 
 namespace rt {
 
 namespace {
 
-#include "platform/core/Cp932Table.inc"
+#include "core/runtime/Cp932Table.inc"
 
 constexpr char16_t kReplacement = u'\uFFFD';
 
@@ -42,14 +43,13 @@ uint16_t DoubleByteCode(char16_t c)
 
 } // namespace
 
-QString DecodeCp932(const QByteArray& bytes)
+std::u16string DecodeCp932(std::string_view bytes)
 {
-    QString out;
-    out.resize(bytes.size()); // never more characters than bytes
-    char16_t* dst = reinterpret_cast<char16_t*>(out.data());
-    const auto* p = reinterpret_cast<const uint8_t*>(bytes.constData());
+    std::u16string out(bytes.size(), u'\0'); // never more characters than bytes
+    char16_t* dst = out.data();
+    const auto* p = reinterpret_cast<const uint8_t*>(bytes.data());
     const auto* end = p + bytes.size();
-    qsizetype n = 0;
+    size_t n = 0;
     while (p < end) {
         const uint8_t b = *p++;
         if (b < 0x80) {
@@ -69,32 +69,32 @@ QString DecodeCp932(const QByteArray& bytes)
             dst[n++] = kReplacement;
         }
     }
-    out.truncate(n);
+    out.resize(n);
     return out;
 }
 
-QByteArray EncodeCp932(const QString& text)
+std::string EncodeCp932(std::u16string_view text)
 {
-    QByteArray out;
+    std::string out;
     out.reserve(text.size() * 2);
-    const auto* p = reinterpret_cast<const char16_t*>(text.utf16());
-    const auto* end = p + text.size();
+    const char16_t* p = text.data();
+    const char16_t* end = p + text.size();
     while (p < end) {
         const char16_t c = *p++;
         if (c < 0x80) {
-            out.append(static_cast<char>(c));
+            out += static_cast<char>(c);
         } else if (c >= 0xFF61 && c <= 0xFF9F) {
-            out.append(static_cast<char>(0xA1 + (c - 0xFF61)));
+            out += static_cast<char>(0xA1 + (c - 0xFF61));
         } else if (c >= 0xD800 && c <= 0xDFFF) {
             // Outside the basic plane: one "?" for the pair, as for a lone surrogate.
             if (c <= 0xDBFF && p < end && *p >= 0xDC00 && *p <= 0xDFFF)
                 ++p;
-            out.append('?');
+            out += '?';
         } else if (const uint16_t code = DoubleByteCode(c); code != 0) {
-            out.append(static_cast<char>(code >> 8));
-            out.append(static_cast<char>(code & 0xFF));
+            out += static_cast<char>(code >> 8);
+            out += static_cast<char>(code & 0xFF);
         } else {
-            out.append('?');
+            out += '?';
         }
     }
     return out;

@@ -1,15 +1,31 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The CP932 code page: decoding, encoding and their round trip.
-#include "platform/core/Cp932.h"
-#include "QtPrinters.h"
+#include "core/runtime/Cp932.h"
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 namespace {
 
-QByteArray Hex(const char* hex)
+// The bytes written as hex digits.
+std::string Hex(const char* hex)
 {
-    return QByteArray::fromHex(hex);
+    std::string bytes;
+    for (const char* p = hex; p[0] && p[1]; p += 2)
+        bytes += static_cast<char>(std::stoi(std::string(p, 2), nullptr, 16));
+    return bytes;
+}
+
+std::string ToHex(std::string_view bytes)
+{
+    static const char kDigits[] = "0123456789abcdef";
+    std::string hex;
+    for (const char c : bytes) {
+        hex += kDigits[static_cast<unsigned char>(c) >> 4];
+        hex += kDigits[static_cast<unsigned char>(c) & 0xF];
+    }
+    return hex;
 }
 
 struct CodeCase {
@@ -33,7 +49,7 @@ const CodeCase kRoundTrip[] = {
 TEST(Cp932, RoundTripsText)
 {
     for (const auto& c : kRoundTrip) {
-        const QString text = QString::fromUtf16(c.text);
+        const std::u16string text = c.text;
         EXPECT_EQ(rt::EncodeCp932(text), Hex(c.bytes)) << c.bytes;
         EXPECT_EQ(rt::DecodeCp932(Hex(c.bytes)), text) << c.bytes;
     }
@@ -49,19 +65,19 @@ TEST(Cp932, WritesTheWindowsCodeOfCharactersWithSeveralCodes)
         {u"Ⅰ", "8754"},   // not fa 4a
     };
     for (const auto& c : cases)
-        EXPECT_EQ(rt::EncodeCp932(QString::fromUtf16(c.text)), Hex(c.bytes)) << c.bytes;
+        EXPECT_EQ(rt::EncodeCp932(c.text), Hex(c.bytes)) << c.bytes;
     // Every code of such a character reads as the character.
-    EXPECT_EQ(rt::DecodeCp932(Hex("eeeffa40")), QStringLiteral("ⅰⅰ"));
+    EXPECT_EQ(rt::DecodeCp932(Hex("eeeffa40")), u"ⅰⅰ");
 }
 
 TEST(Cp932, WritesUnmappableCharactersAsQuestionMarks)
 {
-    EXPECT_EQ(rt::EncodeCp932(QStringLiteral("a€b")), QByteArray("a?b"));
-    EXPECT_EQ(rt::EncodeCp932(QStringLiteral("한")), QByteArray("?"));
-    EXPECT_EQ(rt::EncodeCp932(QString::fromUtf16(u"x\U0001F600y")), QByteArray("x?y")); // one ? per character
-    EXPECT_EQ(rt::EncodeCp932(QString(QChar(0xD800))), QByteArray("?"));           // lone surrogate
+    EXPECT_EQ(rt::EncodeCp932(u"a€b"), "a?b");
+    EXPECT_EQ(rt::EncodeCp932(u"한"), "?");
+    EXPECT_EQ(rt::EncodeCp932(u"x\U0001F600y"), "x?y"); // one ? per character
+    EXPECT_EQ(rt::EncodeCp932(std::u16string(1, u'\xD800')), "?"); // lone surrogate
     // Characters whose single bytes Windows only reserves are not written as those bytes.
-    EXPECT_EQ(rt::EncodeCp932(QString::fromUtf16(u"\u0080\uF8F0\uF8F1")), QByteArray("???"));
+    EXPECT_EQ(rt::EncodeCp932(u"\u0080\uF8F0\uF8F1"), "???");
 }
 
 struct BadBytesCase {
@@ -82,7 +98,7 @@ TEST(Cp932, ReadsInvalidBytesAsReplacementCharacters)
         {"817e8e", u"\u00D7\uFFFD"},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(rt::DecodeCp932(Hex(c.bytes)), QString::fromUtf16(c.text)) << c.bytes;
+        EXPECT_EQ(rt::DecodeCp932(Hex(c.bytes)), c.text) << c.bytes;
 }
 
 TEST(Cp932, EveryCharacterOfTheTableEncodesToACodeThatReadsBack)
@@ -93,16 +109,16 @@ TEST(Cp932, EveryCharacterOfTheTableEncodesToACodeThatReadsBack)
         for (int trail = 0x40; trail <= 0xFC; ++trail) {
             if (trail == 0x7F)
                 continue;
-            QByteArray pair;
-            pair.append(static_cast<char>(lead));
-            pair.append(static_cast<char>(trail));
-            const QString c = rt::DecodeCp932(pair);
-            ASSERT_EQ(c.size(), 1);
-            if (c[0] == QChar(0xFFFD))
+            std::string pair;
+            pair += static_cast<char>(lead);
+            pair += static_cast<char>(trail);
+            const std::u16string c = rt::DecodeCp932(pair);
+            ASSERT_EQ(c.size(), 1u);
+            if (c[0] == u'\xFFFD')
                 continue;
-            const QByteArray code = rt::EncodeCp932(c);
-            ASSERT_EQ(code.size(), 2) << pair.toHex().toStdString();
-            EXPECT_EQ(rt::DecodeCp932(code), c) << pair.toHex().toStdString();
+            const std::string code = rt::EncodeCp932(c);
+            ASSERT_EQ(code.size(), 2u) << ToHex(pair);
+            EXPECT_EQ(rt::DecodeCp932(code), c) << ToHex(pair);
         }
     }
 }
