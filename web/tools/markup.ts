@@ -71,6 +71,12 @@ function hiddenAttribute(control: Control) {
     return control.hidden ? " hidden data-hidden-at-design" : "";
 }
 
+// A box, a drop-down list or a scroll bar sits in a label of its size, whose larger invisible
+// rectangle gives it its hit area (a box draws no ::after of its own).
+function field(control: Control, elementId: string, inner: string): string {
+    return `<label id="${elementId}" class="c hit field"${hiddenAttribute(control)}>${inner}</label>`;
+}
+
 function controlHtml(ctx: Context, control: Control, parent: Control | null): string {
     const form = ctx.form.name;
     const elementId = id(form, control.name);
@@ -106,10 +112,12 @@ function controlHtml(ctx: Context, control: Control, parent: Control | null): st
         case "text": {
             const numeric = web.numberBoxes[form]?.includes(control.name);
             const keyboard = numeric ? ` inputmode="decimal"` : ` inputmode="text"`;
-            return (
-                `<input type="text" id="${elementId}" class="${positioned}box" data-c="${control.name}" value="${text}"` +
-                `${keyboard} autocomplete="off" autocapitalize="off" spellcheck="false" enterkeyhint="next"` +
-                `${nameAttributes(ctx, control)}${hiddenAttribute(control)}>`
+            return field(
+                control,
+                elementId,
+                `<input type="text" id="${elementId}-box" class="box" data-c="${control.name}" value="${text}"` +
+                    `${keyboard} autocomplete="off" autocapitalize="off" spellcheck="false" enterkeyhint="next"` +
+                    `${nameAttributes(ctx, control)}>`,
             );
         }
         case "group": {
@@ -123,11 +131,13 @@ function controlHtml(ctx: Context, control: Control, parent: Control | null): st
         case "list":
             return `<div id="${elementId}" class="${positioned}list" role="listbox" tabindex="0" data-c="${control.name}"${nameAttributes(ctx, control)}></div>`;
         case "combo":
-            return `<select id="${elementId}" class="${positioned}combo" data-c="${control.name}"${nameAttributes(ctx, control)}></select>`;
+            return field(control, elementId, `<select id="${elementId}-box" class="combo" data-c="${control.name}"${nameAttributes(ctx, control)}></select>`);
         case "scroll":
-            return (
-                `<input type="range" id="${elementId}" class="${positioned}scroll" data-c="${control.name}" min="${control.min ?? 0}" max="${control.max ?? 100}"` +
-                ` step="${control.step ?? 1}" value="${control.value ?? control.min ?? 0}"${nameAttributes(ctx, control)}>`
+            return field(
+                control,
+                elementId,
+                `<input type="range" id="${elementId}-box" class="scroll" data-c="${control.name}" min="${control.min ?? 0}" max="${control.max ?? 100}"` +
+                    ` step="${control.step ?? 1}" value="${control.value ?? control.min ?? 0}"${nameAttributes(ctx, control)}>`,
             );
         case "surface": {
             const w = control.rect?.w ?? 0;

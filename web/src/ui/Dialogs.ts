@@ -44,7 +44,7 @@ export class Dialogs {
         placeDialog(view.root, this.fit());
         view.root.showModal();
         this.stack.push(form);
-        const first = view.root.querySelector<HTMLElement>("input:not([hidden]):not([type=hidden]), [role=listbox], textarea, button");
+        const first = [...view.root.querySelectorAll<HTMLElement>("input, select, [role=listbox], textarea, button")].find((e) => e.getClientRects().length > 0);
         first?.focus();
         this.onOpened(form);
     }
