@@ -116,6 +116,11 @@ export class DrawingMenu {
             if (this.press && event.pointerId === this.press.id && Math.hypot(event.clientX - this.press.x, event.clientY - this.press.y) > slop) cancel();
         });
         for (const type of ["pointerup", "pointercancel", "pointerleave"]) s.addEventListener(type, cancel);
+        // The finger that opened the menu lifts over it: that lift must not press the entry
+        // under it (nor move the focus), so the mouse events a browser makes of it are dropped.
+        s.addEventListener("touchend", (event) => {
+            if (performance.now() < this.suppressClickUntil) event.preventDefault();
+        }, { passive: false });
         // A right click, the context-menu key, and the long press of browsers that report it so.
         s.addEventListener("contextmenu", (event) => {
             event.preventDefault();
