@@ -27,15 +27,19 @@ printf '.TH X 1\n' >packaging/man/x.1
 printf '<?xml version="1.0"?>\n<component/>\n' >packaging/x.metainfo.xml
 printf 'シフトJIS\r\n' | iconv -f UTF-8 -t CP932 >data/index.ind
 printf '# Read me\n' >README.md
+mkdir -p web/src
+printf 'export const x = 1;\n' >web/src/a.ts
+printf 'body { margin: 0; }\n' >web/src/a.css
+printf '{ "name": "x" }\n' >web/package.json
 git add -A
 
 rc=0; "$script" --root "$repo" >"$work/check.log" || rc=$?
 [ "$rc" -eq 1 ] || fail "the check exited $rc on files without the line"
 for f in src/main.cpp src/other.h src/CMakeLists.txt scripts/run src/form.ui icons/a.svg packaging/man/x.1 \
-         packaging/x.metainfo.xml; do
+         packaging/x.metainfo.xml web/src/a.ts web/src/a.css; do
   grep -qx "  $f" "$work/check.log" || fail "the check did not name $f: $(cat "$work/check.log")"
 done
-for f in src/done.h data/index.ind README.md; do
+for f in src/done.h data/index.ind README.md web/package.json; do
   if grep -qx "  $f" "$work/check.log"; then fail "the check named $f"; fi
 done
 
@@ -55,6 +59,8 @@ expect_line src/form.ui 2 '<!-- SPDX-License-Identifier: GPL-3.0-or-later -->'
 expect_line icons/a.svg 1 '<!-- SPDX-License-Identifier: GPL-3.0-or-later -->'
 expect_line packaging/man/x.1 1 '.\" SPDX-License-Identifier: GPL-3.0-or-later'
 expect_line packaging/x.metainfo.xml 2 '<!-- SPDX-License-Identifier: CC0-1.0 -->'
+expect_line web/src/a.ts 1 '// SPDX-License-Identifier: GPL-3.0-or-later'
+expect_line web/src/a.css 1 '/* SPDX-License-Identifier: GPL-3.0-or-later */'
 [ "$(wc -l <src/done.h)" -eq 2 ] || fail "a file that had the line was changed"
 [ "$(md5sum data/index.ind)" = "$before_data" ] || fail "a data file was changed"
 [ -x scripts/run ] || fail "the script lost its executable mode"

@@ -1,0 +1,22 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The browser front end's start: the windows, the browser folder, the core (the stub until the
+// WebAssembly core is bound in core/), and the service worker that keeps the app offline.
+import type { CoreApi } from "./core/CoreApi.ts";
+import { StubCore } from "./core/StubCore.ts";
+import { BrowserFolder } from "./storage/BrowserFolder.ts";
+import { pickDeviceFiles, saveToDevice } from "./storage/DeviceFiles.ts";
+import { App } from "./ui/App.ts";
+import { messageBox, setMessageBoxResponder } from "./ui/MessageBox.ts";
+
+const core: CoreApi = new StubCore();
+const folder = new BrowserFolder();
+const app = new App(core, folder);
+
+// For tests and for the lead's work on the core: the app's parts, from the console or a script.
+Object.assign(globalThis, {
+    figuran: { app, core, folder, messageBox, setMessageBoxResponder, pickDeviceFiles, saveToDevice, ready: app.start() },
+});
+
+if ("serviceWorker" in navigator && (location.protocol === "https:" || location.hostname === "localhost" || location.hostname === "127.0.0.1")) {
+    navigator.serviceWorker.register("sw.js", { scope: "./" }).catch((error) => console.warn("offline use is not available:", error));
+}

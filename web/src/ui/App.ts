@@ -1,0 +1,307 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The browser's windows: wires every control of the forms to the core (CoreApi), and the core's
+// answers (CoreHost) back to the controls, the surfaces and the message boxes.
+import type { CommandName, ControlUpdate, CoreApi, CoreHost, FigureDescription, FormName, SurfaceName, UiEvent } from "../core/CoreApi.ts";
+import { BrowserFolder, FolderError, folderMessages } from "../storage/BrowserFolder.ts";
+import { pickDeviceFiles, saveToDevice } from "../storage/DeviceFiles.ts";
+import { closers, extraChains, facts, opens } from "virtual:forms";
+import { Dialogs } from "./Dialogs.ts";
+import { DrawingMenu } from "./DrawingMenu.ts";
+import { applyFit, type Fit } from "./Fit.ts";
+import { FormView } from "./FormView.ts";
+import { IdYes, messageBox } from "./MessageBox.ts";
+
+// The surfaces' colours before the core has drawn them: the drawing area white, the report
+// panel pure blue.
+const surfaceBackground: Record<SurfaceName, string> = { pctCood: "#ffffff", pctShiki: "#0000ff" };
+
+export class App {
+    readonly views = new Map<FormName, FormView>();
+    readonly dialogs: Dialogs;
+    readonly menu: DrawingMenu;
+    readonly host: CoreHost;
+    private fit: Fit;
+    private started = false;
+
+    constructor(
+        readonly core: CoreApi,
+        readonly folder: BrowserFolder,
+    ) {
+        for (const element of document.querySelectorAll<HTMLElement>("[data-form]")) {
+            const form = element.dataset.form as FormName;
+            this.views.set(form, new FormView(form, element, (control) => ({
+                click: (index) => void this.send({ form, control, kind: "click", index }),
+                dblclick: (index) => void this.send({ form, control, kind: "dblclick", index }),
+            })));
+        }
+        this.fit = applyFit(this.main.root);
+        this.dialogs = new Dialogs(this.views, () => this.fit);
+        this.dialogs.onOpened = (form) => void this.opened(form);
+        this.dialogs.onClosed = (form, byCore) => {
+            if (!byCore) void this.core.dialogClosed(form);
+        };
+        this.host = this.makeHost();
+        for (const view of this.views.values()) this.wire(view);
+        this.wireFileDialogs();
+        const cood = this.surface("pctCood");
+        this.menu = new DrawingMenu(cood, (name) => void this.command(name), () => this.dialogs.top() !== null);
+        for (const name of ["pctCood", "pctShiki"] as const) {
+            const canvas = this.surface(name);
+            canvas.addEventListener("resized", () => this.blank(name));
+            this.blank(name);
+        }
+        const refit = () => {
+            const before = this.fit.ratio;
+            this.fit = applyFit(this.main.root);
+            this.dialogs.replaceAll();
+            if (this.started && this.fit.ratio !== before) this.core.setPixelRatio(this.fit.ratio);
+        };
+        window.addEventListener("resize", refit);
+        this.watchPixelRatio(refit);
+    }
+
+    get main(): FormView {
+        return this.views.get("frmMain")!;
+    }
+
+    async start() {
+        await this.core.start(this.host, this.fit.ratio);
+        this.started = true;
+    }
+
+    surface(name: SurfaceName): HTMLCanvasElement {
+        return document.getElementById(`frmMain-${name}`) as HTMLCanvasElement;
+    }
+
+    private blank(name: SurfaceName) {
+        const canvas = this.surface(name);
+        const context = canvas.getContext("2d");
+        if (!context) return;
+        context.fillStyle = surfaceBackground[name];
+        context.fillRect(0, 0, canvas.width, canvas.height);
+    }
+
+    private watchPixelRatio(refit: () => void) {
+        const watch = () => {
+            matchMedia(`(resolution: ${window.devicePixelRatio}dppx)`).addEventListener("change", () => {
+                refit();
+                watch();
+            }, { once: true });
+        };
+        watch();
+    }
+
+    private send(event: Omit<UiEvent, "fields">): Promise<void> {
+        const view = this.views.get(event.form)!;
+        return this.core.event({ ...event, fields: view.fields() });
+    }
+
+    private async opened(form: FormName) {
+        if (form === "frmLoad" || form === "frmSave") await this.fillFileList(form);
+        await this.core.dialogOpened(form, this.views.get(form)!.fields());
+    }
+
+    async command(name: CommandName) {
+        if (name === "actKiroku") this.dialogs.open("frmKiroku");
+        await this.core.command(name);
+    }
+
+    private wire(view: FormView) {
+        const form = view.name;
+        const facts_ = facts.find((f) => f.name === form);
+        view.root.addEventListener("click", (event) => {
+            const target = event.target as HTMLElement;
+            const same = target.closest<HTMLElement>("[data-same]");
+            if (same) {
+                view.control(same.dataset.same!)?.click();
+                return;
+            }
+            const button = target.closest<HTMLButtonElement>("button[data-c]");
+            if (!button || !view.root.contains(button)) return;
+            void this.pressed(form, button.dataset.c!);
+        });
+        view.root.addEventListener("change", (event) => {
+            const target = event.target as HTMLElement;
+            const control = target.dataset.c;
+            if (!control) return;
+            if (target instanceof HTMLInputElement && (target.type === "radio" || target.type === "checkbox")) {
+                void this.send({ form, control, kind: "click" });
+            } else if (target instanceof HTMLSelectElement) {
+                void this.send({ form, control, kind: "change", index: target.selectedIndex });
+            } else if (target instanceof HTMLInputElement && (target.type === "range" || target.type === "number")) {
+                void this.send({ form, control, kind: "change", value: Number(target.value) });
+            }
+        });
+        // The catalogue list's width follows its scroll bar (in twips, as the classic program).
+        if (form === "frmMain") {
+            const bar = view.control("hsbTangen") as HTMLInputElement | null;
+            bar?.addEventListener("input", () => view.outer("lstZukei")?.style.setProperty("--w", String(Number(bar.value) / 15)));
+        }
+        // Boxes that select all when focused, and Enter along the chains.
+        const selectAll = new Set(facts_?.selectAll ?? []);
+        for (const box of view.root.querySelectorAll<HTMLInputElement>("input[type=text][data-c]")) {
+            if (selectAll.has(box.dataset.c!)) selectOnFocus(box);
+            box.addEventListener("keydown", (event) => void this.enterKey(view, box, event));
+        }
+        view.root.querySelector<HTMLElement>("[role=listbox][data-c=File1]")?.addEventListener("keydown", (event) => {
+            const list = event.currentTarget as HTMLElement;
+            void this.enterKey(view, list, event);
+        });
+        if (form === "frmHelp") {
+            const text = view.control("txtHelp");
+            text?.addEventListener("keydown", (event) => {
+                if (event.key === "Escape") {
+                    event.preventDefault();
+                    view.control("cmdReturn")?.focus();
+                }
+            });
+        }
+    }
+
+    private async pressed(form: FormName, control: string) {
+        if (form === "frmMain" && opens[control]) {
+            await this.send({ form, control, kind: "click" });
+            this.dialogs.open(opens[control] as FormName);
+            return;
+        }
+        if (closers[form]?.includes(control)) {
+            const fields = this.views.get(form)!.fields();
+            this.dialogs.close(form);
+            await this.core.event({ form, control, kind: "click", fields });
+            return;
+        }
+        if (form === "frmLoad" && (control === "cmdImport" || control === "cmdExport")) return;
+        await this.send({ form, control, kind: "click" });
+    }
+
+    private async enterKey(view: FormView, from: HTMLElement, event: KeyboardEvent) {
+        // Enter while the IME composes a word belongs to the IME.
+        if (event.key !== "Enter" || event.isComposing || event.keyCode === 229) return;
+        event.preventDefault();
+        const name = from.dataset.c!;
+        const facts_ = facts.find((f) => f.name === view.name);
+        let next: string | undefined;
+        for (const chain of facts_?.chains ?? []) {
+            const at = chain.indexOf(name);
+            if (at >= 0 && at < chain.length - 1) next = chain[at + 1];
+        }
+        const extra = extraChains[view.name]?.find((c) => c.from === name);
+        if (extra) {
+            if (extra.whenFilled && from instanceof HTMLInputElement && from.value === "") return;
+            if (extra.askCore && !(await this.core.enter(view.name, name, view.fields()))) {
+                if (from instanceof HTMLInputElement) from.select();
+                return;
+            }
+            next = extra.to;
+        }
+        if (next) view.control(next)?.focus();
+    }
+
+    // The file dialogs show the browser folder's figure files; the load dialog also brings files
+    // from the device into it and gives them back.
+    private async fillFileList(form: FormName) {
+        const view = this.views.get(form)!;
+        try {
+            const files = await this.folder.list();
+            view.update("File1", { items: files.map((f) => f.name).filter((n) => /\.usd$/i.test(n)) });
+        } catch (error) {
+            await this.tellFolderError(error);
+        }
+    }
+
+    private async tellFolderError(error: unknown) {
+        const text = error instanceof FolderError ? error.message : folderMessages.failed;
+        await messageBox({ text, style: 48, title: "確認" });
+    }
+
+    private wireFileDialogs() {
+        const load = this.views.get("frmLoad");
+        if (!load) return;
+        load.control("cmdImport")?.addEventListener("click", async () => {
+            const picked = await pickDeviceFiles(".usd");
+            let last = "";
+            for (const file of picked) {
+                try {
+                    if (await this.folder.facts(file.name)) {
+                        const answer = await messageBox({ text: `${file.name}\r\n同名のファイルがあります。\r\n上書きしてもいいですか`, style: 4 + 32, title: "確認" });
+                        if (answer !== IdYes) continue;
+                    }
+                    await this.folder.write(file.name, file.bytes);
+                    last = file.name;
+                } catch (error) {
+                    await this.tellFolderError(error);
+                    break;
+                }
+            }
+            await this.fillFileList("frmLoad");
+            const list = load.lists.get("File1");
+            const index = list ? list.entries().indexOf(last) : -1;
+            if (index >= 0) load.update("File1", { selected: index });
+        });
+        load.control("cmdExport")?.addEventListener("click", async () => {
+            const fields = load.fields();
+            const name = fields.lists.File1?.text || fields.texts.txtFileName;
+            if (!name) return;
+            try {
+                const bytes = await this.folder.read(name);
+                if (!bytes) {
+                    await messageBox({ text: `ファイル${name}がありません`, style: 0, title: "" });
+                    return;
+                }
+                await saveToDevice(name, bytes, "application/octet-stream");
+            } catch (error) {
+                await this.tellFolderError(error);
+            }
+        });
+    }
+
+    private describe(text: FigureDescription) {
+        document.getElementById("cood-figure")!.textContent = text.figure;
+        const list = (id: string, lines: string[]) =>
+            document.getElementById(id)!.replaceChildren(...lines.map((l) => Object.assign(document.createElement("li"), { textContent: l })));
+        list("cood-report", text.report);
+        list("cood-vertices", text.vertices);
+    }
+
+    private makeHost(): CoreHost {
+        return {
+            showPixels: (surface, pixels) => {
+                const canvas = this.surface(surface);
+                if (pixels.width !== canvas.width || pixels.height !== canvas.height) return; // drawn for an old size
+                canvas.getContext("2d")?.putImageData(pixels, 0, 0);
+            },
+            describe: (text) => this.describe(text),
+            messageBox: (request) => messageBox(request),
+            update: (form, control, change: ControlUpdate) => this.views.get(form)?.update(control, change),
+            focus: (form, control, selectAll) => {
+                const element = this.views.get(form)?.control(control);
+                element?.focus();
+                if (selectAll && element instanceof HTMLInputElement) element.select();
+            },
+            openDialog: (form) => this.dialogs.open(form),
+            closeDialog: (form) => this.dialogs.close(form, true),
+            folder: this.folder,
+            programFile: async (name) => {
+                const response = await fetch(`data/${encodeURIComponent(name)}`);
+                return response.ok ? new Uint8Array(await response.arrayBuffer()) : null;
+            },
+            saveToDevice: async (name, bytes, type) => {
+                await saveToDevice(name, bytes, type);
+            },
+        };
+    }
+}
+
+// The whole text is selected when the box gets the focus, also by a tap or a click (unless the
+// pupil drags over a part of it).
+function selectOnFocus(box: HTMLInputElement) {
+    let pointerFocus = false;
+    box.addEventListener("pointerdown", () => {
+        pointerFocus = document.activeElement !== box;
+    });
+    box.addEventListener("focus", () => box.setSelectionRange(0, box.value.length));
+    box.addEventListener("pointerup", () => {
+        if (pointerFocus && box.selectionStart === box.selectionEnd) box.setSelectionRange(0, box.value.length);
+        pointerFocus = false;
+    });
+}

@@ -1,0 +1,66 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Opening and closing the dialogs: modal, at the main window's corner, kept (only hidden, with
+// their contents) or started afresh at every opening as the classic windows were.
+import type { FormName } from "../core/CoreApi.ts";
+import { keptDialogs } from "virtual:forms";
+import { placeDialog, type Fit } from "./Fit.ts";
+import type { FormView } from "./FormView.ts";
+
+export class Dialogs {
+    private readonly openedOnce = new Set<FormName>();
+    private readonly stack: FormName[] = [];
+    onOpened: (form: FormName) => void = () => {};
+    onClosed: (form: FormName, byCore: boolean) => void = () => {};
+
+    constructor(
+        private readonly views: Map<FormName, FormView>,
+        private readonly fit: () => Fit,
+    ) {
+        for (const view of views.values()) {
+            if (!(view.root instanceof HTMLDialogElement)) continue;
+            const dialog = view.root;
+            // Esc does nothing in the classic dialogs: they are left through their buttons.
+            dialog.addEventListener("cancel", (event) => event.preventDefault());
+            dialog.addEventListener("keydown", (event) => {
+                if (event.key === "Escape" && !event.isComposing) event.preventDefault();
+            });
+        }
+    }
+
+    isOpen(form: FormName) {
+        return this.stack.includes(form);
+    }
+
+    top(): FormName | null {
+        return this.stack[this.stack.length - 1] ?? null;
+    }
+
+    open(form: FormName) {
+        const view = this.views.get(form);
+        if (!view || !(view.root instanceof HTMLDialogElement) || this.isOpen(form)) return;
+        const kept = keptDialogs.includes(form);
+        if (!kept || !this.openedOnce.has(form)) view.reset();
+        this.openedOnce.add(form);
+        placeDialog(view.root, this.fit());
+        view.root.showModal();
+        this.stack.push(form);
+        const first = [...view.root.querySelectorAll<HTMLElement>("input, select, [role=listbox], textarea, button")].find((e) => e.getClientRects().length > 0);
+        first?.focus();
+        this.onOpened(form);
+    }
+
+    close(form: FormName, byCore = false) {
+        const view = this.views.get(form);
+        if (!view || !(view.root instanceof HTMLDialogElement) || !this.isOpen(form)) return;
+        view.root.close();
+        this.stack.splice(this.stack.indexOf(form), 1);
+        this.onClosed(form, byCore);
+    }
+
+    replaceAll() {
+        for (const form of this.stack) {
+            const view = this.views.get(form);
+            if (view) placeDialog(view.root, this.fit());
+        }
+    }
+}

@@ -1,0 +1,112 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Fits the classic 640 × 376 design to the window: one scale for every control (--u, CSS pixels
+// per design pixel), the main window centred. A window much taller than wide (a tablet held
+// upright) shows the report panel and the drawing area above the controls, which is larger.
+// The drawing surfaces are placed on whole device pixels and get a backing store of their
+// design size × scale × devicePixelRatio, so the core draws them sharp at every ratio.
+
+export type Arrangement = "side" | "stacked";
+
+export interface Fit {
+    scale: number;
+    arrangement: Arrangement;
+    width: number; // CSS pixels of the main window
+    height: number;
+    left: number;
+    top: number;
+    ratio: number; // device pixels per design pixel: scale × devicePixelRatio
+}
+
+interface MainSizes {
+    sideW: number;
+    sideH: number;
+    stackedW: number;
+    stackedH: number;
+    viewX: number;
+    viewH: number;
+}
+
+function sizesOf(main: HTMLElement): MainSizes {
+    const n = (key: string) => Number(main.dataset[key]);
+    return { sideW: n("sideW"), sideH: n("sideH"), stackedW: n("stackedW"), stackedH: n("stackedH"), viewX: n("viewX"), viewH: n("viewH") };
+}
+
+// Stacked only when it is clearly larger: a nearly square window keeps the classic arrangement.
+export function chooseFit(viewportW: number, viewportH: number, sizes: MainSizes, dpr: number): Fit {
+    const side = Math.min(viewportW / sizes.sideW, viewportH / sizes.sideH);
+    const stacked = Math.min(viewportW / sizes.stackedW, viewportH / sizes.stackedH);
+    const arrangement: Arrangement = stacked > side * 1.1 ? "stacked" : "side";
+    const scale = arrangement === "side" ? side : stacked;
+    const width = (arrangement === "side" ? sizes.sideW : sizes.stackedW) * scale;
+    const height = (arrangement === "side" ? sizes.sideH : sizes.stackedH) * scale;
+    const snap = (v: number) => Math.floor(v * dpr) / dpr;
+    return {
+        scale,
+        arrangement,
+        width,
+        height,
+        left: snap((viewportW - width) / 2),
+        top: snap((viewportH - height) / 2),
+        ratio: scale * dpr,
+    };
+}
+
+const snapTo = (v: number, dpr: number) => Math.round(v * dpr) / dpr;
+
+export function applyFit(main: HTMLElement): Fit {
+    const dpr = window.devicePixelRatio || 1;
+    const viewport = document.documentElement;
+    const sizes = sizesOf(main);
+    const fit = chooseFit(viewport.clientWidth, viewport.clientHeight, sizes, dpr);
+    viewport.style.setProperty("--u", `${fit.scale}px`);
+    viewport.dataset.arrangement = fit.arrangement;
+    const stage = document.getElementById("stage")!;
+    stage.style.setProperty("left", `${fit.left}px`);
+    stage.style.setProperty("top", `${fit.top}px`);
+    main.style.setProperty("--w", String(fit.width / fit.scale));
+    main.style.setProperty("--h", String(fit.height / fit.scale));
+
+    // The report panel and the drawing area on whole device pixels.
+    const view = document.getElementById("frmMain-view")!;
+    const viewX = fit.arrangement === "side" ? snapTo(sizes.viewX * fit.scale, dpr) : 0;
+    view.style.setProperty("left", `${viewX}px`);
+    view.style.setProperty("top", "0px");
+    const controls = document.getElementById("frmMain-controls")!;
+    controls.style.setProperty("top", fit.arrangement === "side" ? "0px" : `${snapTo(sizes.viewH * fit.scale, dpr)}px`);
+    for (const canvas of view.querySelectorAll<HTMLCanvasElement>("canvas.surface")) sizeSurface(canvas, fit, dpr);
+    return fit;
+}
+
+function sizeSurface(canvas: HTMLCanvasElement, fit: Fit, dpr: number) {
+    const w = Number(canvas.dataset.w);
+    const h = Number(canvas.dataset.h);
+    const style = getComputedStyle(canvas);
+    const x = Number(style.getPropertyValue("--x"));
+    const y = Number(style.getPropertyValue("--y"));
+    const backingW = Math.round(w * fit.ratio);
+    const backingH = Math.round(h * fit.ratio);
+    canvas.style.setProperty("left", `${snapTo(x * fit.scale, dpr)}px`);
+    canvas.style.setProperty("top", `${snapTo(y * fit.scale, dpr)}px`);
+    canvas.style.setProperty("width", `${backingW / dpr}px`);
+    canvas.style.setProperty("height", `${backingH / dpr}px`);
+    if (canvas.width !== backingW || canvas.height !== backingH) {
+        canvas.width = backingW;
+        canvas.height = backingH;
+        canvas.dispatchEvent(new Event("resized"));
+    }
+}
+
+// A dialog at the main window's corner (of its controls, when stacked), as large as the main
+// window's scale allows and wholly inside the window.
+export function placeDialog(dialog: HTMLElement, fit: Fit) {
+    const viewport = document.documentElement;
+    const w = Number(dialog.dataset.w);
+    const h = Number(dialog.dataset.h) + 20 + 2; // the title strip and the border
+    const scale = Math.min(fit.scale, viewport.clientWidth / (w + 2), viewport.clientHeight / h);
+    dialog.style.setProperty("--u", `${scale}px`);
+    const controls = document.getElementById("frmMain-controls")!.getBoundingClientRect();
+    const left = Math.max(0, Math.min(controls.left, viewport.clientWidth - (w + 2) * scale));
+    const top = Math.max(0, Math.min(controls.top, viewport.clientHeight - h * scale));
+    dialog.style.setProperty("left", `${left}px`);
+    dialog.style.setProperty("top", `${top}px`);
+}
