@@ -5,7 +5,7 @@
 #include "files/FigureFile.h"
 #include "model/Outcome.h"
 #include "platform/core/Cp932.h"
-#include "platform/core/RuntimeError.h"
+#include "core/runtime/RuntimeError.h"
 
 #include <gtest/gtest.h>
 

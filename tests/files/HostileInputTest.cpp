@@ -10,7 +10,7 @@
 #include "files/HelpText.h"
 #include "model/Messages.h"
 #include "platform/core/Cp932.h"
-#include "platform/core/RuntimeError.h"
+#include "core/runtime/RuntimeError.h"
 #include "platform/core/SeqFile.h"
 
 #include <QFile>

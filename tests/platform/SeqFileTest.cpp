@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Sequential files: Line Input, Input #, Print #, EOF and the error numbers of Open and Close.
-#include "platform/core/RuntimeError.h"
+#include "core/runtime/RuntimeError.h"
 #include "support/ErrorOf.h"
 #include "platform/core/SeqFile.h"
 #include "support/DecimalCommaLocale.h"

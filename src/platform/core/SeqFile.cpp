@@ -2,10 +2,12 @@
 // Sequential CP932 text files for reading: buffered reading through QFile, one byte at a time
 // for the statements. (Figure files are written through a save file, see files/FigureFile.)
 #include "platform/core/SeqFile.h"
-#include "platform/core/BasicNumbers.h"
+#include "core/runtime/BasicNumbers.h"
+#include "platform/core/QtText.h"
 #include "platform/core/Cp932.h"
 #include "platform/core/FileErrors.h"
-#include "platform/core/RuntimeError.h"
+#include "core/runtime/RuntimeError.h"
+#include "platform/core/ErrnoNumbers.h"
 
 #include <QFile>
 
@@ -245,7 +247,7 @@ QString SeqFile::InputString()
 double SeqFile::InputNumber()
 {
     d->RequireOpen();
-    return Val(DecodeCp932(d->ReadField(true)));
+    return Val(ToUtf16(DecodeCp932(d->ReadField(true))));
 }
 
 float SeqFile::InputSingle()
