@@ -26,14 +26,14 @@ std::u16string FormatNumber(double value, int digits, int maxExp)
 
     const RoundedDecimal rounded = RoundToDecimal(std::fabs(value), digits);
     const int exponent = rounded.exponent;
-    std::array<char16_t, 20> mantissa{}; // the significant digits, trailing zeros dropped
+    std::array<char16_t, 20> mantissa; // the significant digits, trailing zeros dropped
     std::size_t m = static_cast<std::size_t>(digits);
     for (std::uint64_t rest = rounded.digits, i = m; i-- > 0; rest /= 10)
         mantissa[i] = static_cast<char16_t>(u'0' + rest % 10);
     while (m > 1 && mantissa[m - 1] == u'0')
         --m;
 
-    std::array<char16_t, 64> out{};
+    std::array<char16_t, 64> out;
     std::size_t n = 0;
     auto put = [&](char16_t c) { out[n++] = c; };
     put(value < 0 ? u'-' : u' ');
@@ -138,7 +138,7 @@ int DigitValue(char16_t c)
 // "&H..." and "&O...": values up to 16 bits are 16-bit signed integers (&HFFFF is -1),
 // up to 32 bits 32-bit signed integers; anything larger overflows.
 template <typename Cursor>
-double ValRadix(Cursor& in, int radix)
+double ValRadix(Cursor in, int radix)
 {
     uint64_t value = 0;
     bool tooLarge = false;
@@ -163,7 +163,7 @@ constexpr std::size_t kKeptDigits = 800;
 constexpr long kExponentCap = 100000;
 
 template <typename Cursor>
-double ValDecimal(Cursor& in)
+double ValDecimal(Cursor in)
 {
     bool negative = false;
     if (in.Peek() == u'+' || in.Peek() == u'-') {

@@ -35,6 +35,10 @@ public:
     // this = this * factor + addend
     constexpr void MultiplyAdd(std::uint32_t factor, std::uint32_t addend = 0)
     {
+        if (factor == 0) {
+            *this = BigUnsigned(addend);
+            return;
+        }
         std::uint64_t carry = addend;
         for (int i = 0; i < size_; ++i) {
             const std::uint64_t product = std::uint64_t{limbs_[i]} * factor + carry;

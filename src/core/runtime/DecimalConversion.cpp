@@ -13,6 +13,7 @@
 #include <cfloat>
 #include <cstdint>
 #include <limits>
+#include <stdexcept>
 
 // The fast paths multiply and divide doubles and rely on every operation rounding to double.
 static_assert(FLT_EVAL_METHOD == 0, "the decimal conversions need doubles evaluated as doubles");
@@ -20,8 +21,6 @@ static_assert(FLT_EVAL_METHOD == 0, "the decimal conversions need doubles evalua
 namespace rt {
 
 namespace {
-
-__extension__ typedef unsigned __int128 Uint128;
 
 constexpr int kFractionBits = 52;
 constexpr std::uint64_t kHiddenBit = std::uint64_t{1} << kFractionBits;
@@ -37,7 +36,7 @@ struct PowerOfTen {
     bool exact;
 };
 
-// Printing scales by 10^-324..10^340, reading by 10^-342..10^308.
+// Printing scales by 10^-309..10^340, reading by 10^-342..10^308.
 constexpr int kMinPower = -350;
 constexpr int kMaxPower = 350;
 
@@ -86,10 +85,23 @@ constexpr double kExactPowers[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7
                                    1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
 constexpr int kMaxExactPower = 22;
 
-int BitWidth(Uint128 x)
+// a x b as two 64-bit halves. WebAssembly has no wider multiplication: there a 128-bit product
+// is a library call, four 32-bit products are not.
+struct Product {
+    std::uint64_t high;
+    std::uint64_t low;
+};
+Product Multiply(std::uint64_t a, std::uint64_t b)
 {
-    const auto high = static_cast<std::uint64_t>(x >> 64);
-    return high != 0 ? 64 + std::bit_width(high) : std::bit_width(static_cast<std::uint64_t>(x));
+    const std::uint64_t aLow = a & 0xFFFFFFFFu;
+    const std::uint64_t aHigh = a >> 32;
+    const std::uint64_t bLow = b & 0xFFFFFFFFu;
+    const std::uint64_t bHigh = b >> 32;
+    const std::uint64_t lowLow = aLow * bLow;
+    const std::uint64_t lowHigh = aLow * bHigh;
+    const std::uint64_t highLow = aHigh * bLow;
+    const std::uint64_t middle = (lowLow >> 32) + (lowHigh & 0xFFFFFFFFu) + (highLow & 0xFFFFFFFFu);
+    return {aHigh * bHigh + (lowHigh >> 32) + (highLow >> 32) + (middle >> 32), (middle << 32) | (lowLow & 0xFFFFFFFFu)};
 }
 
 // floor(b log10 2) for |b| <= 1650 (78913 / 2^18 is exact enough for that range).
@@ -123,38 +135,44 @@ int CompareWithHalf(std::uint64_t f, int e, int m, std::uint64_t n)
 
 RoundedDecimal RoundToDecimal(double value, int significantDigits)
 {
+    if (!(value > 0.0 && value <= DBL_MAX) || significantDigits < 1 || significantDigits > 17)
+        throw std::domain_error("RoundToDecimal: a finite value > 0 and 1 to 17 digits");
     const auto bits = BitCast<std::uint64_t>(value);
     const int biased = static_cast<int>(bits >> kFractionBits);
     const std::uint64_t f = biased == 0 ? (bits & kFractionMask) : (bits & kFractionMask) | kHiddenBit;
     const int e = biased == 0 ? kSubnormalExponent : biased - 1075; // value = f x 2^e
+    // The same with the leading one at bit 63, so that the product below has it at bit 126 or 127.
+    const int normalize = 64 - std::bit_width(f);
+    const std::uint64_t fNormal = f << normalize;
+    const int eNormal = e - normalize;
     const std::uint64_t tooMany = kIntegerPowersOfTen[static_cast<std::size_t>(significantDigits)];
 
     // 2^b <= value < 2^(b+1), so the decimal exponent is this or one more.
-    int exponent = FloorLog10OfPowerOfTwo(e + std::bit_width(f) - 1);
+    int exponent = FloorLog10OfPowerOfTwo(eNormal + 63);
     for (;;) {
         // value x 10^m has `significantDigits` digits before the point (or one more).
         const int m = significantDigits - 1 - exponent;
         const PowerOfTen& power = TenToThe(m);
-        // value x 10^m x 2^shift lies in [low, low + f), or is low when the power is exact;
-        // that interval is less than 1/8 wide.
-        const Uint128 low = Uint128{f} * power.significand;
-        const int shift = -(e + power.binaryExponent); // 4..116
-        if (low >> shift >= tooMany) {
+        // value x 10^m = P x 2^-(64 + s) with P = high:low, or it lies in (P, P + fNormal)
+        // when the power is rounded; the s low bits of `high` are the first of the fraction.
+        const Product p = Multiply(fNormal, power.significand);
+        const int s = -(eNormal + power.binaryExponent) - 64; // 3..63
+        const std::uint64_t integer = p.high >> s;
+        if (integer >= tooMany) {
             ++exponent; // the estimate was one too low
             continue;
         }
-        const Uint128 half = Uint128{1} << (shift - 1);
-        std::uint64_t digits = 0;
+        const std::uint64_t fraction = p.high & ((std::uint64_t{1} << s) - 1);
+        const std::uint64_t half = std::uint64_t{1} << (s - 1);
+        std::uint64_t digits = integer;
         if (power.exact) {
-            digits = static_cast<std::uint64_t>(low >> shift);
-            const Uint128 rest = low & ((Uint128{1} << shift) - 1);
-            if (rest > half || (rest == half && (digits & 1) != 0))
+            if (fraction > half || (fraction == half && (p.low != 0 || (integer & 1) != 0)))
                 ++digits;
-        } else {
-            const auto nearLow = static_cast<std::uint64_t>((low + half) >> shift);
-            const auto nearHigh = static_cast<std::uint64_t>((low + f + half) >> shift);
-            // The interval holds no rounding boundary, or exactly one: nearLow + 1/2.
-            digits = nearLow == nearHigh ? nearLow : nearLow + RoundsUp(CompareWithHalf(f, e, m, nearLow), nearLow);
+        } else if (fraction >= half) {
+            ++digits;
+        } else if (fraction == half - 1 && p.low + fNormal < p.low) {
+            // P + fNormal carries into `high` and reaches the rounding boundary there.
+            digits += RoundsUp(CompareWithHalf(f, e, m, integer), integer);
         }
         if (digits == tooMany) { // rounded up to the next power of ten
             digits /= 10;
@@ -168,29 +186,34 @@ RoundedDecimal RoundToDecimal(double value, int significantDigits)
 
 namespace {
 
-// The bits of the double nearest to x x 2^t, ties to even; the bits of infinity beyond the
-// largest double. The bits of positive doubles grow with their values, infinity's included.
-std::uint64_t RoundToBits(Uint128 x, int t)
+// The bits of the double nearest to (x + a fraction) x 2^t, where the fraction is non-zero
+// when `below` says so, ties to even; the bits of infinity beyond the largest double. x has
+// its leading one at bit 62 or 63, so at least 10 of its bits are rounded off. The bits of
+// positive doubles grow with their values, infinity's included.
+std::uint64_t RoundToBits(std::uint64_t x, bool below, int t)
 {
-    if (x == 0)
-        return 0;
-    const int width = BitWidth(x);
-    const int top = width - 1 + t; // the exponent of the leading bit
+    const int top = std::bit_width(x) - 1 + t; // the exponent of the leading bit
     if (top > 1023)
         return kInfinityBits;
     const int last = std::max(top - kFractionBits, kSubnormalExponent); // the exponent of the last bit kept
-    const int shift = last - t; // bits of x dropped
-    if (shift <= 0)
-        return (static_cast<std::uint64_t>(x) << -shift) + (static_cast<std::uint64_t>(last - kSubnormalExponent) << kFractionBits);
-    if (shift > width)
+    const int shift = last - t; // bits of x dropped: 10 or more
+    if (shift > 64)
         return 0; // below half the smallest subnormal
-    std::uint64_t kept = shift == 128 ? 0 : static_cast<std::uint64_t>(x >> shift);
-    const Uint128 rest = shift == 128 ? x : x & ((Uint128{1} << shift) - 1);
-    const Uint128 half = Uint128{1} << (shift - 1);
-    if (rest > half || (rest == half && (kept & 1) != 0))
+    std::uint64_t kept = shift == 64 ? 0 : x >> shift;
+    const std::uint64_t rest = shift == 64 ? x : x & ((std::uint64_t{1} << shift) - 1);
+    const std::uint64_t half = std::uint64_t{1} << (shift - 1);
+    if (rest > half || (rest == half && (below || (kept & 1) != 0)))
         ++kept; // may carry into the exponent, which the sum below absorbs
     // For a subnormal `kept` is below 2^52 and `last` is -1074: the sum is `kept` itself.
     return std::min(kept + (static_cast<std::uint64_t>(last - kSubnormalExponent) << kFractionBits), kInfinityBits);
+}
+
+// p + a, carrying into the high half.
+Product Add(Product p, std::uint64_t a)
+{
+    p.low += a;
+    p.high += p.low < a ? 1 : 0;
+    return p;
 }
 
 // The decimal digits of NearestDouble as W x 10^q, compared exactly with the points halfway
@@ -255,21 +278,24 @@ std::uint64_t RoundExactly(const ExactDecimal& value, std::uint64_t bits)
 double NearestDouble(std::string_view digits, bool sticky, long exponent)
 {
     // 0.000ddd x 10^E = 0.ddd x 10^(E - 3)
-    const std::size_t leadingZeros = std::min(digits.find_first_not_of('0'), digits.size());
-    digits.remove_prefix(leadingZeros);
+    std::size_t first = 0;
+    while (first < digits.size() && digits[first] == '0')
+        ++first;
+    digits.remove_prefix(first);
     constexpr std::size_t kMaxDigits = 800;
     if (digits.size() > kMaxDigits) {
         sticky = sticky || digits.find_first_not_of('0', kMaxDigits) != std::string_view::npos;
-        digits = digits.substr(0, kMaxDigits);
+        digits.remove_suffix(digits.size() - kMaxDigits);
     }
     if (!sticky)
-        digits = digits.substr(0, digits.find_last_not_of('0') + 1); // npos + 1 is 0
+        while (!digits.empty() && digits.back() == '0')
+            digits.remove_suffix(1);
     if (digits.empty() && !sticky)
         return 0.0;
     const auto length = static_cast<int>(digits.size()) + (sticky ? 1 : 0);
 
     // The value is at least 10^(E - 1) and below 10^E.
-    const long long decimalExponent = static_cast<long long>(exponent) - static_cast<long long>(leadingZeros);
+    const long long decimalExponent = static_cast<long long>(exponent) - static_cast<long long>(first);
     if (decimalExponent >= 310) // 10^309 is beyond the largest double
         return std::numeric_limits<double>::infinity();
     if (decimalExponent <= -324) // 10^-324 is below half the smallest subnormal
@@ -278,9 +304,12 @@ double NearestDouble(std::string_view digits, bool sticky, long exponent)
 
     // The first 19 digits as an integer w (the sticky digit is the last one).
     const int taken = std::min(length, 19);
+    const int takenDigits = std::min(taken, static_cast<int>(digits.size()));
     std::uint64_t w = 0;
-    for (int i = 0; i < taken; ++i)
-        w = w * 10 + (static_cast<std::size_t>(i) < digits.size() ? static_cast<std::uint64_t>(digits[static_cast<std::size_t>(i)] - '0') : 1);
+    for (int i = 0; i < takenDigits; ++i)
+        w = w * 10 + static_cast<std::uint64_t>(digits[static_cast<std::size_t>(i)] - '0');
+    if (takenDigits < taken)
+        w = w * 10 + 1;
 
     // Clinger's fast path: w and the power of ten are doubles exactly, so one rounding.
     constexpr std::uint64_t kExactIntegers = std::uint64_t{1} << 53;
@@ -296,14 +325,25 @@ double NearestDouble(std::string_view digits, bool sticky, long exponent)
         }
     }
 
-    // The value lies in [w, w + 1) x 10^j, or is w x 10^j when no digit was left out; with
-    // the power of ten rounded down, in [low, high] x 2^t.
+    // The value lies in [w, w + 1) x 10^j, or is w x 10^j when no digit was left out. With w
+    // shifted to have its leading one at bit 63 and the power of ten rounded down, it lies
+    // between the 128-bit numbers low and high in units of 2^(t - 64), and both ends round to
+    // the same double nearly always.
     const bool truncated = length > taken;
     const PowerOfTen& power = TenToThe(q + (length - taken));
-    const Uint128 low = Uint128{w} * power.significand;
-    const Uint128 high = low + (power.exact ? 0 : w) + (truncated ? Uint128{power.significand} + (power.exact ? 0 : 1) : 0);
-    const std::uint64_t lowBits = RoundToBits(low, power.binaryExponent);
-    if (lowBits == RoundToBits(high, power.binaryExponent))
+    const int shift = 64 - std::bit_width(w); // at most 4 when digits were left out
+    const std::uint64_t wNormal = w << shift;
+    const Product low = Multiply(wNormal, power.significand);
+    Product high = power.exact ? low : Add(low, wNormal);
+    if (truncated) { // plus (T + 1) x 2^shift
+        const Product rest = Multiply(power.significand, std::uint64_t{1} << shift);
+        high = Add(Add(high, std::uint64_t{1} << shift), rest.low);
+        high.high += rest.high;
+    }
+    const int t = power.binaryExponent - shift + 64;
+    const std::uint64_t lowBits = RoundToBits(low.high, low.low != 0, t);
+    const bool wrapped = high.high < low.high; // past 2^128, for the largest w and T only
+    if (!wrapped && lowBits == RoundToBits(high.high, high.low != 0, t))
         return BitCast<double>(lowBits);
     return BitCast<double>(RoundExactly(ExactDecimal(digits, sticky, q), lowBits));
 }

@@ -15,7 +15,7 @@ struct RoundedDecimal {
 };
 
 // `value` (finite and > 0; singles widen exactly) rounded from its exact binary value to
-// `significantDigits` digits (1..17), ties to even.
+// `significantDigits` digits (1..17), ties to even. Anything else raises std::domain_error.
 RoundedDecimal RoundToDecimal(double value, int significantDigits);
 
 // The double nearest to 0.<digits> x 10^exponent, ties to even; `digits` holds '0'..'9', and

@@ -17,6 +17,7 @@
 #include <cstdlib>
 #include <limits>
 #include <random>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -242,6 +243,14 @@ TEST(RoundToDecimal, BreaksTiesToEven)
             ExpectPrintsAsReference((static_cast<double>(d7) + 0.5) * std::pow(10.0, k), 7);
         ExpectPrintsAsReference(static_cast<double>(fifteen(rng)) + 0.5, 15);
     }
+}
+
+TEST(RoundToDecimal, RefusesWhatHasNoDigits)
+{
+    for (const double value : {0.0, -0.0, -1.0, std::numeric_limits<double>::infinity(), std::nan("")})
+        EXPECT_THROW(rt::RoundToDecimal(value, 7), std::domain_error) << value;
+    EXPECT_THROW(rt::RoundToDecimal(1.0, 0), std::domain_error);
+    EXPECT_THROW(rt::RoundToDecimal(1.0, 18), std::domain_error);
 }
 
 // ---- decimal to double ------------------------------------------------------------------
