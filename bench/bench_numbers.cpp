@@ -1,9 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Str and Val of the values the program prints and reads most: coordinates and counts.
-#include "platform/core/BasicNumbers.h"
+#include "core/runtime/BasicNumbers.h"
 #include "core/runtime/Cp932.h"
 
 #include <benchmark/benchmark.h>
+
+#include <string>
 
 namespace {
 
@@ -19,10 +21,9 @@ BENCHMARK(BM_StrSingle);
 
 void BM_Val(benchmark::State& state)
 {
-    const QString texts[] = {QStringLiteral(" .8"), QStringLiteral("-1.25"), QStringLiteral(" 30"),
-                             QStringLiteral(" .3333333")};
+    const std::u16string texts[] = {u" .8", u"-1.25", u" 30", u" .3333333"};
     for (auto _ : state)
-        for (const QString& t : texts)
+        for (const std::u16string& t : texts)
             benchmark::DoNotOptimize(rt::Val(t));
     state.SetItemsProcessed(state.iterations() * 4);
 }

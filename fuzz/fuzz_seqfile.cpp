@@ -5,7 +5,7 @@
 // can spin forever.
 #include "FuzzSupport.h"
 
-#include "platform/core/RuntimeError.h"
+#include "core/runtime/RuntimeError.h"
 #include "platform/core/SeqFile.h"
 
 #include <cmath>

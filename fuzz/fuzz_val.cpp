@@ -3,18 +3,19 @@
 // finite number or an overflow error, and Str's text reads back as the number to its digits.
 #include "FuzzSupport.h"
 
-#include "platform/core/BasicNumbers.h"
-#include "platform/core/RuntimeError.h"
+#include "core/runtime/BasicNumbers.h"
+#include "core/runtime/RuntimeError.h"
+#include "platform/core/QtText.h"
 
 #include <cmath>
 #include <cstring>
 
 namespace {
 
-void ReadAsNumber(double (*reader)(const QString&), const QString& text)
+void ReadAsNumber(double (*reader)(std::u16string_view), const QString& text)
 {
     try {
-        const double value = reader(text);
+        const double value = reader(ToUtf16(text));
         fuzz::Require(std::isfinite(value), "Val gave a number that is not finite");
     } catch (const rt::RuntimeError& error) {
         fuzz::Require(error.number() == rt::ErrOverflow, "Val raised an error other than overflow");
@@ -29,13 +30,13 @@ void StrReadsBack(T value, double tolerance)
 {
     if (!std::isfinite(value) || std::fabs(static_cast<double>(value)) > 1.79769313486231e308)
         return;
-    const QString text = rt::Str(value);
+    const QString text = ToQString(rt::Str(value));
     fuzz::Require(!text.isEmpty() && text.size() <= 24, "Str gave an empty or overlong text");
     fuzz::Require(text[0] == QLatin1Char(value < 0 ? '-' : ' ') || (value == 0 && text[0] == QLatin1Char('-')),
                   "Str put no sign place before the number");
     double back = 0;
     try {
-        back = rt::Val(text);
+        back = rt::Val(ToUtf16(text));
     } catch (const rt::RuntimeError&) {
         fuzz::Broken("Val cannot read what Str wrote");
     }

@@ -9,7 +9,7 @@
 #include "files/FileChecks.h"
 #include "model/Messages.h"
 #include "model/Program.h"
-#include "platform/core/RuntimeError.h"
+#include "core/runtime/RuntimeError.h"
 #include "platform/ui/Surface.h"
 #include "windows/Picture.h"
 #include "windows/Worksheet.h"

@@ -3,7 +3,7 @@
 
 #include "display/PlanePainter.h"
 #include "display/Projection.h"
-#include "platform/core/BasicNumbers.h"
+#include "core/runtime/BasicNumbers.h"
 #include "platform/ui/Palette.h"
 #include "platform/ui/Surface.h"
 #include "platform/ui/Yield.h"

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "display/PlanePainter.h"
 
-#include "platform/core/BasicNumbers.h"
+#include "core/runtime/BasicNumbers.h"
 #include "platform/ui/Palette.h"
 #include "platform/ui/Surface.h"
 

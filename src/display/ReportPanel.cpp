@@ -2,7 +2,8 @@
 #include "display/ReportPanel.h"
 
 #include "model/Messages.h"
-#include "platform/core/BasicNumbers.h"
+#include "core/runtime/BasicNumbers.h"
+#include "platform/core/QtText.h"
 #include "platform/ui/Surface.h"
 #include "platform/ui/Yield.h"
 
@@ -46,8 +47,8 @@ void PrintReport(rt::Surface& shiki, const QString& line)
 
 QString VectorText(float x, float y, float z)
 {
-    return QStringLiteral("(") + rt::Str(x) + QStringLiteral(",") + rt::Str(y) + QStringLiteral(",")
-        + rt::Str(z) + QStringLiteral(")");
+    return QStringLiteral("(") + ToQString(rt::Str(x)) + QStringLiteral(",") + ToQString(rt::Str(y)) + QStringLiteral(",")
+        + ToQString(rt::Str(z)) + QStringLiteral(")");
 }
 
 QString VectorText(const Triple& v)
@@ -57,7 +58,7 @@ QString VectorText(const Triple& v)
 
 QString NumText(float value)
 {
-    QString text = rt::Str(value);
+    QString text = ToQString(rt::Str(value));
     qsizetype blanks = 0;
     while (blanks < text.size() && text.at(blanks) == QLatin1Char(' '))
         ++blanks;
@@ -71,7 +72,7 @@ QString TranslationReport(const GlobalState& state)
 
 QString RotationReport(const GlobalState& state)
 {
-    return QStringLiteral("回転移動") + VectorText(state.rAxis) + QStringLiteral(" ") + rt::Str(state.rAngle)
+    return QStringLiteral("回転移動") + VectorText(state.rAxis) + QStringLiteral(" ") + ToQString(rt::Str(state.rAngle))
         + QStringLiteral("\u00B0");
 }
 

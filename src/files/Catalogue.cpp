@@ -3,7 +3,7 @@
 
 #include "files/FileChecks.h"
 #include "model/Program.h"
-#include "platform/core/RuntimeError.h"
+#include "core/runtime/RuntimeError.h"
 #include "platform/core/SeqFile.h"
 
 namespace {

@@ -4,9 +4,9 @@
 #include "core/runtime/Cp932.h"
 #include "files/SaveFile.h"
 #include "model/FigureStore.h"
-#include "platform/core/BasicNumbers.h"
+#include "core/runtime/BasicNumbers.h"
+#include "core/runtime/RuntimeError.h"
 #include "platform/core/QtText.h"
-#include "platform/core/RuntimeError.h"
 #include "platform/core/SeqFile.h"
 
 
@@ -81,7 +81,7 @@ QByteArray FigureFileBytes(const FigureStore& figure)
     for (int k = 0; k < figure.vertexCount; ++k) {
         const Vertex& v = figure.vertices[k];
         text += VertexName(k) + kLineEnd;
-        text += rt::Str(v.x) + kComma + rt::Str(v.y) + kComma + rt::Str(v.z) + kLineEnd;
+        text += ToQString(rt::Str(v.x)) + kComma + ToQString(rt::Str(v.y)) + kComma + ToQString(rt::Str(v.z)) + kLineEnd;
     }
     return ToQByteArray(rt::EncodeCp932(ToUtf16(text)));
 }

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "files/FileChecks.h"
 
-#include "platform/core/RuntimeError.h"
+#include "core/runtime/RuntimeError.h"
 
 namespace {
 

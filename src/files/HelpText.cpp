@@ -3,7 +3,7 @@
 
 #include "files/FileChecks.h"
 #include "model/Messages.h"
-#include "platform/core/RuntimeError.h"
+#include "core/runtime/RuntimeError.h"
 #include "platform/core/SeqFile.h"
 
 QString ReadHelpText(const QString& programFolder, const QString& fileName)

@@ -2,7 +2,8 @@
 #include "files/SaveFile.h"
 
 #include "files/WriteInPlace.h"
-#include "platform/core/RuntimeError.h"
+#include "core/runtime/RuntimeError.h"
+#include "platform/core/ErrnoNumbers.h"
 
 #include <QFileInfo>
 #include <QSaveFile>

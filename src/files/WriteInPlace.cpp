@@ -2,7 +2,8 @@
 #include "files/WriteInPlace.h"
 
 #include "platform/core/FileErrors.h"
-#include "platform/core/RuntimeError.h"
+#include "core/runtime/RuntimeError.h"
+#include "platform/core/ErrnoNumbers.h"
 
 #include <algorithm>
 #include <cerrno>

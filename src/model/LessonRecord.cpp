@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "model/LessonRecord.h"
 
-#include "platform/core/BasicNumbers.h"
+#include "core/runtime/BasicNumbers.h"
+#include "platform/core/QtText.h"
 
 #include <algorithm>
 #include <cmath>
@@ -147,7 +148,7 @@ const QString kIdeographicSpace = QStringLiteral("\u3000");
 // The Str text without its leading blank.
 QString StrTrimmed(float value)
 {
-    return rt::Str(value).trimmed();
+    return ToQString(rt::Str(value)).trimmed();
 }
 
 QString Superscript(int n)
@@ -315,8 +316,8 @@ QString RecordRowToolTip(const RecordedPosition& position)
     QStringList lines;
     for (int v = 0; v < position.vertexCount; ++v) {
         const Vertex& at = position.vertices[static_cast<size_t>(v)];
-        lines.append(PrimedName(v, position.number) + QLatin1Char('(') + rt::Str(at.x) + QLatin1Char(',') +
-                     rt::Str(at.y) + QLatin1Char(',') + rt::Str(at.z) + QLatin1Char(')'));
+        lines.append(PrimedName(v, position.number) + QLatin1Char('(') + ToQString(rt::Str(at.x)) + QLatin1Char(',') +
+                     ToQString(rt::Str(at.y)) + QLatin1Char(',') + ToQString(rt::Str(at.z)) + QLatin1Char(')'));
     }
     return lines.join(QLatin1Char('\n'));
 }

@@ -3,8 +3,9 @@
 
 #include "model/GlobalState.h"
 #include "model/Messages.h"
-#include "platform/core/BasicNumbers.h"
-#include "platform/core/RuntimeError.h"
+#include "core/runtime/BasicNumbers.h"
+#include "platform/core/QtText.h"
+#include "core/runtime/RuntimeError.h"
 
 namespace {
 
@@ -16,7 +17,7 @@ QString ProbeText(int number, const QString& path)
     case rt::ErrDiskNotReady: return msg::kInsertDisk;
     case rt::ErrDeviceUnavailable: return path + msg::kBadDrive;
     case rt::ErrBadFileName: return path + msg::kBadFileName;
-    default: return msg::kErrorCodePrefix + rt::Str(number) + msg::kErrorOccurred;
+    default: return msg::kErrorCodePrefix + ToQString(rt::Str(number)) + msg::kErrorOccurred;
     }
 }
 
@@ -34,7 +35,7 @@ QString MessageText(const Outcome& outcome)
     case FileTask::Probe: return ProbeText(outcome.errorNumber, outcome.text);
     case FileTask::Find: return msg::kNoFilePrefix + outcome.text + msg::kNoFileSuffix;
     case FileTask::Read: return outcome.text + msg::kBadStructure;
-    case FileTask::Write: return rt::Str(outcome.errorNumber) + msg::kWriteError;
+    case FileTask::Write: return ToQString(rt::Str(outcome.errorNumber)) + msg::kWriteError;
     }
     return QString();
 }

@@ -2,8 +2,8 @@
 #include "model/Transformations.h"
 
 #include "model/Messages.h"
-#include "platform/core/BasicNumbers.h"
-#include "platform/core/RuntimeError.h"
+#include "core/runtime/BasicNumbers.h"
+#include "core/runtime/RuntimeError.h"
 
 #include <cmath>
 

@@ -7,7 +7,7 @@
 #include "model/GlobalState.h"
 #include "model/Program.h"
 #include "platform/ui/MsgBox.h"
-#include "platform/core/RuntimeError.h"
+#include "core/runtime/RuntimeError.h"
 #include "windows/OutcomeBox.h"
 
 int16_t ProbeFile(const QString& path, int* errorNumber)

@@ -3,10 +3,11 @@
 
 #include "files/FileChecks.h"
 #include "model/Messages.h"
-#include "platform/core/BasicNumbers.h"
+#include "core/runtime/BasicNumbers.h"
+#include "platform/core/QtText.h"
 #include "platform/core/FileInfo.h"
 #include "platform/ui/MsgBox.h"
-#include "platform/core/RuntimeError.h"
+#include "core/runtime/RuntimeError.h"
 #include "platform/core/UserFolders.h"
 #include "windows/DriveList.h"
 #include "windows/FileList.h"
@@ -39,7 +40,7 @@ bool IsEnter(const QEvent* event)
 
 QString ErrorNumberText(int number)
 {
-    return rt::Str(number);
+    return ToQString(rt::Str(number));
 }
 
 } // namespace
@@ -152,7 +153,7 @@ void FilePicker::File1_Click()
         const QDateTime when = rt::FileDateTime(path);
         const qint64 length = rt::FileLen(path);
         c_.fileSpec->setText(rt::FormatDate(when) + kBlank + rt::FormatTime(when) + kBlank +
-                             rt::Str(static_cast<double>(length)) + kBytes);
+                             ToQString(rt::Str(static_cast<double>(length))) + kBytes);
     } catch (const rt::RuntimeError&) {
         ShowNoFile(path);
     }

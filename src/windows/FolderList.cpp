@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "windows/FolderList.h"
 
-#include "platform/core/RuntimeError.h"
+#include "core/runtime/RuntimeError.h"
 
 #include <QKeyEvent>
 #include <QApplication>

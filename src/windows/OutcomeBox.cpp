@@ -3,7 +3,7 @@
 
 #include "model/Messages.h"
 #include "platform/ui/MsgBox.h"
-#include "platform/core/RuntimeError.h"
+#include "core/runtime/RuntimeError.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include "display/ReportPanel.h"
 #include "model/Program.h"
 #include "model/Transformations.h"
-#include "platform/core/BasicNumbers.h"
+#include "core/runtime/BasicNumbers.h"
 #include "windows/MainView.h"
 #include "windows/OutcomeBox.h"
 #include "windows/UserAction.h"

@@ -4,7 +4,8 @@
 #include "display/ReportPanel.h"
 #include "model/Messages.h"
 #include "model/Program.h"
-#include "platform/core/BasicNumbers.h"
+#include "core/runtime/BasicNumbers.h"
+#include "platform/core/QtText.h"
 #include "platform/ui/MsgBox.h"
 #include "platform/ui/Palette.h"
 #include "ui_frmEdit.h"
@@ -153,9 +154,9 @@ bool frmEdit::cmdDainyu_Click()
     // leaves the vertex as it was.
     Vertex typed;
     const bool fits = WithOverflowGuard([&] {
-        typed.x = rt::CSng(rt::ValTyped(ui_->TextX->text()));
-        typed.y = rt::CSng(rt::ValTyped(ui_->TextY->text()));
-        typed.z = rt::CSng(rt::ValTyped(ui_->TextZ->text()));
+        typed.x = rt::CSng(rt::ValTyped(ToUtf16(ui_->TextX->text())));
+        typed.y = rt::CSng(rt::ValTyped(ToUtf16(ui_->TextY->text())));
+        typed.z = rt::CSng(rt::ValTyped(ToUtf16(ui_->TextZ->text())));
     });
     if (!fits)
         return false;

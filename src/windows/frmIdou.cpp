@@ -2,7 +2,8 @@
 #include "windows/frmIdou.h"
 
 #include "model/Program.h"
-#include "platform/core/BasicNumbers.h"
+#include "core/runtime/BasicNumbers.h"
+#include "platform/core/QtText.h"
 #include "platform/ui/Palette.h"
 #include "ui_frmIdou.h"
 #include "windows/DialogKeys.h"
@@ -71,8 +72,8 @@ void frmIdou::cmdOK_Click()
         // Everything typed is read before anything is stored: a number that does not fit
         // leaves the state as it was.
         const bool typedOk = WithOverflowGuard([&] {
-            distance = rt::CSng(rt::ValTyped(ui_->txtKyori->text()));
-            count = rt::CSng(rt::ValTyped(ui_->txtICount->text()));
+            distance = rt::CSng(rt::ValTyped(ToUtf16(ui_->txtKyori->text())));
+            count = rt::CSng(rt::ValTyped(ToUtf16(ui_->txtICount->text())));
             steps = rt::CInt(count);
         });
         if (!typedOk)

@@ -2,7 +2,8 @@
 #include "windows/frmRotate.h"
 
 #include "model/Program.h"
-#include "platform/core/BasicNumbers.h"
+#include "core/runtime/BasicNumbers.h"
+#include "platform/core/QtText.h"
 #include "platform/ui/Palette.h"
 #include "ui_frmRotate.h"
 #include "windows/DialogKeys.h"
@@ -93,7 +94,7 @@ void frmRotate::Form_Load()
     move(view_.mainWindow().pos());
     ui_->optZjiku->setChecked(true);
     ui_->txtRCount->setText(QStringLiteral("1"));
-    ui_->txtAngle->setText(rt::Str(view_.program().state.rAngle));
+    ui_->txtAngle->setText(ToQString(rt::Str(view_.program().state.rAngle)));
 }
 
 void frmRotate::SetAxisBoxes(const char* x, const char* y, const char* z)
@@ -112,11 +113,11 @@ void frmRotate::cmdOK_Click()
         int16_t steps = 0;
         // Read in the order axis, count, angle; nothing is stored when a number does not fit.
         const bool typedOk = WithOverflowGuard([&] {
-            axis.x = rt::CSng(rt::ValTyped(ui_->txtValueX->text()));
-            axis.y = rt::CSng(rt::ValTyped(ui_->txtValueY->text()));
-            axis.z = rt::CSng(rt::ValTyped(ui_->txtValueZ->text()));
-            count = rt::CSng(rt::ValTyped(ui_->txtRCount->text()));
-            angle = rt::CSng(rt::ValTyped(ui_->txtAngle->text()));
+            axis.x = rt::CSng(rt::ValTyped(ToUtf16(ui_->txtValueX->text())));
+            axis.y = rt::CSng(rt::ValTyped(ToUtf16(ui_->txtValueY->text())));
+            axis.z = rt::CSng(rt::ValTyped(ToUtf16(ui_->txtValueZ->text())));
+            count = rt::CSng(rt::ValTyped(ToUtf16(ui_->txtRCount->text())));
+            angle = rt::CSng(rt::ValTyped(ToUtf16(ui_->txtAngle->text())));
             steps = rt::CInt(count);
         });
         if (!typedOk)

@@ -2,7 +2,8 @@
 #include "windows/frmScale.h"
 
 #include "model/Program.h"
-#include "platform/core/BasicNumbers.h"
+#include "core/runtime/BasicNumbers.h"
+#include "platform/core/QtText.h"
 #include "platform/ui/Palette.h"
 #include "ui_frmScale.h"
 #include "windows/DialogKeys.h"
@@ -52,8 +53,8 @@ void frmScale::cmdOK_Click()
         int16_t steps = 0;
         // Nothing is stored when a typed number does not fit.
         const bool typedOk = WithOverflowGuard([&] {
-            factor = rt::CSng(rt::ValTyped(ui_->txtBairitsu->text()));
-            steps = rt::CInt(rt::ValTyped(ui_->txtScount->text()));
+            factor = rt::CSng(rt::ValTyped(ToUtf16(ui_->txtBairitsu->text())));
+            steps = rt::CInt(rt::ValTyped(ToUtf16(ui_->txtScount->text())));
         });
         if (!typedOk)
             return;

@@ -2,7 +2,8 @@
 #include "windows/frmSettei.h"
 
 #include "model/Program.h"
-#include "platform/core/BasicNumbers.h"
+#include "core/runtime/BasicNumbers.h"
+#include "platform/core/QtText.h"
 #include "platform/ui/Palette.h"
 #include "ui_frmSettei.h"
 #include "windows/DialogKeys.h"
@@ -107,7 +108,7 @@ void frmSettei::Form_Load()
     GlobalState& s = view_.program().state;
     s.cmd = QStringLiteral("RS");
     ui_->txtCMD->setText(s.cmd);
-    ui_->txtNrepeat->setText(rt::Str(static_cast<int>(s.nRepeat)));
+    ui_->txtNrepeat->setText(ToQString(rt::Str(static_cast<int>(s.nRepeat))));
     const std::pair<QLineEdit*, float> fields[] = {
         {ui_->Text1, s.kyori.x},      {ui_->Text2, s.kyori.y},      {ui_->Text3, s.kyori.z},
         {ui_->Text4, s.rAxis.x},      {ui_->Text5, s.rAxis.y},      {ui_->Text6, s.rAxis.z},
@@ -116,7 +117,7 @@ void frmSettei::Form_Load()
         {ui_->TextC, s.taishoAxis.z},
     };
     for (const auto& [box, value] : fields)
-        box->setText(rt::Str(value));
+        box->setText(ToQString(rt::Str(value)));
 }
 
 bool frmSettei::ReadSettings()
@@ -124,9 +125,9 @@ bool frmSettei::ReadSettings()
     // Everything is converted first, so a number that does not fit stores nothing.
     GlobalState read = view_.program().state;
     const bool typedOk = WithOverflowGuard([&] {
-        auto single = [](const QLineEdit* box) { return rt::CSng(rt::ValTyped(box->text())); };
+        auto single = [](const QLineEdit* box) { return rt::CSng(rt::ValTyped(ToUtf16(box->text()))); };
         read.cmd = ui_->txtCMD->text();
-        read.nRepeat = rt::CInt(rt::ValTyped(ui_->txtNrepeat->text()));
+        read.nRepeat = rt::CInt(rt::ValTyped(ToUtf16(ui_->txtNrepeat->text())));
         read.kyori = {single(ui_->Text1), single(ui_->Text2), single(ui_->Text3)};
         read.rAxis = {single(ui_->Text4), single(ui_->Text5), single(ui_->Text6)};
         read.rAngle = single(ui_->txtRAngle);

@@ -2,7 +2,8 @@
 #include "windows/frmTaisho.h"
 
 #include "model/Program.h"
-#include "platform/core/BasicNumbers.h"
+#include "core/runtime/BasicNumbers.h"
+#include "platform/core/QtText.h"
 #include "platform/ui/Palette.h"
 #include "ui_frmTaisho.h"
 #include "windows/DialogKeys.h"
@@ -85,9 +86,9 @@ void frmTaisho::cmdOk_Click()
         Triple axis;
         if (kind_ == kFreeAxis) {
             const bool typedOk = WithOverflowGuard([&] {
-                axis.x = rt::CSng(rt::ValTyped(ui_->Text1->text()));
-                axis.y = rt::CSng(rt::ValTyped(ui_->Text2->text()));
-                axis.z = rt::CSng(rt::ValTyped(ui_->Text3->text()));
+                axis.x = rt::CSng(rt::ValTyped(ToUtf16(ui_->Text1->text())));
+                axis.y = rt::CSng(rt::ValTyped(ToUtf16(ui_->Text2->text())));
+                axis.z = rt::CSng(rt::ValTyped(ToUtf16(ui_->Text3->text())));
             });
             if (!typedOk)
                 return;

@@ -5,8 +5,8 @@
 #include "files/FigureFile.h"
 #include "model/Outcome.h"
 #include "core/runtime/Cp932.h"
+#include "core/runtime/RuntimeError.h"
 #include "platform/core/QtText.h"
-#include "platform/core/RuntimeError.h"
 
 #include <gtest/gtest.h>
 

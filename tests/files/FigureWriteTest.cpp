@@ -3,7 +3,7 @@
 
 #include "files/FigureFile.h"
 #include "platform/core/ProcessStart.h"
-#include "platform/core/RuntimeError.h"
+#include "core/runtime/RuntimeError.h"
 #include "support/FileSizeLimit.h"
 #include "support/OrdinaryUser.h"
 #include "support/SmallDisk.h"

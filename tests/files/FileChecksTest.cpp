@@ -3,7 +3,7 @@
 
 #include "files/FileChecks.h"
 #include "model/Outcome.h"
-#include "platform/core/RuntimeError.h"
+#include "core/runtime/RuntimeError.h"
 #include "platform/core/SeqFile.h"
 
 #include <QDir>

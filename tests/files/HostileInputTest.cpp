@@ -10,8 +10,8 @@
 #include "files/HelpText.h"
 #include "model/Messages.h"
 #include "core/runtime/Cp932.h"
+#include "core/runtime/RuntimeError.h"
 #include "platform/core/QtText.h"
-#include "platform/core/RuntimeError.h"
 #include "platform/core/SeqFile.h"
 
 #include <QFile>

@@ -5,7 +5,7 @@
 
 #include "files/RecordFile.h"
 #include "model/LessonRecord.h"
-#include "platform/core/RuntimeError.h"
+#include "core/runtime/RuntimeError.h"
 #include "support/SmallDisk.h"
 
 #include <gtest/gtest.h>

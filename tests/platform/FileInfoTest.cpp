@@ -2,7 +2,7 @@
 // The program folder and the date, time and length of files.
 #include "platform/core/FileInfo.h"
 #include "support/ErrorOf.h"
-#include "platform/core/RuntimeError.h"
+#include "core/runtime/RuntimeError.h"
 #include "support/DecimalCommaLocale.h"
 #include "QtPrinters.h"
 

@@ -2,7 +2,7 @@
 // Sequential files: opening real files and the error numbers of Open and Close, the statements
 // on a file, and Input # of numbers through Val. (What the statements read is the core
 // reader's own test, over bytes.)
-#include "platform/core/RuntimeError.h"
+#include "core/runtime/RuntimeError.h"
 #include "support/ErrorOf.h"
 #include "platform/core/SeqFile.h"
 #include "support/DecimalCommaLocale.h"

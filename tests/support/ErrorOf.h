@@ -1,15 +1,4 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// The run-time error number that f raises, or 0 when it raises none.
-#include "platform/core/RuntimeError.h"
-
-template <typename F>
-int ErrorOf(F&& f)
-{
-    try {
-        f();
-    } catch (const rt::RuntimeError& e) {
-        return e.number();
-    }
-    return 0;
-}
+// The run-time error number that f raises, or 0 when it raises none (the core tests' helper).
+#include "core/support/ErrorOf.h"

@@ -2,7 +2,7 @@
 // What the model and the file layer report, as the boxes the user sees.
 #include "model/Messages.h"
 #include "platform/ui/MsgBox.h"
-#include "platform/core/RuntimeError.h"
+#include "core/runtime/RuntimeError.h"
 #include "support/ScriptedMsgBox.h"
 #include "windows/OutcomeBox.h"
 

@@ -6,7 +6,7 @@
 #include "files/FileChecks.h"
 #include "windows/FileMessages.h"
 #include "platform/ui/MsgBox.h"
-#include "platform/core/RuntimeError.h"
+#include "core/runtime/RuntimeError.h"
 #include "platform/core/SeqFile.h"
 #include "support/ScriptedMsgBox.h"
 

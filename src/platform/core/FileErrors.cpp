@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/core/FileErrors.h"
-#include "platform/core/RuntimeError.h"
+#include "core/runtime/RuntimeError.h"
+#include "platform/core/ErrnoNumbers.h"
 
 #include <QFile>
 

@@ -2,7 +2,8 @@
 // Reading a file through its descriptor; the reader asks for large chunks, so no buffer here.
 #include "platform/core/FileSource.h"
 #include "platform/core/FileErrors.h"
-#include "platform/core/RuntimeError.h"
+#include "core/runtime/RuntimeError.h"
+#include "platform/core/ErrnoNumbers.h"
 
 #include <cerrno>
 #include <fcntl.h>

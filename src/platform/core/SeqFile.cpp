@@ -2,10 +2,10 @@
 // Sequential CP932 text files for reading: the core's reader over a file source. (Figure files
 // are written through a save file, see files/FigureFile.)
 #include "platform/core/SeqFile.h"
-#include "platform/core/BasicNumbers.h"
+#include "core/runtime/BasicNumbers.h"
+#include "core/runtime/RuntimeError.h"
 #include "platform/core/FileSource.h"
 #include "platform/core/QtText.h"
-#include "platform/core/RuntimeError.h"
 
 #include <optional>
 
@@ -58,7 +58,7 @@ QString SeqFile::InputString()
 
 double SeqFile::InputNumber()
 {
-    return Val(ToQString(d->Reader().InputNumberText()));
+    return Val(d->Reader().InputNumberText());
 }
 
 float SeqFile::InputSingle()

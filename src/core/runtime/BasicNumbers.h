@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// Number <-> text conversions and the rounding rules of the program.
-#include <QString>
+// Number <-> text conversions and the rounding rules of the program. Independent of the
+// locale: they never ask the C library.
 #include <cstdint>
+#include <string>
+#include <string_view>
 
 namespace rt {
 
@@ -10,17 +12,17 @@ namespace rt {
 // at most 7 significant digits for singles (15 for doubles), trailing zeros dropped.
 // Singles are plain from 1E-4 up to below 1E+7 and in exponent form ("1E+07",
 // "-4.371139E-08") otherwise; 0 is " 0".
-QString Str(float value);
-QString Str(double value);
-QString Str(int value);
+std::u16string Str(float value);
+std::u16string Str(double value);
+std::u16string Str(int value);
 
 // Val: the longest leading part that reads as a number (sign, digits, point, exponent with
 // E or D, or &H / &O prefixes); blanks, tabs and line feeds are skipped anywhere.
 // 0 when there is none. Raises ErrOverflow when the number is beyond the double range.
-double Val(const QString& text);
+double Val(std::u16string_view text);
 
 // Val for text typed by a pupil: full-width digits, signs, point and E are read as ASCII first.
-double ValTyped(const QString& text);
+double ValTyped(std::u16string_view text);
 
 // Nearest 16-bit integer, ties to even; ErrOverflow outside -32768..32767.
 int16_t CInt(double value);

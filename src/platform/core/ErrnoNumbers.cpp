@@ -1,12 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "platform/core/RuntimeError.h"
+#include "platform/core/ErrnoNumbers.h"
+#include "core/runtime/RuntimeError.h"
 
 #include <cerrno>
 
 namespace rt {
-
-RuntimeError::RuntimeError(int number)
-    : std::runtime_error("run-time error " + std::to_string(number)), number_(number) {}
 
 int ErrorNumberFromErrno(int err)
 {

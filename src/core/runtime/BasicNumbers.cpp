@@ -1,85 +1,76 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Str, Val and ValTyped: the classic number texts.
-#include "platform/core/BasicNumbers.h"
-#include "platform/core/RuntimeError.h"
+#include "core/runtime/BasicNumbers.h"
+#include "core/runtime/DecimalConversion.h"
+#include "core/runtime/RuntimeError.h"
 
-#include <algorithm>
 #include <array>
-#include <charconv>
 #include <cmath>
 #include <cstdlib>
-#include <string>
 
 namespace rt {
 
 namespace {
 
-// Str of a finite value with `digits` significant digits. The value is rounded first, and the
+// Str of a value with `digits` significant digits. The value is rounded first, and the
 // rounded value decides between the plain form (decimal exponent minExp..maxExp) and the
 // exponent form, so 9999999.5 becomes " 1E+07" rather than "10000000".
-QString FormatNumber(double value, int digits, int maxExp)
+std::u16string FormatNumber(double value, int digits, int maxExp)
 {
     if (std::isnan(value))
-        return QStringLiteral(" NaN");
+        return u" NaN";
     if (std::isinf(value))
-        return value > 0 ? QStringLiteral(" Inf") : QStringLiteral("-Inf");
+        return value > 0 ? u" Inf" : u"-Inf";
     if (value == 0.0) // also -0.0
-        return QStringLiteral(" 0");
+        return u" 0";
 
-    // Scientific form d.ddd...e±XX, already rounded to `digits` significant digits.
-    std::array<char, 64> sci{};
-    const auto [sciEnd, ec] = std::to_chars(sci.data(), sci.data() + sci.size(), std::fabs(value),
-                                            std::chars_format::scientific, digits - 1);
-    (void)ec; // 64 characters always hold it
-    const char* ePos = std::find(sci.data(), sciEnd, 'e');
-    int exponent = 0;
-    std::from_chars(ePos + 1 + (ePos[1] == '+'), sciEnd, exponent);
-    std::array<char, 32> mantissa{};
-    std::size_t m = 0;
-    for (const char* p = sci.data(); p != ePos; ++p)
-        if (*p != '.')
-            mantissa[m++] = *p;
-    while (m > 1 && mantissa[m - 1] == '0')
+    const RoundedDecimal rounded = RoundToDecimal(std::fabs(value), digits);
+    const int exponent = rounded.exponent;
+    std::array<char16_t, 20> mantissa; // the significant digits, trailing zeros dropped
+    std::size_t m = static_cast<std::size_t>(digits);
+    for (std::uint64_t rest = rounded.digits, i = m; i-- > 0; rest /= 10)
+        mantissa[i] = static_cast<char16_t>(u'0' + rest % 10);
+    while (m > 1 && mantissa[m - 1] == u'0')
         --m;
 
-    std::array<char, 64> out{};
+    std::array<char16_t, 64> out;
     std::size_t n = 0;
-    auto put = [&](char c) { out[n++] = c; };
-    put(value < 0 ? '-' : ' ');
+    auto put = [&](char16_t c) { out[n++] = c; };
+    put(value < 0 ? u'-' : u' ');
     constexpr int minExp = -4; // 1E-4 is still plain
     if (exponent >= minExp && exponent <= maxExp) {
         if (exponent >= 0) {
             const auto intDigits = static_cast<std::size_t>(exponent) + 1;
             for (std::size_t i = 0; i < intDigits; ++i)
-                put(i < m ? mantissa[i] : '0');
+                put(i < m ? mantissa[i] : u'0');
             if (m > intDigits) {
-                put('.');
+                put(u'.');
                 for (std::size_t i = intDigits; i < m; ++i)
                     put(mantissa[i]);
             }
         } else {
-            put('.');
+            put(u'.');
             for (int i = 0; i < -exponent - 1; ++i)
-                put('0');
+                put(u'0');
             for (std::size_t i = 0; i < m; ++i)
                 put(mantissa[i]);
         }
     } else {
         put(mantissa[0]);
         if (m > 1) {
-            put('.');
+            put(u'.');
             for (std::size_t i = 1; i < m; ++i)
                 put(mantissa[i]);
         }
-        put('E');
-        put(exponent < 0 ? '-' : '+');
+        put(u'E');
+        put(exponent < 0 ? u'-' : u'+');
         const int e = std::abs(exponent);
         if (e >= 100)
-            put(static_cast<char>('0' + e / 100));
-        put(static_cast<char>('0' + e / 10 % 10));
-        put(static_cast<char>('0' + e % 10));
+            put(static_cast<char16_t>(u'0' + e / 100));
+        put(static_cast<char16_t>(u'0' + e / 10 % 10));
+        put(static_cast<char16_t>(u'0' + e % 10));
     }
-    return QString::fromLatin1(out.data(), static_cast<qsizetype>(n));
+    return std::u16string(out.data(), n);
 }
 
 bool IsValBlank(char16_t c)
@@ -87,12 +78,36 @@ bool IsValBlank(char16_t c)
     return c == u' ' || c == u'\t' || c == u'\n';
 }
 
+// The text as Val reads it: each character as it is.
+struct AsWritten {
+    static char16_t Map(char16_t c) { return c; }
+};
+
+// The text as ValTyped reads it: full-width figures as their ASCII ones.
+struct AsTyped {
+    static char16_t Map(char16_t c)
+    {
+        if (c >= u'０' && c <= u'９')
+            return static_cast<char16_t>(u'0' + (c - u'０'));
+        switch (c) {
+        case u'－': return u'-';
+        case u'＋': return u'+';
+        case u'．': return u'.';
+        case u'Ｅ': return u'E';
+        case u'ｅ': return u'e';
+        case u'\u3000': return u' ';
+        default: return c;
+        }
+    }
+};
+
 // Reads the text as a stream of characters with the blanks left out.
+template <typename Reading>
 class ValCursor {
 public:
-    explicit ValCursor(const QString& text) : p_(reinterpret_cast<const char16_t*>(text.utf16())), end_(p_ + text.size()) { SkipBlanks(); }
+    explicit ValCursor(std::u16string_view text) : p_(text.data()), end_(text.data() + text.size()) { SkipBlanks(); }
     bool AtEnd() const { return p_ == end_; }
-    char16_t Peek() const { return AtEnd() ? u'\0' : *p_; }
+    char16_t Peek() const { return AtEnd() ? u'\0' : Reading::Map(*p_); }
     void Next()
     {
         ++p_;
@@ -102,7 +117,7 @@ public:
 private:
     void SkipBlanks()
     {
-        while (p_ != end_ && IsValBlank(*p_))
+        while (p_ != end_ && IsValBlank(Reading::Map(*p_)))
             ++p_;
     }
     const char16_t* p_;
@@ -122,7 +137,8 @@ int DigitValue(char16_t c)
 
 // "&H..." and "&O...": values up to 16 bits are 16-bit signed integers (&HFFFF is -1),
 // up to 32 bits 32-bit signed integers; anything larger overflows.
-double ValRadix(ValCursor& in, int radix)
+template <typename Cursor>
+double ValRadix(Cursor in, int radix)
 {
     uint64_t value = 0;
     bool tooLarge = false;
@@ -146,26 +162,28 @@ double ValRadix(ValCursor& in, int radix)
 constexpr std::size_t kKeptDigits = 800;
 constexpr long kExponentCap = 100000;
 
-double ValDecimal(ValCursor& in)
+template <typename Cursor>
+double ValDecimal(Cursor in)
 {
     bool negative = false;
     if (in.Peek() == u'+' || in.Peek() == u'-') {
         negative = in.Peek() == u'-';
         in.Next();
     }
-    std::string digits; // significant digits, without leading zeros
+    std::array<char, kKeptDigits> digits; // significant digits, without leading zeros
+    std::size_t digitCount = 0;
     bool sticky = false; // a non-zero digit beyond the kept ones
     long pointShift = 0; // the value is 0.<digits> * 10^(pointShift + exponent)
     bool anyDigit = false;
     auto takeDigit = [&](char16_t c, bool afterPoint) {
         anyDigit = true;
-        if (digits.empty() && c == u'0') {
+        if (digitCount == 0 && c == u'0') {
             if (afterPoint && pointShift > -kExponentCap)
                 --pointShift;
             return;
         }
-        if (digits.size() < kKeptDigits)
-            digits += static_cast<char>(c);
+        if (digitCount < kKeptDigits)
+            digits[digitCount++] = static_cast<char>(c);
         else if (c != u'0')
             sticky = true;
         if (!afterPoint && pointShift < kExponentCap)
@@ -202,48 +220,20 @@ double ValDecimal(ValCursor& in)
         if (negExp)
             exponent = -exponent;
     }
-    if (digits.empty())
+    if (digitCount == 0)
         return 0.0;
 
-    std::string text = "0." + digits;
-    if (sticky)
-        text += '1';
-    const long decimalExponent = pointShift + exponent;
-    text += 'e' + std::to_string(decimalExponent);
-    // from_chars, unlike strtod, reads the point as a point whatever the locale says.
-    double magnitude = 0.0;
-    const std::errc ec = std::from_chars(text.data(), text.data() + text.size(), magnitude).ec;
-    if (ec == std::errc::result_out_of_range) {
-        if (decimalExponent > 0)
-            throw RuntimeError(ErrOverflow);
-        magnitude = 0.0; // below the smallest double
-    }
+    // +infinity beyond the double range, 0 below the smallest double.
+    const double magnitude = NearestDouble(std::string_view(digits.data(), digitCount), sticky, pointShift + exponent);
     if (std::isinf(magnitude))
         throw RuntimeError(ErrOverflow);
     return negative ? -magnitude : magnitude;
 }
 
-} // namespace
-
-QString Str(float value)
+template <typename Reading>
+double ReadNumber(std::u16string_view text)
 {
-    return FormatNumber(value, 7, 6);
-}
-
-// Doubles: 15 significant digits, plain from 1E-4 up to below 1E+15.
-QString Str(double value)
-{
-    return FormatNumber(value, 15, 14);
-}
-
-QString Str(int value)
-{
-    return (value >= 0 ? QStringLiteral(" ") : QString()) + QString::number(value);
-}
-
-double Val(const QString& text)
-{
-    ValCursor in(text);
+    ValCursor<Reading> in(text);
     if (in.Peek() == u'&') {
         in.Next();
         const char16_t kind = in.Peek();
@@ -260,27 +250,41 @@ double Val(const QString& text)
     return ValDecimal(in) + 0.0; // + 0.0 turns -0 into 0
 }
 
-double ValTyped(const QString& text)
+} // namespace
+
+std::u16string Str(float value)
 {
-    QString ascii = text;
-    for (QChar& c : ascii) {
-        const char16_t u = c.unicode();
-        if (u >= u'０' && u <= u'９')
-            c = QChar(u'0' + (u - u'０'));
-        else if (u == u'－')
-            c = QChar(u'-');
-        else if (u == u'＋')
-            c = QChar(u'+');
-        else if (u == u'．')
-            c = QChar(u'.');
-        else if (u == u'Ｅ')
-            c = QChar(u'E');
-        else if (u == u'ｅ')
-            c = QChar(u'e');
-        else if (u == u'\u3000')
-            c = QChar(u' ');
-    }
-    return Val(ascii);
+    return FormatNumber(value, 7, 6);
+}
+
+// Doubles: 15 significant digits, plain from 1E-4 up to below 1E+15.
+std::u16string Str(double value)
+{
+    return FormatNumber(value, 15, 14);
+}
+
+std::u16string Str(int value)
+{
+    std::array<char16_t, 12> out{};
+    std::size_t n = out.size();
+    // The magnitude as unsigned, so that -2147483648 has one too.
+    auto magnitude = value < 0 ? 0u - static_cast<unsigned>(value) : static_cast<unsigned>(value);
+    do {
+        out[--n] = static_cast<char16_t>(u'0' + magnitude % 10);
+        magnitude /= 10;
+    } while (magnitude != 0);
+    out[--n] = value < 0 ? u'-' : u' ';
+    return std::u16string(out.data() + n, out.size() - n);
+}
+
+double Val(std::u16string_view text)
+{
+    return ReadNumber<AsWritten>(text);
+}
+
+double ValTyped(std::u16string_view text)
+{
+    return ReadNumber<AsTyped>(text);
 }
 
 } // namespace rt

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "platform/core/BasicNumbers.h"
-#include "platform/core/RuntimeError.h"
+#include "core/runtime/BasicNumbers.h"
+#include "core/runtime/RuntimeError.h"
 
 #include <cfloat>
 #include <cmath>
