@@ -3,6 +3,7 @@
 // at a time from the chunk.
 #include "core/runtime/SeqReader.h"
 
+#include "core/runtime/BasicNumbers.h"
 #include "core/runtime/Cp932.h"
 #include "core/runtime/RuntimeError.h"
 
@@ -145,6 +146,16 @@ std::u16string SeqReader::InputString()
 std::u16string SeqReader::InputNumberText()
 {
     return DecodeCp932(ReadField(true));
+}
+
+double SeqReader::InputNumber()
+{
+    return Val(InputNumberText());
+}
+
+float SeqReader::InputSingle()
+{
+    return CSng(InputNumber());
 }
 
 } // namespace rt

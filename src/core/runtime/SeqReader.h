@@ -26,6 +26,10 @@ public:
     // The text of one Input # numeric field, which Val reads: as InputString, but an unquoted
     // field also ends at a blank. 62 past the end.
     std::u16string InputNumberText();
+    // One Input # numeric field read as by Val. 62 past the end.
+    double InputNumber();
+    // One Input # numeric field stored into a single (6 when beyond the single range).
+    float InputSingle();
 
     // Longest line the reader accepts; a longer one raises ErrDeviceIo. Keeps a hostile
     // source from exhausting memory.

@@ -58,7 +58,7 @@ QString SeqFile::InputString()
 
 double SeqFile::InputNumber()
 {
-    return Val(d->Reader().InputNumberText());
+    return d->Reader().InputNumber();
 }
 
 float SeqFile::InputSingle()
