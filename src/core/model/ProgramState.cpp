@@ -7,6 +7,7 @@ void InitialiseState(ProgramState& s)
 {
     s.showNames = kFalse;
     s.clearPrevious = kFalse;
+    s.showCircles = kTrue;
     s.lineBreak = u"\r\n";
     s.translation = {1, 0, 0};
     s.rotationAxis = {0, 0, 1};

@@ -31,6 +31,7 @@ struct ProgramState {
     int16_t displayMode = 0;    // 2 flat, 3 oblique
     Flag showNames = 0;         // the vertex names are drawn
     Flag clearPrevious = 0;     // every drawing of the figure clears the drawing area first
+    Flag showCircles = kTrue;   // a coloured circle on every vertex (頂点の丸)
     float radiansPerDegree = 0;
     float depthX = 0;           // the oblique view draws z / depthX to the left
     float depthY = 0;           // and z / depthY lower
