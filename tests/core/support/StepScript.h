@@ -96,10 +96,13 @@ private:
         const auto file = files.find(path);
         if (file == files.end())
             return StepAnswer::Error(rt::ErrFileNotFound);
-        sources_.push_back(std::make_unique<rt::MemorySource>(file->second));
+        // A copy: a write during the run must not change what is being read.
+        contents_.push_back(std::make_unique<std::string>(file->second));
+        sources_.push_back(std::make_unique<rt::MemorySource>(*contents_.back()));
         return StepAnswer::Opened(*sources_.back());
     }
 
+    std::vector<std::unique_ptr<std::string>> contents_;
     std::vector<std::unique_ptr<rt::MemorySource>> sources_;
 };
 
