@@ -22,7 +22,8 @@ namespace coretest {
 class StepScript {
 public:
     std::map<std::u16string, std::string> files; // path -> bytes
-    std::map<std::u16string, int> openErrors;    // path -> error number of its open
+    // path -> the error numbers of its next opens, one per open (then it opens as its bytes say)
+    std::map<std::u16string, std::deque<int>> openErrors;
     std::map<std::u16string, int> writeErrors;   // path -> error number of a write
     std::deque<int> answers;                     // the buttons pressed, in turn
     std::vector<MessageBox> boxes;               // every box shown, Tell and Ask
@@ -91,8 +92,11 @@ private:
     {
         opened.push_back(path);
         const auto fault = openErrors.find(path);
-        if (fault != openErrors.end())
-            return StepAnswer::Error(fault->second);
+        if (fault != openErrors.end() && !fault->second.empty()) {
+            const int number = fault->second.front();
+            fault->second.pop_front();
+            return StepAnswer::Error(number);
+        }
         const auto file = files.find(path);
         if (file == files.end())
             return StepAnswer::Error(rt::ErrFileNotFound);
