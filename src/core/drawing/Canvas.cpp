@@ -85,8 +85,7 @@ void Canvas::RenderOn(const RasterTarget& target, const DrawingOp& op) const
         break;
     case DrawingOp::Kind::Text:
         if (text_) {
-            const DrawingText& text = drawing_.textOf(op);
-            RasterText(target, op.x1, op.y1, text.text, text.font, op.colour, *text_);
+            RasterText(target, op.x1, op.y1, drawing_.textOf(op).text, drawing_.fontOf(op), op.colour, *text_);
         }
         break;
     }

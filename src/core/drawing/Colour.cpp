@@ -30,13 +30,13 @@ constexpr uint32_t kWindowBackEntry = kSysWindowBack & 0xFFu;
 
 } // namespace
 
-Rgb PaletteColour(int index)
+Rgb PaletteRgb(int index)
 {
     const int i = ((index % 16) + 16) % 16;
     return kPalette[static_cast<size_t>(i)];
 }
 
-Rgb ColourFromNumber(uint32_t number, const SystemColours& system)
+Rgb RgbFromNumber(uint32_t number, const SystemColours& system)
 {
     if ((number & 0xFF000000u) == 0x80000000u) {
         const uint32_t n = number & 0x00FFFFFFu;

@@ -20,7 +20,7 @@ constexpr Rgb kBlack = 0xFF000000u;
 constexpr Rgb kWhite = 0xFFFFFFFFu;
 
 // Palette entry 0..15 (0 black, 1 blue, ... 15 white); other indices wrap modulo 16.
-Rgb PaletteColour(int index);
+Rgb PaletteRgb(int index);
 
 constexpr uint32_t kSysWindowBack = 0x80000005u;
 constexpr uint32_t kSysWindowText = 0x80000008u;
@@ -33,6 +33,6 @@ using SystemColours = std::array<Rgb, kSystemColourCount>;
 
 // A classic colour number: &H00BBGGRR&, or a system colour &H800000nn& from system (an unknown
 // one is the window back colour).
-Rgb ColourFromNumber(uint32_t number, const SystemColours& system);
+Rgb RgbFromNumber(uint32_t number, const SystemColours& system);
 
 } // namespace rt

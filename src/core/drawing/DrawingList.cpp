@@ -22,6 +22,7 @@ void DrawingList::Own()
         auto own = std::make_shared<Storage>();
         own->ops.assign(storage_->ops.begin(), storage_->ops.begin() + static_cast<std::ptrdiff_t>(opCount_));
         own->texts.assign(storage_->texts.begin(), storage_->texts.begin() + static_cast<std::ptrdiff_t>(textCount_));
+        own->fonts = storage_->fonts;
         storage_ = std::move(own);
     } else {
         storage_->ops.resize(opCount_);
@@ -36,11 +37,22 @@ void DrawingList::Append(const DrawingOp& op)
     ++opCount_;
 }
 
+uint32_t DrawingList::FontIndex(const FontDescription& font)
+{
+    std::vector<FontDescription>& fonts = storage_->fonts;
+    for (size_t i = fonts.size(); i-- > 0;) {
+        if (fonts[i] == font)
+            return static_cast<uint32_t>(i);
+    }
+    fonts.push_back(font);
+    return static_cast<uint32_t>(fonts.size() - 1);
+}
+
 void DrawingList::AppendText(DrawingOp op, std::u16string text, const FontDescription& font)
 {
     Own();
     op.text = static_cast<uint32_t>(textCount_);
-    storage_->texts.push_back({std::move(text), font});
+    storage_->texts.push_back({std::move(text), FontIndex(font)});
     ++textCount_;
     storage_->ops.push_back(op);
     ++opCount_;
@@ -59,9 +71,7 @@ bool DrawingList::BeginsWith(const DrawingList& other) const
             a.y1 != b.y1 || a.x2 != b.x2 || a.y2 != b.y2)
             return false;
         if (a.kind == DrawingOp::Kind::Text) {
-            const DrawingText& ta = storage_->texts[a.text];
-            const DrawingText& tb = other.storage_->texts[b.text];
-            if (ta.text != tb.text || !(ta.font == tb.font))
+            if (textOf(a).text != other.textOf(b).text || !(fontOf(a) == other.fontOf(b)))
                 return false;
         }
     }
@@ -86,6 +96,7 @@ DrawingList DrawingList::Prefix(int count) const
 void DrawingList::Compact(int count, PixelImage base)
 {
     auto kept = std::make_shared<Storage>();
+    kept->fonts = storage_->fonts;
     const size_t from = static_cast<size_t>(count);
     for (size_t i = from; i < opCount_; ++i) {
         DrawingOp op = storage_->ops[i];

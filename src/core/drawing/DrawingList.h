@@ -34,7 +34,7 @@ struct DrawingOp {
 
 struct DrawingText {
     std::u16string text;
-    FontDescription font;
+    uint32_t font = 0; // index of its font in the list
 };
 
 class DrawingList {
@@ -49,6 +49,7 @@ public:
     bool isEmpty() const { return opCount_ == 0 && base_.isNull(); }
     const DrawingOp& at(int i) const { return storage_->ops[static_cast<size_t>(i)]; }
     const DrawingText& textOf(const DrawingOp& op) const { return storage_->texts[op.text]; }
+    const FontDescription& fontOf(const DrawingOp& op) const { return storage_->fonts[textOf(op).font]; }
     // The oldest operations drawn into one image of the canvas's logical size, or a null image.
     const PixelImage& base() const { return base_; }
     // Whether the two lists hold their operations in one storage: the shorter is then the start
@@ -71,8 +72,12 @@ private:
     struct Storage {
         std::vector<DrawingOp> ops;
         std::vector<DrawingText> texts;
+        // Every font a text of the storage was printed in, once: a list holds a few fonts and
+        // many texts, and a copy of the texts (after an undo) copies no font.
+        std::vector<FontDescription> fonts;
     };
     void Own();
+    uint32_t FontIndex(const FontDescription& font);
 
     std::shared_ptr<Storage> storage_ = std::make_shared<Storage>();
     size_t opCount_ = 0;

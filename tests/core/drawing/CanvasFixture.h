@@ -112,30 +112,30 @@ inline void DrawScene(rt::Canvas& c, bool names = true)
 {
     c.SetFont(AreaFont());
     c.drawStyle = 0;
-    c.Line(0, 160.5f, 322, 160.5f, rt::PaletteColour(12));
-    c.Line(161, 0, 161, 298, rt::PaletteColour(12));
+    c.Line(0, 160.5f, 322, 160.5f, rt::PaletteRgb(12));
+    c.Line(161, 0, 161, 298, rt::PaletteRgb(12));
     c.drawStyle = 2;
-    c.Line(20.3f, 280.7f, 300.2f, 15.4f, rt::PaletteColour(1));
+    c.Line(20.3f, 280.7f, 300.2f, 15.4f, rt::PaletteRgb(1));
     c.drawStyle = 0;
     constexpr float kX[] = {80.4f, 211.5f, 250.2f, 120.8f};
     constexpr float kY[] = {220.6f, 240.5f, 90.3f, 60.7f};
     c.currentX = kX[3];
     c.currentY = kY[3];
     for (int i = 0; i < 4; ++i)
-        c.LineTo(kX[i], kY[i], rt::PaletteColour(0));
+        c.LineTo(kX[i], kY[i], rt::PaletteRgb(0));
     for (int i = 0; i < 4; ++i) {
         if (names) {
-            c.foreColor = rt::PaletteColour(0);
+            c.foreColor = rt::PaletteRgb(0);
             c.currentX = kX[i] + 4;
             c.currentY = kY[i] - 18;
             c.Print(std::u16string(1, static_cast<char16_t>(u'A' + i)));
         } else {
             c.fillStyle = 0;
-            c.fillColor = rt::PaletteColour(14);
-            c.Circle(kX[i], kY[i], 3, rt::PaletteColour(4));
+            c.fillColor = rt::PaletteRgb(14);
+            c.Circle(kX[i], kY[i], 3, rt::PaletteRgb(4));
         }
     }
-    c.foreColor = rt::PaletteColour(9);
+    c.foreColor = rt::PaletteRgb(9);
     c.PSet(30.5f, 30.5f);
     c.PSet(292.2f, 268.8f);
 }

@@ -39,12 +39,12 @@ TEST(CanvasReplay, TheListHoldsTheDrawingSinceTheLastClear)
 TEST(CanvasReplay, APutBackStateShowsItsPictureAndDrawsOnFromItsPen)
 {
     rt::Canvas c = WhiteCanvas(coretest::kAreaWidth, coretest::kAreaHeight);
-    c.Line(10, 10, 50, 20, rt::PaletteColour(4));
+    c.Line(10, 10, 50, 20, rt::PaletteRgb(4));
     const rt::CanvasState first = c.State();
     const rt::PixelImage firstImage = c.image();
 
-    c.foreColor = rt::PaletteColour(9);
-    c.Line(60, 60, 90, 100, rt::PaletteColour(2));
+    c.foreColor = rt::PaletteRgb(9);
+    c.Line(60, 60, 90, 100, rt::PaletteRgb(2));
     const rt::CanvasState second = c.State();
     const rt::PixelImage secondImage = c.image();
 
@@ -54,10 +54,10 @@ TEST(CanvasReplay, APutBackStateShowsItsPictureAndDrawsOnFromItsPen)
     EXPECT_EQ(c.foreColor, first.foreColor);
 
     // Drawing on from the earlier state leaves the later snapshot as it was.
-    c.LineTo(5, 200, rt::PaletteColour(1));
+    c.LineTo(5, 200, rt::PaletteRgb(1));
     c.Restore(second);
     EXPECT_TRUE(c.image() == secondImage);
-    EXPECT_EQ(c.foreColor, rt::PaletteColour(9));
+    EXPECT_EQ(c.foreColor, rt::PaletteRgb(9));
 }
 
 TEST(CanvasReplay, APutBackStateBringsBackEveryPenSettingAndTheFont)
@@ -65,12 +65,12 @@ TEST(CanvasReplay, APutBackStateBringsBackEveryPenSettingAndTheFont)
     rt::Canvas c = WhiteCanvas();
     c.currentX = 3.5f;
     c.currentY = 7.25f;
-    c.foreColor = rt::PaletteColour(2);
-    c.backColor = rt::PaletteColour(14);
+    c.foreColor = rt::PaletteRgb(2);
+    c.backColor = rt::PaletteRgb(14);
     c.drawStyle = 3;
     c.drawMode = 7;
     c.fillStyle = 0;
-    c.fillColor = rt::PaletteColour(5);
+    c.fillColor = rt::PaletteRgb(5);
     c.SetFont(coretest::AreaFont());
     const rt::CanvasState state = c.State();
 
@@ -78,15 +78,15 @@ TEST(CanvasReplay, APutBackStateBringsBackEveryPenSettingAndTheFont)
     other.Restore(state);
     EXPECT_EQ(other.currentX, 3.5f);
     EXPECT_EQ(other.currentY, 7.25f);
-    EXPECT_EQ(other.foreColor, rt::PaletteColour(2));
-    EXPECT_EQ(other.backColor, rt::PaletteColour(14));
+    EXPECT_EQ(other.foreColor, rt::PaletteRgb(2));
+    EXPECT_EQ(other.backColor, rt::PaletteRgb(14));
     EXPECT_EQ(other.drawStyle, 3);
     EXPECT_EQ(other.drawMode, 7);
     EXPECT_EQ(other.fillStyle, 0);
-    EXPECT_EQ(other.fillColor, rt::PaletteColour(5));
+    EXPECT_EQ(other.fillColor, rt::PaletteRgb(5));
     EXPECT_EQ(other.font(), coretest::AreaFont());
     // Drawn anew on the state's back colour.
-    EXPECT_EQ(other.PixelAt(0, 0), rt::PaletteColour(14));
+    EXPECT_EQ(other.PixelAt(0, 0), rt::PaletteRgb(14));
 }
 
 TEST(CanvasReplay, ALongRunKeepsTheListBoundedAndThePictureExact)
@@ -94,7 +94,7 @@ TEST(CanvasReplay, ALongRunKeepsTheListBoundedAndThePictureExact)
     rt::Canvas kept = WhiteCanvas(64, 48);
     const int points = static_cast<int>(rt::DrawingList::kMostOps) + 1000;
     for (int i = 0; i < points; ++i) {
-        kept.foreColor = rt::PaletteColour(i % 16);
+        kept.foreColor = rt::PaletteRgb(i % 16);
         kept.PSet(static_cast<float>(i % 64), static_cast<float>((i / 64) % 48));
     }
     EXPECT_LE(static_cast<size_t>(kept.drawing().size()), rt::DrawingList::kMostOps);
@@ -104,7 +104,7 @@ TEST(CanvasReplay, ALongRunKeepsTheListBoundedAndThePictureExact)
     rt::PixelImage straight(64, 48);
     straight.Fill(rt::kWhite);
     for (int i = 0; i < points; ++i)
-        straight.MutableRow((i / 64) % 48)[i % 64] = rt::PaletteColour(i % 16);
+        straight.MutableRow((i / 64) % 48)[i % 64] = rt::PaletteRgb(i % 16);
     const rt::PixelImage before = kept.image();
     EXPECT_TRUE(before == straight);
     kept.Resize(64, 48, 2.0);
@@ -117,7 +117,7 @@ TEST(CanvasReplay, ACompactedBaseAtAnotherRatioIsDrawnInTheBlocksOfItsLogicalPix
     rt::Canvas kept = WhiteCanvas(64, 48);
     const int points = static_cast<int>(rt::DrawingList::kMostOps) + 10;
     for (int i = 0; i < points; ++i) {
-        kept.foreColor = rt::PaletteColour(i % 16);
+        kept.foreColor = rt::PaletteRgb(i % 16);
         kept.PSet(static_cast<float>(i % 64), static_cast<float>((i / 64) % 48));
     }
     ASSERT_FALSE(kept.drawing().base().isNull());

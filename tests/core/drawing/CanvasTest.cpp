@@ -17,7 +17,7 @@ using coretest::SameImage;
 using coretest::WhiteCanvas;
 using coretest::Whole;
 
-const rt::Rgb kInk = rt::PaletteColour(12);
+const rt::Rgb kInk = rt::PaletteRgb(12);
 
 struct RoundCase {
     float x;
@@ -150,8 +150,8 @@ TEST(Canvas, RadiusThreeCircleIsACleanSmallDisc)
         ".offfo.",
         "..ooo..",
     };
-    const rt::Rgb ring = rt::PaletteColour(4);
-    const rt::Rgb fill = rt::PaletteColour(10);
+    const rt::Rgb ring = rt::PaletteRgb(4);
+    const rt::Rgb fill = rt::PaletteRgb(10);
     rt::Canvas s = WhiteCanvas();
     s.fillStyle = 0;
     s.fillColor = fill;
@@ -179,7 +179,7 @@ TEST(Canvas, PrintPutsTheTopLeftCornerOnTheCurrentPointAndMovesToTheNextLine)
     auto text = coretest::NewFakeText();
     rt::Canvas s = WhiteCanvas(200, 120, 1.0, text);
     s.SetFont(coretest::AreaFont());
-    s.foreColor = rt::PaletteColour(9);
+    s.foreColor = rt::PaletteRgb(9);
     s.currentX = 20.4f;
     s.currentY = 30.6f;
     s.Print(u"AB");
@@ -193,14 +193,14 @@ TEST(Canvas, PrintPutsTheTopLeftCornerOnTheCurrentPointAndMovesToTheNextLine)
     EXPECT_LE(ink.left, 24);
     EXPECT_GE(ink.top, 31);
     EXPECT_LE(ink.bottom, 31 + height);
-    EXPECT_FALSE(coretest::PixelsOfColour(s, rt::PaletteColour(9)).empty());
+    EXPECT_FALSE(coretest::PixelsOfColour(s, rt::PaletteRgb(9)).empty());
     // The front end was asked for exactly that: the text in its font and colour at (20, 31).
     ASSERT_EQ(text->drawn.size(), 1u);
     EXPECT_EQ(text->drawn[0].text, u"AB");
     EXPECT_EQ(text->drawn[0].font, coretest::AreaFont());
     EXPECT_EQ(text->drawn[0].x, 20);
     EXPECT_EQ(text->drawn[0].y, 31);
-    EXPECT_EQ(text->drawn[0].colour, rt::PaletteColour(9));
+    EXPECT_EQ(text->drawn[0].colour, rt::PaletteRgb(9));
 }
 
 TEST(Canvas, CrLfInsidePrintedTextStartsANewLineAtXZero)
@@ -259,9 +259,9 @@ TEST(Canvas, ClsFillsWithTheBackColourAndHomesTheCurrentPoint)
 {
     rt::Canvas s = WhiteCanvas();
     s.Line(0, 0, 39, 29, kInk);
-    s.backColor = rt::PaletteColour(1);
+    s.backColor = rt::PaletteRgb(1);
     s.Cls();
-    EXPECT_EQ(coretest::PixelsOfColour(s, rt::PaletteColour(1)).size(), 40u * 30u);
+    EXPECT_EQ(coretest::PixelsOfColour(s, rt::PaletteRgb(1)).size(), 40u * 30u);
     EXPECT_EQ(s.currentX, 0.0f);
     EXPECT_EQ(s.currentY, 0.0f);
 }

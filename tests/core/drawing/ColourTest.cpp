@@ -21,8 +21,8 @@ const PaletteCase kPalette[] = {
 TEST(Palette, SixteenColoursWrapModuloSixteen)
 {
     for (const PaletteCase& c : kPalette) {
-        EXPECT_EQ(rt::PaletteColour(c.index) & 0xFFFFFFu, c.rgb) << c.index;
-        EXPECT_EQ(rt::PaletteColour(c.index) >> 24, 0xFFu) << "opaque " << c.index;
+        EXPECT_EQ(rt::PaletteRgb(c.index) & 0xFFFFFFu, c.rgb) << c.index;
+        EXPECT_EQ(rt::PaletteRgb(c.index) >> 24, 0xFFu) << "opaque " << c.index;
     }
 }
 
@@ -38,22 +38,22 @@ rt::SystemColours NumberedSystemColours()
 TEST(Palette, ColourNumbersAreBlueGreenRed)
 {
     const rt::SystemColours system = NumberedSystemColours();
-    EXPECT_EQ(rt::ColourFromNumber(0x00FF0000u, system), 0xFF0000FFu);
-    EXPECT_EQ(rt::ColourFromNumber(0x000000FFu, system), 0xFFFF0000u);
-    EXPECT_EQ(rt::ColourFromNumber(0x0000FF00u, system), 0xFF00FF00u);
-    EXPECT_EQ(rt::ColourFromNumber(0x00123456u, system), 0xFF563412u);
+    EXPECT_EQ(rt::RgbFromNumber(0x00FF0000u, system), 0xFF0000FFu);
+    EXPECT_EQ(rt::RgbFromNumber(0x000000FFu, system), 0xFFFF0000u);
+    EXPECT_EQ(rt::RgbFromNumber(0x0000FF00u, system), 0xFF00FF00u);
+    EXPECT_EQ(rt::RgbFromNumber(0x00123456u, system), 0xFF563412u);
 }
 
 TEST(Palette, SystemColoursComeFromTheFrontEndsTable)
 {
     const rt::SystemColours system = NumberedSystemColours();
-    EXPECT_EQ(rt::ColourFromNumber(rt::kSysWindowBack, system), 0xFF000005u);
-    EXPECT_EQ(rt::ColourFromNumber(rt::kSysWindowText, system), 0xFF000008u);
-    EXPECT_EQ(rt::ColourFromNumber(0x80000000u, system), 0xFF000000u);
-    EXPECT_EQ(rt::ColourFromNumber(0x80000018u, system), 0xFF000018u);
+    EXPECT_EQ(rt::RgbFromNumber(rt::kSysWindowBack, system), 0xFF000005u);
+    EXPECT_EQ(rt::RgbFromNumber(rt::kSysWindowText, system), 0xFF000008u);
+    EXPECT_EQ(rt::RgbFromNumber(0x80000000u, system), 0xFF000000u);
+    EXPECT_EQ(rt::RgbFromNumber(0x80000018u, system), 0xFF000018u);
     // An unknown system colour is the window back colour.
-    EXPECT_EQ(rt::ColourFromNumber(0x80000019u, system), 0xFF000005u);
-    EXPECT_EQ(rt::ColourFromNumber(0x80000063u, system), 0xFF000005u);
+    EXPECT_EQ(rt::RgbFromNumber(0x80000019u, system), 0xFF000005u);
+    EXPECT_EQ(rt::RgbFromNumber(0x80000063u, system), 0xFF000005u);
 }
 
 } // namespace

@@ -34,8 +34,8 @@ TEST_F(DrawingListTest, PrefixDrawsWhatTheListHadDrawnByThen)
 
     // Drawing on from the prefix leaves the longer list intact.
     const rt::PixelImage longer = canvas.image();
-    b.Line(0, 0, 300, 300, rt::PaletteColour(12));
-    a.Line(0, 0, 300, 300, rt::PaletteColour(12));
+    b.Line(0, 0, 300, 300, rt::PaletteRgb(12));
+    a.Line(0, 0, 300, 300, rt::PaletteRgb(12));
     b.Resize(b.width(), b.height(), 2.0); // drawn anew from its list, texts and all
     a.Resize(a.width(), a.height(), 2.0);
     EXPECT_TRUE(SameImage(a, b));
@@ -91,6 +91,45 @@ TEST_F(DrawingListTest, AppendingToAnEarlierCopyLeavesTheLongerOneAsItWas)
     EXPECT_TRUE(canvas.drawing().BeginsWith(longer));
     EXPECT_TRUE(longer.BeginsWith(earlier.Prefix(3)));
     EXPECT_EQ(longer.size(), canvas.drawing().size());
+}
+
+TEST_F(DrawingListTest, EachTextKeepsItsFontThroughCopiesAndCompaction)
+{
+    const rt::FontDescription report{u"ＭＳ ゴシック", 14.25, true};
+    const rt::FontDescription controls{u"ＭＳ Ｐゴシック", 9, false};
+    rt::Canvas c = WhiteCanvas(64, 48);
+    c.SetFont(coretest::AreaFont());
+    c.Print(u"A");
+    c.SetFont(report);
+    c.Print(u"B");
+    const rt::DrawingList two = c.drawing();
+
+    // A copy of the start goes on in a third font; the longer list keeps its own.
+    rt::DrawingList other = two.Prefix(1);
+    rt::DrawingOp text;
+    text.kind = rt::DrawingOp::Kind::Text;
+    other.AppendText(text, u"C", controls);
+    EXPECT_EQ(other.fontOf(other.at(0)), coretest::AreaFont());
+    EXPECT_EQ(other.fontOf(other.at(1)), controls);
+    EXPECT_EQ(two.fontOf(two.at(1)), report);
+    EXPECT_FALSE(other.BeginsWith(two));
+
+    // Compacted: the texts kept keep their fonts.
+    c.SetFont(coretest::AreaFont());
+    for (size_t i = 0; i < rt::DrawingList::kMostOps; ++i)
+        c.PSet(static_cast<float>(i % 64), 40);
+    c.currentY = 10;
+    c.Print(u"D");
+    c.SetFont(report);
+    c.Print(u"E");
+    const rt::DrawingList& kept = c.drawing();
+    ASSERT_FALSE(kept.base().isNull());
+    const rt::DrawingOp& d = kept.at(kept.size() - 2);
+    const rt::DrawingOp& e = kept.at(kept.size() - 1);
+    EXPECT_EQ(kept.textOf(d).text, u"D");
+    EXPECT_EQ(kept.fontOf(d), coretest::AreaFont());
+    EXPECT_EQ(kept.textOf(e).text, u"E");
+    EXPECT_EQ(kept.fontOf(e), report);
 }
 
 TEST_F(DrawingListTest, ClearLeavesNothingAndNoBase)

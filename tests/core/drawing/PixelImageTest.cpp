@@ -17,9 +17,9 @@ TEST(PixelImage, ACopyKeepsItsPixelsWhenTheOtherIsWritten)
     EXPECT_EQ(a.At(1, 1), rt::kWhite) << "the rest copied";
 
     rt::PixelImage c = b;
-    c.Fill(rt::PaletteColour(1));
+    c.Fill(rt::PaletteRgb(1));
     EXPECT_EQ(b.At(0, 0), rt::kWhite);
-    EXPECT_EQ(c.At(3, 2), rt::PaletteColour(1));
+    EXPECT_EQ(c.At(3, 2), rt::PaletteRgb(1));
 }
 
 TEST(PixelImage, EqualImagesHaveTheSameSizeAndPixels)
@@ -44,13 +44,13 @@ TEST(PixelImage, EqualImagesHaveTheSameSizeAndPixels)
 TEST(PixelImage, ATakenCanvasImageIsASnapshot)
 {
     rt::Canvas c = coretest::WhiteCanvas(40, 30);
-    c.Line(0, 3, 39, 3, rt::PaletteColour(12));
+    c.Line(0, 3, 39, 3, rt::PaletteRgb(12));
     const rt::PixelImage taken = c.image();
-    c.Line(0, 9, 39, 9, rt::PaletteColour(12));
+    c.Line(0, 9, 39, 9, rt::PaletteRgb(12));
     c.Resize(40, 30, 2.0);
     c.Resize(40, 30, 1.0);
     c.Cls();
-    EXPECT_EQ(taken.At(5, 3), rt::PaletteColour(12));
+    EXPECT_EQ(taken.At(5, 3), rt::PaletteRgb(12));
     EXPECT_EQ(taken.At(5, 9), rt::kWhite);
     EXPECT_EQ(c.image().At(5, 3), rt::kWhite);
 }
@@ -59,7 +59,7 @@ TEST(PixelImage, AnImageNobodyElseHoldsIsWrittenInPlace)
 {
     rt::Canvas c = coretest::WhiteCanvas(40, 30);
     const rt::Rgb* before = c.image().pixels();
-    c.Line(0, 3, 39, 3, rt::PaletteColour(12));
+    c.Line(0, 3, 39, 3, rt::PaletteRgb(12));
     c.Cls();
     c.PSet(4, 4);
     EXPECT_EQ(c.image().pixels(), before);

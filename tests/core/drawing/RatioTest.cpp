@@ -39,18 +39,18 @@ TEST(Ratio, RatioTwoLinesArePixelDoubledRatioOneLines)
     rt::Canvas twoLines = WhiteCanvas(coretest::kAreaWidth, coretest::kAreaHeight, 2.0);
     for (rt::Canvas* c : {&oneLines, &twoLines}) {
         c->drawStyle = 0;
-        c->Line(0, 160.5f, 322, 160.5f, rt::PaletteColour(12));
-        c->Line(3.4f, 290.6f, 310.5f, 7.5f, rt::PaletteColour(0));
+        c->Line(0, 160.5f, 322, 160.5f, rt::PaletteRgb(12));
+        c->Line(3.4f, 290.6f, 310.5f, 7.5f, rt::PaletteRgb(0));
         c->drawStyle = 4;
-        c->Line(300.2f, 298, 12.7f, 40.4f, rt::PaletteColour(1));
-        c->foreColor = rt::PaletteColour(9);
+        c->Line(300.2f, 298, 12.7f, 40.4f, rt::PaletteRgb(1));
+        c->foreColor = rt::PaletteRgb(9);
         c->PSet(30.5f, 30.5f);
     }
     EXPECT_TRUE(Doubled(oneLines.image()) == twoLines.image());
     // A line pixel is two device pixels wide, not a smeared grey.
-    EXPECT_FALSE(coretest::PixelsOfColour(twoLines, rt::PaletteColour(0)).empty());
-    EXPECT_EQ(coretest::PixelsOfColour(twoLines, rt::PaletteColour(0)).size(),
-              coretest::PixelsOfColour(oneLines, rt::PaletteColour(0)).size());
+    EXPECT_FALSE(coretest::PixelsOfColour(twoLines, rt::PaletteRgb(0)).empty());
+    EXPECT_EQ(coretest::PixelsOfColour(twoLines, rt::PaletteRgb(0)).size(),
+              coretest::PixelsOfColour(oneLines, rt::PaletteRgb(0)).size());
 }
 
 TEST(Ratio, RatioTwoMatchesOutsideTheTextsAndTheTextsAreDrawnAtTheRatio)
@@ -77,17 +77,17 @@ TEST(Ratio, RatioTwoMatchesOutsideTheTextsAndTheTextsAreDrawnAtTheRatio)
             ASSERT_EQ(two.PixelAt(x, y), one.PixelAt(x, y)) << x << "," << y;
         }
     // The axes sit where the ratio-one picture has them.
-    EXPECT_EQ(two.PixelAt(240, 160), rt::PaletteColour(12)); // 160.5 is row 160
-    EXPECT_EQ(two.PixelAt(161, 20), rt::PaletteColour(12));
+    EXPECT_EQ(two.PixelAt(240, 160), rt::PaletteRgb(12)); // 160.5 is row 160
+    EXPECT_EQ(two.PixelAt(161, 20), rt::PaletteRgb(12));
 }
 
 TEST(Ratio, ChangingTheRatioKeepsTheDrawingAtItsLogicalPlace)
 {
     rt::Canvas s = WhiteCanvas(coretest::kAreaWidth, coretest::kAreaHeight);
-    s.Line(10, 20, 50, 20, rt::PaletteColour(12));
+    s.Line(10, 20, 50, 20, rt::PaletteRgb(12));
     s.Resize(s.width(), s.height(), 2.0);
-    EXPECT_EQ(s.PixelAt(10, 20), rt::PaletteColour(12));
-    EXPECT_EQ(s.PixelAt(50, 20), rt::PaletteColour(12));
+    EXPECT_EQ(s.PixelAt(10, 20), rt::PaletteRgb(12));
+    EXPECT_EQ(s.PixelAt(50, 20), rt::PaletteRgb(12));
     EXPECT_EQ(s.PixelAt(30, 21), s.backColor);
 }
 
@@ -116,8 +116,8 @@ TEST(Ratio, AtAFractionalRatioALogicalPixelIsTheBlockBetweenItsScaledEdges)
     for (const double ratio : {1.25, 1.5, 1.75, 2.5}) {
         SCOPED_TRACE(ratio);
         rt::Canvas s = WhiteCanvas(12, 12, ratio);
-        s.Line(0, 5, 11, 5, rt::PaletteColour(12));
-        s.foreColor = rt::PaletteColour(9);
+        s.Line(0, 5, 11, 5, rt::PaletteRgb(12));
+        s.foreColor = rt::PaletteRgb(9);
         s.PSet(7, 9);
         const rt::PixelImage& image = s.image();
         const int top = static_cast<int>(std::floor(5 * ratio));
@@ -127,20 +127,20 @@ TEST(Ratio, AtAFractionalRatioALogicalPixelIsTheBlockBetweenItsScaledEdges)
                 const bool onLine = row >= top && row < bottom;
                 const bool onPoint = col >= std::floor(7 * ratio) && col < std::floor(8 * ratio)
                     && row >= std::floor(9 * ratio) && row < std::floor(10 * ratio);
-                const rt::Rgb expected = onLine ? rt::PaletteColour(12) : onPoint ? rt::PaletteColour(9) : rt::kWhite;
+                const rt::Rgb expected = onLine ? rt::PaletteRgb(12) : onPoint ? rt::PaletteRgb(9) : rt::kWhite;
                 ASSERT_EQ(image.At(col, row), expected) << col << "," << row;
             }
         // Sampled at the centre of its device pixels, every logical pixel reads back.
         for (int x = 0; x < 12; ++x)
-            EXPECT_EQ(s.PixelAt(x, 5), rt::PaletteColour(12)) << x;
-        EXPECT_EQ(s.PixelAt(7, 9), rt::PaletteColour(9));
+            EXPECT_EQ(s.PixelAt(x, 5), rt::PaletteRgb(12)) << x;
+        EXPECT_EQ(s.PixelAt(7, 9), rt::PaletteRgb(9));
     }
 }
 
 TEST(Ratio, ADiscsRingStaysOneLogicalPixelWide)
 {
-    const rt::Rgb ring = rt::PaletteColour(4);
-    const rt::Rgb fill = rt::PaletteColour(10);
+    const rt::Rgb ring = rt::PaletteRgb(4);
+    const rt::Rgb fill = rt::PaletteRgb(10);
     rt::Canvas s = WhiteCanvas(20, 20, 2.0);
     s.fillStyle = 0;
     s.fillColor = fill;

@@ -29,8 +29,8 @@ TEST(CanvasText, ATextIsDrawnOnlyWhenTheImageIsRead)
 
 TEST(CanvasText, PixelsDrawnAfterATextCoverItAndATextCoversWhatCameBefore)
 {
-    const rt::Rgb ink = rt::PaletteColour(12);
-    const rt::Rgb letters = rt::PaletteColour(1);
+    const rt::Rgb ink = rt::PaletteRgb(12);
+    const rt::Rgb letters = rt::PaletteRgb(1);
     rt::Canvas c = WhiteCanvas(100, 40);
     c.Line(0, 5, 99, 5, ink); // under the text
     c.foreColor = letters;
@@ -75,8 +75,8 @@ TEST(CanvasText, EachTextKeepsTheFontItWasPrintedIn)
     c.SetFont(report);
     c.Print(u"B");
     ASSERT_EQ(c.drawing().size(), 2);
-    EXPECT_EQ(c.drawing().textOf(c.drawing().at(0)).font, coretest::AreaFont());
-    EXPECT_EQ(c.drawing().textOf(c.drawing().at(1)).font, report);
+    EXPECT_EQ(c.drawing().fontOf(c.drawing().at(0)), coretest::AreaFont());
+    EXPECT_EQ(c.drawing().fontOf(c.drawing().at(1)), report);
     c.Resize(200, 100, 1.5);
     ASSERT_EQ(text->drawn.size(), 2u);
     EXPECT_EQ(text->drawn[0].font, coretest::AreaFont());
