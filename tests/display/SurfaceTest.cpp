@@ -188,7 +188,7 @@ TEST(Surface, RadiusThreeCircleIsACleanSmallDisc)
 TEST(Surface, PrintPutsTheTopLeftCornerOnTheCurrentPointAndMovesToTheNextLine)
 {
     rt::Surface s = WhiteSurface(QSize(200, 120));
-    s.SetFont(rt::ClassicFont(QStringLiteral("System"), 13.5, true));
+    s.SetFont(rt::FontDescription{u"System", 13.5, true});
     s.foreColor = rt::PaletteColour(9);
     s.currentX = 20.4f;
     s.currentY = 30.6f;
@@ -207,7 +207,7 @@ TEST(Surface, PrintPutsTheTopLeftCornerOnTheCurrentPointAndMovesToTheNextLine)
 
 TEST(Surface, CrLfInsidePrintedTextStartsANewLineAtXZero)
 {
-    const QFont font = rt::ClassicFont(QStringLiteral("ＭＳ ゴシック"), 14.25, true);
+    const rt::FontDescription font{u"ＭＳ ゴシック", 14.25, true};
     rt::Surface s = WhiteSurface(QSize(200, 120));
     s.SetFont(font);
     s.currentX = 40;
@@ -238,7 +238,7 @@ TEST(Surface, CrLfInsidePrintedTextStartsANewLineAtXZero)
 // and it looks as the same start printed alone.
 TEST(Surface, HugeLineIsDrawnAsItsVisibleStart)
 {
-    const QFont font = rt::ClassicFont(QStringLiteral("ＭＳ ゴシック"), 14.25, true);
+    const rt::FontDescription font{u"ＭＳ ゴシック", 14.25, true};
     for (const QChar c : {QChar(u'A'), QChar(u'図')}) {
         SCOPED_TRACE(QString(c).toStdString());
         rt::Surface huge = WhiteSurface(QSize(200, 60));

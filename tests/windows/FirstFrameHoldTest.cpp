@@ -3,7 +3,7 @@
 // while start-up draws it, and the busy pointer of that drawing is never shown. A box that
 // opens meanwhile ends the hold.
 #include "model/Program.h"
-#include "platform/ui/DrawingList.h"
+#include "core/drawing/DrawingList.h"
 #include "platform/ui/Surface.h"
 #include "platform/ui/Yield.h"
 #include "support/ScriptedMsgBox.h"
