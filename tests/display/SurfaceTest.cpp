@@ -294,6 +294,33 @@ TEST(Surface, DrawStylesGiveDashesAndTransparentDrawsNothing)
     }
 }
 
+// The image is a view of the canvas's pixels, not a copy: one held while the surface draws on,
+// is cleared, resized or drawn anew at another ratio still shows what it showed.
+TEST(Surface, AnImageTakenKeepsWhatItShowedWhateverTheSurfaceDoesNext)
+{
+    rt::Surface s = WhiteSurface();
+    s.Line(0, 3, 39, 3, kInk);
+    s.SetFont(rt::FontDescription{u"System", 13.5, true});
+    s.Print(QStringLiteral("A"));
+    const QImage taken = s.image();
+    const QImage copy = taken.copy();
+    EXPECT_EQ(taken.devicePixelRatio(), 1.0);
+    s.Line(0, 9, 39, 9, kInk);
+    EXPECT_TRUE(taken == copy);
+    s.Cls();
+    EXPECT_TRUE(taken == copy);
+    s.Resize(QSize(60, 50), 2.0);
+    const QImage larger = s.image();
+    s.Line(0, 0, 59, 49, kInk);
+    s.Resize(QSize(40, 30), 1.0);
+    EXPECT_TRUE(taken == copy);
+    EXPECT_EQ(larger.size(), QSize(120, 100));
+    EXPECT_EQ(larger.devicePixelRatio(), 2.0);
+    EXPECT_EQ(larger.pixelColor(10, 10), QColor(Qt::white)) << "taken before the diagonal";
+    EXPECT_EQ(s.PixelAt(0, 0), kInk);
+    EXPECT_EQ(s.PixelAt(39, 20), QColor(Qt::white));
+}
+
 TEST(Surface, EveryDrawingReportsAChange)
 {
     rt::Surface s = WhiteSurface();
