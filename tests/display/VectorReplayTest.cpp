@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // A surface's list painted again as vectors: what each operation becomes on a painter, and that
 // nothing is painted outside the surface even on a device that does not clip.
-#include "platform/ui/Fonts.h"
 #include "core/drawing/Raster.h"
+#include "platform/ui/Fonts.h"
 #include "platform/ui/Surface.h"
 #include "platform/ui/VectorReplay.h"
 

@@ -56,8 +56,6 @@ public:
     double ratio() const { return ratio_; }
     // The image (device pixels), with everything drawn so far.
     const PixelImage& image() const;
-    // Whether operations are recorded that the image does not show yet.
-    bool HasPendingDrawing() const { return rendered_ < drawing_.size(); }
     // Colour at a logical pixel (sampled at the centre of its device pixels); none when off the
     // canvas.
     std::optional<Rgb> PixelAt(int x, int y) const;
