@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "display/SurfaceSetup.h"
 
-#include "platform/ui/Fonts.h"
 #include "platform/ui/Palette.h"
 #include "platform/ui/Surface.h"
 
@@ -9,7 +8,7 @@ namespace {
 
 constexpr uint32_t kPureBlue = 0x00FF0000u;
 
-void Configure(rt::Surface& surface, QSize size, uint32_t back, uint32_t fore, const QFont& font)
+void Configure(rt::Surface& surface, QSize size, uint32_t back, uint32_t fore, const rt::FontDescription& font)
 {
     surface.backColor = rt::ColourFromNumber(back);
     surface.foreColor = rt::ColourFromNumber(fore);
@@ -23,11 +22,11 @@ void Configure(rt::Surface& surface, QSize size, uint32_t back, uint32_t fore, c
 void ConfigureCood(rt::Surface& cood)
 {
     Configure(cood, kCoodSize, rt::kSysWindowBack, rt::kSysWindowText,
-              rt::ClassicFont(QStringLiteral("System"), 13.5, true));
+              rt::FontDescription{u"System", 13.5, true});
 }
 
 void ConfigureShiki(rt::Surface& shiki)
 {
     Configure(shiki, kShikiSize, kPureBlue, rt::kSysWindowBack,
-              rt::ClassicFont(QStringLiteral("ＭＳ ゴシック"), 14.25, true));
+              rt::FontDescription{u"ＭＳ ゴシック", 14.25, true});
 }

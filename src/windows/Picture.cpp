@@ -68,7 +68,7 @@ QStringList ReportLines(const Picture& picture)
         const rt::DrawingOp& op = drawing.at(i);
         if (op.kind != rt::DrawingOp::Kind::Text || !(op.y1 >= 0) || !(op.y1 < picture.panelSize.height()))
             continue;
-        texts[{op.y1, op.x1}] += drawing.textOf(op).text;
+        texts[{op.y1, op.x1}] += QString::fromStdU16String(drawing.textOf(op).text);
     }
     QStringList lines;
     float row = -1;

@@ -20,8 +20,8 @@ size_t DrawingBytes(const rt::DrawingList& before, const rt::DrawingList& after)
     const bool grew = after.SharesOperationsWith(before) && after.size() >= before.size();
     const int added = grew ? after.size() - before.size() : after.size();
     size_t bytes = static_cast<size_t>(added) * kBytesPerOp;
-    if (!after.base().isNull() && after.base().cacheKey() != before.base().cacheKey())
-        bytes += static_cast<size_t>(after.base().sizeInBytes());
+    if (!after.base().isNull() && !after.base().SharesPixelsWith(before.base()))
+        bytes += after.base().sizeInBytes();
     return bytes;
 }
 

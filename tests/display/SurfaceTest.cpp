@@ -188,7 +188,7 @@ TEST(Surface, RadiusThreeCircleIsACleanSmallDisc)
 TEST(Surface, PrintPutsTheTopLeftCornerOnTheCurrentPointAndMovesToTheNextLine)
 {
     rt::Surface s = WhiteSurface(QSize(200, 120));
-    s.SetFont(rt::ClassicFont(QStringLiteral("System"), 13.5, true));
+    s.SetFont(rt::FontDescription{u"System", 13.5, true});
     s.foreColor = rt::PaletteColour(9);
     s.currentX = 20.4f;
     s.currentY = 30.6f;
@@ -207,7 +207,7 @@ TEST(Surface, PrintPutsTheTopLeftCornerOnTheCurrentPointAndMovesToTheNextLine)
 
 TEST(Surface, CrLfInsidePrintedTextStartsANewLineAtXZero)
 {
-    const QFont font = rt::ClassicFont(QStringLiteral("ＭＳ ゴシック"), 14.25, true);
+    const rt::FontDescription font{u"ＭＳ ゴシック", 14.25, true};
     rt::Surface s = WhiteSurface(QSize(200, 120));
     s.SetFont(font);
     s.currentX = 40;
@@ -238,7 +238,7 @@ TEST(Surface, CrLfInsidePrintedTextStartsANewLineAtXZero)
 // and it looks as the same start printed alone.
 TEST(Surface, HugeLineIsDrawnAsItsVisibleStart)
 {
-    const QFont font = rt::ClassicFont(QStringLiteral("ＭＳ ゴシック"), 14.25, true);
+    const rt::FontDescription font{u"ＭＳ ゴシック", 14.25, true};
     for (const QChar c : {QChar(u'A'), QChar(u'図')}) {
         SCOPED_TRACE(QString(c).toStdString());
         rt::Surface huge = WhiteSurface(QSize(200, 60));
@@ -292,6 +292,33 @@ TEST(Surface, DrawStylesGiveDashesAndTransparentDrawsNothing)
         EXPECT_GT(drawn(style), 20) << style;
         EXPECT_LT(drawn(style), 110) << style;
     }
+}
+
+// The image is a view of the canvas's pixels, not a copy: one held while the surface draws on,
+// is cleared, resized or drawn anew at another ratio still shows what it showed.
+TEST(Surface, AnImageTakenKeepsWhatItShowedWhateverTheSurfaceDoesNext)
+{
+    rt::Surface s = WhiteSurface();
+    s.Line(0, 3, 39, 3, kInk);
+    s.SetFont(rt::FontDescription{u"System", 13.5, true});
+    s.Print(QStringLiteral("A"));
+    const QImage taken = s.image();
+    const QImage copy = taken.copy();
+    EXPECT_EQ(taken.devicePixelRatio(), 1.0);
+    s.Line(0, 9, 39, 9, kInk);
+    EXPECT_TRUE(taken == copy);
+    s.Cls();
+    EXPECT_TRUE(taken == copy);
+    s.Resize(QSize(60, 50), 2.0);
+    const QImage larger = s.image();
+    s.Line(0, 0, 59, 49, kInk);
+    s.Resize(QSize(40, 30), 1.0);
+    EXPECT_TRUE(taken == copy);
+    EXPECT_EQ(larger.size(), QSize(120, 100));
+    EXPECT_EQ(larger.devicePixelRatio(), 2.0);
+    EXPECT_EQ(larger.pixelColor(10, 10), QColor(Qt::white)) << "taken before the diagonal";
+    EXPECT_EQ(s.PixelAt(0, 0), kInk);
+    EXPECT_EQ(s.PixelAt(39, 20), QColor(Qt::white));
 }
 
 TEST(Surface, EveryDrawingReportsAChange)

@@ -1,8 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// How much of a text line is laid out: what can show in the room to the right of the point.
-#include "platform/ui/TextFit.h"
+// How much of a text line is laid out: what can show in the room to the right of the point,
+// measured in the desktop's fonts.
+#include "core/drawing/TextFit.h"
 #include "platform/ui/Fonts.h"
+#include "platform/ui/QtText.h"
 
+#include <QFontMetrics>
 #include <QFontMetricsF>
 #include <QImage>
 #include <gtest/gtest.h>
@@ -12,10 +15,17 @@ namespace {
 class VisibleStart : public ::testing::Test {
 protected:
     QImage device{QSize(10, 10), QImage::Format_RGB32};
-    QFont font = rt::ClassicFont(QStringLiteral("ＭＳ ゴシック"), 14.25, true);
+    rt::FontDescription description{u"ＭＳ ゴシック", 14.25, true};
+    QFont font = rt::ClassicFont(description);
+    rt::QtTextServices text;
 
-    double Width(QStringView text) { return QFontMetricsF(font, &device).horizontalAdvance(text.toString()); }
-    QStringView Start(QStringView line, double room) { return rt::VisibleStart(line, font, &device, room); }
+    double Width(QStringView line) { return QFontMetricsF(font, &device).horizontalAdvance(line.toString()); }
+    QStringView Start(QStringView line, double room)
+    {
+        const std::u16string_view units(reinterpret_cast<const char16_t*>(line.utf16()), static_cast<size_t>(line.size()));
+        const std::u16string_view start = rt::VisibleStart(units, description, text, room);
+        return line.left(static_cast<qsizetype>(start.size()));
+    }
 };
 
 TEST_F(VisibleStart, ShortLinesAreLaidOutWhole)
@@ -58,6 +68,15 @@ TEST_F(VisibleStart, CharactersWithoutWidthAreLaidOutOnlyToABound)
     const QStringView start = Start(line, 100);
     EXPECT_LT(start.size(), line.size());
     EXPECT_GE(start.size(), 1 << 16);
+}
+
+TEST_F(VisibleStart, TheDesktopsTextMeasuresAsTheToolkitDoes)
+{
+    EXPECT_EQ(text.LineHeight(description), QFontMetrics(font).height());
+    EXPECT_EQ(text.WidestCharacter(description), QFontMetricsF(font, &device).maxWidth());
+    EXPECT_EQ(text.Advance(u"平行移動( 1, 0, 0)", description), Width(u"平行移動( 1, 0, 0)"));
+    // An empty family is the toolkit's default font.
+    EXPECT_EQ(text.LineHeight(rt::FontDescription{}), QFontMetrics(QFont()).height());
 }
 
 } // namespace

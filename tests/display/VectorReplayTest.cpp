@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // A surface's list painted again as vectors: what each operation becomes on a painter, and that
 // nothing is painted outside the surface even on a device that does not clip.
+#include "core/drawing/Raster.h"
 #include "platform/ui/Fonts.h"
-#include "platform/ui/Raster.h"
 #include "platform/ui/Surface.h"
 #include "platform/ui/VectorReplay.h"
 
@@ -119,7 +119,7 @@ protected:
     VectorReplayTest() : surface(kSize)
     {
         surface.backColor = Qt::white;
-        surface.SetFont(rt::ClassicFont(QStringLiteral("System"), 13.5, true));
+        surface.SetFont(rt::FontDescription{u"System", 13.5, true});
         surface.Cls();
     }
 

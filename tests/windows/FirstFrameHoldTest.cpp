@@ -2,8 +2,8 @@
 // The main window's first frame shows the first figure whole: nothing of the window is painted
 // while start-up draws it, and the busy pointer of that drawing is never shown. A box that
 // opens meanwhile ends the hold.
+#include "core/drawing/DrawingList.h"
 #include "model/Program.h"
-#include "platform/ui/DrawingList.h"
 #include "platform/ui/Surface.h"
 #include "platform/ui/Yield.h"
 #include "support/ScriptedMsgBox.h"

@@ -50,9 +50,10 @@ std::vector<QRect> DeviceResolutionAreas(const rt::Surface& surface)
         const rt::DrawingOp& op = drawing.at(i);
         const QPoint at(static_cast<int>(std::nearbyint(op.x1)), static_cast<int>(std::nearbyint(op.y1)));
         if (op.kind == rt::DrawingOp::Kind::Text) {
-            const rt::DrawingText& text = drawing.textOf(op);
-            const QFontMetrics metrics(text.font);
-            areas.emplace_back(at.x() - 2, at.y() - 2, metrics.horizontalAdvance(text.text) + 6, metrics.height() + 4);
+            const QFontMetrics metrics(rt::ClassicFont(drawing.fontOf(op)));
+            areas.emplace_back(at.x() - 2, at.y() - 2,
+                               metrics.horizontalAdvance(QString::fromStdU16String(drawing.textOf(op).text)) + 6,
+                               metrics.height() + 4);
         } else if (op.kind == rt::DrawingOp::Kind::Disc) {
             const int r = static_cast<int>(std::ceil(op.x2)) + 2;
             areas.emplace_back(at.x() - r, at.y() - r, 2 * r + 1, 2 * r + 1);
@@ -208,7 +209,7 @@ TEST_F(ZoomTest, TranslationThenZoomInTwiceKeepsTraceReportAndFigureAndZeroResto
     // The report line, in the report panel's font at device resolution.
     const rt::DrawingList& report = main->shiki().drawing();
     ASSERT_EQ(report.size(), 1);
-    EXPECT_EQ(report.textOf(report.at(0)).text, QStringLiteral("平行移動( 1, 0, 0)"));
+    EXPECT_EQ(QString::fromStdU16String(report.textOf(report.at(0)).text), QStringLiteral("平行移動( 1, 0, 0)"));
     EXPECT_GT(mainwindow::TextPixelsInRows(*main, 0, 15), 20);
     for (int i = 0; i < kVertexSlots; ++i)
         EXPECT_TRUE(SameVertex(program.figure.vertices[i], vertices[i])) << i;

@@ -103,4 +103,11 @@ QFont ClassicFont(const QString& family, double points, bool bold)
     return font;
 }
 
+QFont ClassicFont(const FontDescription& font)
+{
+    if (font.family.empty())
+        return QFont();
+    return ClassicFont(QString::fromStdU16String(font.family), font.points, font.bold);
+}
+
 } // namespace rt

@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// A persistent drawing surface: everything is drawn into a backing image that the widget
-// shows, so drawings survive covering and uncovering the window. Works in pixels.
+// A persistent drawing surface for the desktop: the core's canvas (core/drawing/Canvas.h: the
+// pixel rules, the list of operations, lazy rendering, snapshots) with the toolkit's colours and
+// texts drawn in the desktop's fonts (QtTextServices).
 //
 // Coordinates are logical pixels, x to the right and y downwards from the top-left corner.
 // A float coordinate names the whole pixel it rounds to: nearest, ties to even (159.5 -> 160,
@@ -13,34 +14,22 @@
 // Drawing records the operation at once and draws it into the image when the image is next
 // read (by the widget's paint, or a test): what is cleared again before anyone looks, such as
 // a please-wait line, costs no drawing, and text is the costly part of it.
-#include "platform/ui/DrawingList.h"
+#include "core/drawing/Canvas.h"
+#include "core/drawing/DrawingList.h"
 
 #include <QColor>
 #include <QFont>
 #include <QImage>
-#include <QHash>
-#include <QStaticText>
+#include <QSize>
 #include <QString>
+
 #include <functional>
 
 namespace rt {
 
-struct RasterTarget;
-
 // Everything a surface holds besides its size and ratio: the drawing since the last clear and
 // the pen settings that the next drawing starts from.
-struct SurfaceState {
-    DrawingList drawing;
-    float currentX = 0;
-    float currentY = 0;
-    QColor foreColor;
-    QColor backColor;
-    int drawStyle = 0;
-    int drawMode = 13;
-    int fillStyle = 1;
-    QColor fillColor;
-    QFont font;
-};
+using SurfaceState = CanvasState;
 
 class Surface {
 public:
@@ -50,11 +39,11 @@ public:
     // Keeps what is drawn at its place, drawn anew at the new ratio; new area gets the back
     // colour.
     void Resize(QSize size, qreal devicePixelRatio);
-    QSize size() const { return size_; }
-    qreal devicePixelRatio() const { return dpr_; }
-    // The backing image (device pixels), with everything drawn so far. Tests read pixels from
-    // it.
-    const QImage& image() const;
+    QSize size() const { return QSize(canvas_.width(), canvas_.height()); }
+    qreal devicePixelRatio() const { return canvas_.ratio(); }
+    // The image (device pixels), with everything drawn so far: a view of the canvas's pixels
+    // that keeps what it shows when the surface draws on. Tests read pixels from it.
+    QImage image() const;
     // Colour at a logical pixel (sampled at the centre of its device pixels); invalid when off
     // the surface.
     QColor PixelAt(int x, int y) const;
@@ -74,7 +63,7 @@ public:
     // A CR LF inside the text starts a new line, too.
     void Print(const QString& text);
     // Height of one printed line in logical pixels.
-    int LineHeight() const;
+    int LineHeight() const { return canvas_.LineHeight(); }
 
     float currentX = 0;
     float currentY = 0;
@@ -84,47 +73,27 @@ public:
     int drawMode = 13;  // 13 copy pen; other modes are kept but draw as copy pen
     int fillStyle = 1;  // 0 solid, 1 transparent
     QColor fillColor = Qt::black;
-    void SetFont(const QFont& font);
-    const QFont& font() const { return font_; }
+    // A classic font (rt::ClassicFont); an empty family is the toolkit's default font.
+    void SetFont(const FontDescription& font) { canvas_.SetFont(font); }
+    const FontDescription& fontDescription() const { return canvas_.font(); }
+    QFont font() const;
 
     // Called after every change of the image (the widget repaints from it).
-    void SetChangedCallback(std::function<void()> changed) { changed_ = std::move(changed); }
+    void SetChangedCallback(std::function<void()> changed) { canvas_.SetChangedCallback(std::move(changed)); }
 
     // What was drawn since the last clear.
-    const DrawingList& drawing() const { return drawing_; }
+    const DrawingList& drawing() const { return canvas_.drawing(); }
     // The drawing and the pen settings, to be put back later with Restore (which draws the
     // image anew from them).
     SurfaceState State() const;
     void Restore(const SurfaceState& state);
 
 private:
-    void Changed();
-    RasterTarget Target() const;
-    // Draws one operation into the image, or into another target.
-    void Render(const DrawingOp& op) const;
-    void RenderOn(const RasterTarget& target, const DrawingOp& op) const;
-    // Draws the operations recorded since the image was last read.
-    void RenderPending() const;
-    // Draws the whole image anew from the list.
-    void RenderAll();
-    // Records an operation and tells the widget.
-    void Draw(const DrawingOp& op);
-    void CompactWhenFull();
-    const QStaticText& LaidOut(const QString& line) const;
+    // The pen settings to the canvas before it draws, and its current point back after.
+    void Push();
+    void PullCurrentPoint();
 
-    QSize size_;
-    qreal dpr_ = 1.0;
-    // The image holds the first rendered_ operations of the list.
-    mutable QImage image_;
-    mutable int rendered_ = 0;
-    QFont font_;
-    // Measured at first use: loading a font is slow, and a surface made with the default font
-    // is usually given its own before it prints anything.
-    mutable int lineHeight_ = -1;
-    // Laid-out texts of the current font: the vertex names and panel lines come again and again.
-    mutable QHash<QString, QStaticText> laidOut_;
-    DrawingList drawing_;
-    std::function<void()> changed_;
+    Canvas canvas_;
 };
 
 } // namespace rt

@@ -81,7 +81,7 @@ void SurfaceWidget::paintEvent(QPaintEvent* event)
     if (ratio != surface_.devicePixelRatio())
         surface_.Resize(surface_.size(), ratio);
     QPainter painter(this);
-    const QImage& image = surface_.image();
+    const QImage image = surface_.image();
     // One image pixel on one device pixel: the image is the widget's size in device pixels.
     const QSizeF shownSize = QSizeF(image.size()) / devicePixelRatioF();
     const QRect shown(QPoint(0, 0), shownSize.toSize());

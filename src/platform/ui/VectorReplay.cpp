@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/ui/VectorReplay.h"
 
-#include "platform/ui/Raster.h"
+#include "core/drawing/Raster.h"
+#include "platform/ui/Fonts.h"
+#include "platform/ui/ImageView.h"
 
 #include <QFontMetricsF>
 #include <QList>
@@ -169,9 +171,10 @@ void ReplayText(QPainter& painter, const DrawingList& drawing, const DrawingOp& 
     const double y = WholePixel(op.y1);
     if (std::abs(x) >= kExactRange || std::abs(y) >= kExactRange)
         return;
-    const DrawingText& text = drawing.textOf(op);
-    const QFontMetricsF metrics(text.font);
-    const QRectF box(x, y, metrics.horizontalAdvance(text.text), metrics.height());
+    const QFont font = ClassicFont(drawing.fontOf(op));
+    const QString text = QString::fromStdU16String(drawing.textOf(op).text);
+    const QFontMetricsF metrics(font);
+    const QRectF box(x, y, metrics.horizontalAdvance(text), metrics.height());
     if (!box.intersects(surface))
         return;
     const QPointF baseline(x, y + metrics.ascent());
@@ -179,7 +182,7 @@ void ReplayText(QPainter& painter, const DrawingList& drawing, const DrawingOp& 
     if (across && painter.paintEngine() && painter.paintEngine()->type() == QPaintEngine::SVG) {
         // The SVG generator ignores clipping: the glyphs' outlines, cut at the border.
         QPainterPath glyphs;
-        glyphs.addText(baseline, text.font, text.text);
+        glyphs.addText(baseline, font, text);
         FillClipped(painter, glyphs, surface, op.colour);
         return;
     }
@@ -187,9 +190,9 @@ void ReplayText(QPainter& painter, const DrawingList& drawing, const DrawingOp& 
     painter.save();
     if (across)
         painter.setClipRect(surface, Qt::IntersectClip);
-    painter.setFont(text.font);
+    painter.setFont(font);
     painter.setPen(Colour(op.colour));
-    painter.drawText(baseline, text.text);
+    painter.drawText(baseline, text);
     painter.restore();
 }
 
@@ -200,8 +203,10 @@ void ReplayAsVectors(QPainter& painter, const DrawingList& drawing, QSize size, 
     const QRectF surface(QPointF(0, 0), QSizeF(size));
     painter.save();
     painter.fillRect(surface, back);
-    if (!drawing.base().isNull())
-        painter.drawImage(QRectF(QPointF(0, 0), QSizeF(drawing.base().size())), drawing.base());
+    if (!drawing.base().isNull()) {
+        const QImage base = ImageView(drawing.base());
+        painter.drawImage(QRectF(QPointF(0, 0), QSizeF(base.size())), base);
+    }
     for (int i = 0; i < drawing.size(); ++i) {
         const DrawingOp& op = drawing.at(i);
         switch (op.kind) {

@@ -12,7 +12,7 @@
 // cross it become their areas cut there, texts that cross it are clipped to it (on the SVG
 // generator, which ignores clipping, they become their outlines cut at the border), and the
 // rest is left out.
-#include "platform/ui/DrawingList.h"
+#include "core/drawing/DrawingList.h"
 
 #include <QColor>
 #include <QSize>

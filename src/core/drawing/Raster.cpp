@@ -1,19 +1,17 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "platform/ui/Raster.h"
+#include "core/drawing/Raster.h"
 
-#include <QFont>
-#include <QPainter>
-#include <QStaticText>
+#include "core/drawing/TextServices.h"
 
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstddef>
 #include <cstdint>
 
 namespace rt {
 
 namespace {
-
 
 // Lines with an end beyond kExactRange are clipped to this square before they are rounded to
 // whole pixels, so that the integer arithmetic of the rasteriser cannot overflow.
@@ -108,28 +106,38 @@ bool ClipToSquare(double& x1, double& y1, double& x2, double& y2, double range)
     return (c1 | c2) == 0;
 }
 
-
-// Fills the device block of logical pixel (x, y); the caller has checked the bounds.
-void FillLogicalPixel(const RasterTarget& t, int x, int y, QRgb rgb)
+// Fills the device block of logical pixel (x, y) in pixels, the image's own; the caller has
+// checked the bounds.
+void FillLogicalPixel(PixelImage& image, Rgb* pixels, int x, int y, Rgb rgb)
 {
-    uchar* bits = t.image.bits();
-    const qsizetype stride = t.image.bytesPerLine();
-    if (t.ratio == 1.0) {
-        reinterpret_cast<QRgb*>(bits + y * stride)[x] = rgb;
+    const double ratio = image.ratio();
+    const ptrdiff_t stride = image.width();
+    if (ratio == 1.0) {
+        pixels[y * stride + x] = rgb;
         return;
     }
-    const int x0 = static_cast<int>(std::floor(x * t.ratio));
-    const int x1 = std::min(t.image.width(), static_cast<int>(std::floor((x + 1) * t.ratio)));
-    const int y0 = static_cast<int>(std::floor(y * t.ratio));
-    const int y1 = std::min(t.image.height(), static_cast<int>(std::floor((y + 1) * t.ratio)));
+    const int x0 = static_cast<int>(std::floor(x * ratio));
+    const int x1 = std::min(image.width(), static_cast<int>(std::floor((x + 1) * ratio)));
+    const int y0 = static_cast<int>(std::floor(y * ratio));
+    const int y1 = std::min(image.height(), static_cast<int>(std::floor((y + 1) * ratio)));
     for (int row = y0; row < y1; ++row) {
-        QRgb* line = reinterpret_cast<QRgb*>(bits + row * stride);
+        Rgb* line = pixels + row * stride;
         for (int col = x0; col < x1; ++col)
             line[col] = rgb;
     }
 }
 
 } // namespace
+
+double WholePixel(double v)
+{
+    return std::nearbyint(v);
+}
+
+int DeviceExtent(int logical, double ratio)
+{
+    return static_cast<int>(std::ceil(logical * ratio - 1e-9));
+}
 
 std::span<const int> DashRuns(int drawStyle)
 {
@@ -139,12 +147,7 @@ std::span<const int> DashRuns(int drawStyle)
     return std::span<const int>(pattern.runs.data(), static_cast<size_t>(pattern.count));
 }
 
-double WholePixel(double v)
-{
-    return std::nearbyint(v);
-}
-
-void RasterLine(const RasterTarget& t, double x1, double y1, double x2, double y2, QRgb rgb, int drawStyle)
+void RasterLine(const RasterTarget& t, double x1, double y1, double x2, double y2, Rgb rgb, int drawStyle)
 {
     if (!std::isfinite(x1) || !std::isfinite(y1) || !std::isfinite(x2) || !std::isfinite(y2))
         return;
@@ -159,8 +162,8 @@ void RasterLine(const RasterTarget& t, double x1, double y1, double x2, double y
 
     const DashPattern& pattern = kDashPatterns[static_cast<size_t>(
         drawStyle >= 0 && drawStyle < static_cast<int>(kDashPatterns.size()) ? drawStyle : 0)];
-    const int64_t width = t.size.width();
-    const int64_t height = t.size.height();
+    const int64_t width = t.width;
+    const int64_t height = t.height;
 
     // Walk the major axis; the minor coordinate of step k is the rounded exact line.
     const bool xMajor = std::abs(bx - ax) >= std::abs(by - ay);
@@ -178,10 +181,12 @@ void RasterLine(const RasterTarget& t, double x1, double y1, double x2, double y
     const int64_t majorLimit = xMajor ? width : height;
     const int64_t minorLimit = xMajor ? height : width;
     const int64_t kFirst = std::max<int64_t>(0, -ax);
-    const bool oneToOne = t.ratio == 1.0;
-    uchar* const bits = t.image.bits();
-    const qsizetype stride = t.image.bytesPerLine();
     const int64_t kLast = std::min<int64_t>(steps, majorLimit - 1 - ax);
+    if (kFirst > kLast)
+        return;
+    const bool oneToOne = t.image.ratio() == 1.0;
+    Rgb* const pixels = t.image.MutablePixels();
+    const ptrdiff_t stride = t.image.width();
     // minor(k) = ay + round(k * rise / steps), kept as a quotient and remainder of
     // (2 k rise + steps) / (2 steps) so that each step costs no division.
     const int64_t denominator = 2 * std::max<int64_t>(steps, 1);
@@ -209,34 +214,35 @@ void RasterLine(const RasterTarget& t, double x1, double y1, double x2, double y
         const int px = static_cast<int>(xMajor ? major : minor);
         const int py = static_cast<int>(xMajor ? minor : major);
         if (oneToOne)
-            reinterpret_cast<QRgb*>(bits + py * stride)[px] = rgb;
+            pixels[py * stride + px] = rgb;
         else
-            FillLogicalPixel(t, px, py, rgb);
+            FillLogicalPixel(t.image, pixels, px, py, rgb);
     }
 }
 
-void RasterPoint(const RasterTarget& t, double x, double y, QRgb rgb)
+void RasterPoint(const RasterTarget& t, double x, double y, Rgb rgb)
 {
     if (!std::isfinite(x) || !std::isfinite(y))
         return;
     const double px = WholePixel(x);
     const double py = WholePixel(y);
-    if (px >= 0 && py >= 0 && px < t.size.width() && py < t.size.height())
-        FillLogicalPixel(t, static_cast<int>(px), static_cast<int>(py), rgb);
+    if (px >= 0 && py >= 0 && px < t.width && py < t.height)
+        FillLogicalPixel(t.image, t.image.MutablePixels(), static_cast<int>(px), static_cast<int>(py), rgb);
 }
 
-void RasterDisc(const RasterTarget& t, double x, double y, double radius, QRgb ring, QRgb fill, bool filled)
+void RasterDisc(const RasterTarget& t, double x, double y, double radius, Rgb ring, Rgb fill, bool filled)
 {
     if (!std::isfinite(x) || !std::isfinite(y) || !std::isfinite(radius) || radius < 0)
         return;
+    const double ratio = t.image.ratio();
     const double cx = WholePixel(x);
     const double cy = WholePixel(y);
     // At the device pixel ratio the same rule in device pixels, so the ring stays one logical
     // pixel wide.
-    const double dcx = (cx + 0.5) * t.ratio;
-    const double dcy = (cy + 0.5) * t.ratio;
-    const double outer = (radius + 0.5) * t.ratio;
-    const double inner = (radius - 0.5) * t.ratio;
+    const double dcx = (cx + 0.5) * ratio;
+    const double dcy = (cy + 0.5) * ratio;
+    const double outer = (radius + 0.5) * ratio;
+    const double inner = (radius - 0.5) * ratio;
     const double outer2 = outer * outer;
     const double inner2 = inner > 0 ? inner * inner : -1.0;
 
@@ -247,7 +253,7 @@ void RasterDisc(const RasterTarget& t, double x, double y, double radius, QRgb r
     if (left > right || top > bottom)
         return;
     for (int row = static_cast<int>(top); row <= static_cast<int>(bottom); ++row) {
-        QRgb* pixels = reinterpret_cast<QRgb*>(t.image.scanLine(row));
+        Rgb* pixels = t.image.MutableRow(row);
         const double dy = row + 0.5 - dcy;
         for (int col = static_cast<int>(left); col <= static_cast<int>(right); ++col) {
             const double dx = col + 0.5 - dcx;
@@ -262,7 +268,8 @@ void RasterDisc(const RasterTarget& t, double x, double y, double radius, QRgb r
     }
 }
 
-void RasterText(const RasterTarget& t, double x, double y, const QStaticText& text, const QFont& font, QRgb colour)
+void RasterText(const RasterTarget& t, double x, double y, std::u16string_view text, const FontDescription& font,
+                Rgb colour, TextServices& services)
 {
     if (!std::isfinite(x) || !std::isfinite(y))
         return;
@@ -270,10 +277,26 @@ void RasterText(const RasterTarget& t, double x, double y, const QStaticText& te
     const double py = WholePixel(y);
     if (std::abs(px) >= kExactRange || std::abs(py) >= kExactRange)
         return;
-    QPainter painter(&t.image);
-    painter.setFont(font);
-    painter.setPen(QColor::fromRgb(colour));
-    painter.drawStaticText(QPointF(px, py), text);
+    services.Draw(t.image, static_cast<int>(px), static_cast<int>(py), text, font, colour);
+}
+
+void RasterImage(const RasterTarget& t, const PixelImage& logical)
+{
+    if (logical.isNull())
+        return;
+    const int width = std::min(logical.width(), t.width);
+    const int height = std::min(logical.height(), t.height);
+    Rgb* const pixels = t.image.MutablePixels();
+    const bool oneToOne = t.image.ratio() == 1.0;
+    for (int y = 0; y < height; ++y) {
+        const Rgb* from = logical.Row(y);
+        if (oneToOne) {
+            std::copy(from, from + width, pixels + static_cast<ptrdiff_t>(y) * t.image.width());
+            continue;
+        }
+        for (int x = 0; x < width; ++x)
+            FillLogicalPixel(t.image, pixels, x, y, from[x]);
+    }
 }
 
 } // namespace rt

@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "platform/ui/DrawingList.h"
+#include "core/drawing/DrawingList.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace rt {
 
@@ -10,7 +11,7 @@ void DrawingList::Clear()
     storage_ = std::make_shared<Storage>();
     opCount_ = 0;
     textCount_ = 0;
-    base_ = QImage();
+    base_ = PixelImage();
 }
 
 void DrawingList::Own()
@@ -21,6 +22,7 @@ void DrawingList::Own()
         auto own = std::make_shared<Storage>();
         own->ops.assign(storage_->ops.begin(), storage_->ops.begin() + static_cast<std::ptrdiff_t>(opCount_));
         own->texts.assign(storage_->texts.begin(), storage_->texts.begin() + static_cast<std::ptrdiff_t>(textCount_));
+        own->fonts = storage_->fonts;
         storage_ = std::move(own);
     } else {
         storage_->ops.resize(opCount_);
@@ -35,11 +37,22 @@ void DrawingList::Append(const DrawingOp& op)
     ++opCount_;
 }
 
-void DrawingList::AppendText(DrawingOp op, const QString& text, const QFont& font)
+uint32_t DrawingList::FontIndex(const FontDescription& font)
+{
+    std::vector<FontDescription>& fonts = storage_->fonts;
+    for (size_t i = fonts.size(); i-- > 0;) {
+        if (fonts[i] == font)
+            return static_cast<uint32_t>(i);
+    }
+    fonts.push_back(font);
+    return static_cast<uint32_t>(fonts.size() - 1);
+}
+
+void DrawingList::AppendText(DrawingOp op, std::u16string text, const FontDescription& font)
 {
     Own();
     op.text = static_cast<uint32_t>(textCount_);
-    storage_->texts.push_back({text, font});
+    storage_->texts.push_back({std::move(text), FontIndex(font)});
     ++textCount_;
     storage_->ops.push_back(op);
     ++opCount_;
@@ -47,7 +60,7 @@ void DrawingList::AppendText(DrawingOp op, const QString& text, const QFont& fon
 
 bool DrawingList::BeginsWith(const DrawingList& other) const
 {
-    if (other.opCount_ > opCount_ || other.base_.cacheKey() != base_.cacheKey())
+    if (other.opCount_ > opCount_ || !other.base_.SharesPixelsWith(base_))
         return false;
     if (storage_ == other.storage_)
         return true;
@@ -58,9 +71,7 @@ bool DrawingList::BeginsWith(const DrawingList& other) const
             a.y1 != b.y1 || a.x2 != b.x2 || a.y2 != b.y2)
             return false;
         if (a.kind == DrawingOp::Kind::Text) {
-            const DrawingText& ta = storage_->texts[a.text];
-            const DrawingText& tb = other.storage_->texts[b.text];
-            if (ta.text != tb.text || !(ta.font == tb.font))
+            if (textOf(a).text != other.textOf(b).text || !(fontOf(a) == other.fontOf(b)))
                 return false;
         }
     }
@@ -82,9 +93,10 @@ DrawingList DrawingList::Prefix(int count) const
     return prefix;
 }
 
-void DrawingList::Compact(int count, QImage base)
+void DrawingList::Compact(int count, PixelImage base)
 {
     auto kept = std::make_shared<Storage>();
+    kept->fonts = storage_->fonts;
     const size_t from = static_cast<size_t>(count);
     for (size_t i = from; i < opCount_; ++i) {
         DrawingOp op = storage_->ops[i];

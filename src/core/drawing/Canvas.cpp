@@ -1,0 +1,264 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "core/drawing/Canvas.h"
+
+#include "core/drawing/Raster.h"
+#include "core/drawing/TextFit.h"
+#include "core/drawing/TextServices.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+namespace rt {
+
+namespace {
+
+constexpr int kTransparentStyle = 5;
+constexpr std::u16string_view kLineEnd = u"\r\n";
+
+} // namespace
+
+Canvas::Canvas(std::shared_ptr<TextServices> text, int width, int height, double ratio)
+    : text_(std::move(text))
+{
+    Resize(width, height, ratio);
+}
+
+void Canvas::Resize(int width, int height, double ratio)
+{
+    width = std::max(width, 1);
+    height = std::max(height, 1);
+    if (!(ratio > 0.0) || !std::isfinite(ratio))
+        ratio = 1.0;
+    if (width == width_ && height == height_ && ratio == ratio_ && !image_.isNull())
+        return;
+    width_ = width;
+    height_ = height;
+    ratio_ = ratio;
+    RenderAll();
+}
+
+void Canvas::RenderAll()
+{
+    const int deviceWidth = DeviceExtent(width_, ratio_);
+    const int deviceHeight = DeviceExtent(height_, ratio_);
+    if (image_.isNull() || image_.width() != deviceWidth || image_.height() != deviceHeight)
+        image_ = PixelImage(deviceWidth, deviceHeight, ratio_);
+    image_.SetRatio(ratio_);
+    image_.Fill(Opaque(backColor));
+    // The compacted oldest part, one pixel per logical pixel, each drawn as its block.
+    RasterImage(RasterTarget{image_, width_, height_}, drawing_.base());
+    for (int i = 0; i < drawing_.size(); ++i)
+        Render(drawing_.at(i));
+    rendered_ = drawing_.size();
+    Changed();
+}
+
+void Canvas::RenderPending() const
+{
+    for (; rendered_ < drawing_.size(); ++rendered_)
+        Render(drawing_.at(rendered_));
+}
+
+const PixelImage& Canvas::image() const
+{
+    RenderPending();
+    return image_;
+}
+
+void Canvas::Render(const DrawingOp& op) const
+{
+    RenderOn(RasterTarget{image_, width_, height_}, op);
+}
+
+void Canvas::RenderOn(const RasterTarget& target, const DrawingOp& op) const
+{
+    switch (op.kind) {
+    case DrawingOp::Kind::Line:
+        RasterLine(target, op.x1, op.y1, op.x2, op.y2, op.colour, op.style);
+        break;
+    case DrawingOp::Kind::Point:
+        RasterPoint(target, op.x1, op.y1, op.colour);
+        break;
+    case DrawingOp::Kind::Disc:
+        RasterDisc(target, op.x1, op.y1, op.x2, op.colour, op.fill, op.style != 0);
+        break;
+    case DrawingOp::Kind::Text:
+        if (text_) {
+            RasterText(target, op.x1, op.y1, drawing_.textOf(op).text, drawing_.fontOf(op), op.colour, *text_);
+        }
+        break;
+    }
+}
+
+void Canvas::Draw(const DrawingOp& op)
+{
+    CompactWhenFull();
+    drawing_.Append(op);
+    Changed();
+}
+
+void Canvas::CompactWhenFull()
+{
+    if (static_cast<size_t>(drawing_.size()) < DrawingList::kMostOps)
+        return;
+    // The image gets every operation before some of them go into the base.
+    RenderPending();
+    // The oldest half, drawn on the previous base at one pixel per logical pixel.
+    const int count = drawing_.size() / 2;
+    PixelImage base(width_, height_, 1.0);
+    base.Fill(Opaque(backColor));
+    const RasterTarget flat{base, width_, height_};
+    RasterImage(flat, drawing_.base());
+    for (int i = 0; i < count; ++i)
+        RenderOn(flat, drawing_.at(i));
+    drawing_.Compact(count, std::move(base));
+    rendered_ = drawing_.size();
+}
+
+CanvasState Canvas::State() const
+{
+    return CanvasState{drawing_, currentX, currentY, foreColor, backColor, drawStyle, drawMode, fillStyle,
+                       fillColor, font_};
+}
+
+void Canvas::Restore(const CanvasState& state)
+{
+    drawing_ = state.drawing;
+    currentX = state.currentX;
+    currentY = state.currentY;
+    foreColor = state.foreColor;
+    backColor = state.backColor;
+    drawStyle = state.drawStyle;
+    drawMode = state.drawMode;
+    fillStyle = state.fillStyle;
+    fillColor = state.fillColor;
+    if (!(state.font == font_))
+        SetFont(state.font);
+    RenderAll();
+}
+
+std::optional<Rgb> Canvas::PixelAt(int x, int y) const
+{
+    if (x < 0 || y < 0 || x >= width_ || y >= height_)
+        return std::nullopt;
+    RenderPending();
+    const int dx = std::min(image_.width() - 1, static_cast<int>(std::floor((x + 0.5) * ratio_)));
+    const int dy = std::min(image_.height() - 1, static_cast<int>(std::floor((y + 0.5) * ratio_)));
+    return image_.At(dx, dy);
+}
+
+void Canvas::Cls()
+{
+    drawing_.Clear();
+    rendered_ = 0;
+    image_.Fill(Opaque(backColor));
+    currentX = 0;
+    currentY = 0;
+    Changed();
+}
+
+void Canvas::Line(float x1, float y1, float x2, float y2, Rgb colour)
+{
+    if (drawStyle != kTransparentStyle) {
+        DrawingOp op;
+        op.kind = DrawingOp::Kind::Line;
+        op.style = static_cast<uint8_t>(drawStyle >= 0 && drawStyle <= 6 ? drawStyle : 0);
+        op.colour = Opaque(colour);
+        op.x1 = x1;
+        op.y1 = y1;
+        op.x2 = x2;
+        op.y2 = y2;
+        Draw(op);
+    } else {
+        Changed();
+    }
+    currentX = x2;
+    currentY = y2;
+}
+
+void Canvas::LineTo(float x2, float y2, Rgb colour)
+{
+    Line(currentX, currentY, x2, y2, colour);
+}
+
+void Canvas::PSet(float x, float y)
+{
+    DrawingOp op;
+    op.kind = DrawingOp::Kind::Point;
+    op.colour = Opaque(foreColor);
+    op.x1 = x;
+    op.y1 = y;
+    Draw(op);
+    currentX = x;
+    currentY = y;
+}
+
+void Canvas::Circle(float x, float y, float radius, Rgb colour)
+{
+    currentX = x;
+    currentY = y;
+    if (!std::isfinite(x) || !std::isfinite(y) || !std::isfinite(radius) || radius < 0)
+        return;
+    DrawingOp op;
+    op.kind = DrawingOp::Kind::Disc;
+    op.style = fillStyle == 0 ? 1 : 0;
+    op.colour = Opaque(colour);
+    op.fill = Opaque(fillColor);
+    op.x1 = x;
+    op.y1 = y;
+    op.x2 = radius;
+    Draw(op);
+}
+
+void Canvas::SetFont(const FontDescription& font)
+{
+    font_ = font;
+    lineHeight_ = -1;
+}
+
+int Canvas::LineHeight() const
+{
+    if (lineHeight_ < 0)
+        lineHeight_ = text_ ? text_->LineHeight(font_) : 0;
+    return lineHeight_;
+}
+
+void Canvas::Print(std::u16string_view text)
+{
+    size_t from = 0;
+    for (;;) {
+        const size_t end = text.find(kLineEnd, from);
+        const std::u16string_view line = text.substr(from, end == std::u16string_view::npos ? end : end - from);
+        const double x = WholePixel(currentX);
+        const double y = WholePixel(currentY);
+        // Only what can show is laid out and kept: a huge line would take long and misdraw.
+        const std::u16string_view shown = text_ && !line.empty() && std::isfinite(x) && std::isfinite(y)
+                && std::abs(x) < kExactRange && std::abs(y) < kExactRange
+            ? VisibleStart(line, font_, *text_, width_ - x)
+            : std::u16string_view();
+        if (!shown.empty()) {
+            DrawingOp op;
+            op.kind = DrawingOp::Kind::Text;
+            op.colour = Opaque(foreColor);
+            op.x1 = currentX;
+            op.y1 = currentY;
+            CompactWhenFull();
+            drawing_.AppendText(op, std::u16string(shown), font_);
+            Changed();
+        }
+        currentX = 0;
+        currentY += static_cast<float>(LineHeight());
+        if (end == std::u16string_view::npos)
+            break;
+        from = end + kLineEnd.size();
+    }
+}
+
+void Canvas::Changed()
+{
+    if (changed_)
+        changed_();
+}
+
+} // namespace rt
