@@ -75,7 +75,7 @@ bool AxesEndWithYield(const ProgramState& state)
 void DrawAxes2D(rt::Canvas& drawingArea)
 {
     BeginAxes(drawingArea);
-    const rt::Rgb axis = rt::PaletteColour(kAxisColour);
+    const rt::Rgb axis = rt::PaletteRgb(kAxisColour);
     PixelLine(drawingArea, PlanePixel(0, kAxisEnd), PlanePixel(0, -kAxisEnd), axis);
     PixelLine(drawingArea, PlanePixel(-kAxisEnd, 0), PlanePixel(kAxisEnd, 0), axis);
     PlanePainter painter(drawingArea);
@@ -103,7 +103,7 @@ void DrawAxes3D(const ProgramState& state, rt::Canvas& drawingArea)
 
     // Tick marks at 5 on each axis, as whole-pixel lines across it; the z tick sits on the whole
     // pixel nearest to the projection of (0, 0, 5).
-    const rt::Rgb tick = rt::PaletteColour(kTickColour);
+    const rt::Rgb tick = rt::PaletteRgb(kTickColour);
     const PixelPoint onX = PlanePixel(kTickAt, 0);
     PixelLine(drawingArea, {onX.x, onX.y - kTickHalf}, {onX.x, onX.y + kTickHalf}, tick);
     const PixelPoint onY = PlanePixel(0, kTickAt);

@@ -10,8 +10,8 @@ constexpr uint32_t kPureBlue = 0x00FF0000u;
 void Configure(rt::Canvas& canvas, int width, int height, uint32_t back, uint32_t fore,
                const rt::FontDescription& font, const rt::SystemColours& system)
 {
-    canvas.backColor = rt::ColourFromNumber(back, system);
-    canvas.foreColor = rt::ColourFromNumber(fore, system);
+    canvas.backColor = rt::RgbFromNumber(back, system);
+    canvas.foreColor = rt::RgbFromNumber(fore, system);
     canvas.SetFont(font);
     canvas.Resize(width, height, canvas.ratio());
     canvas.Cls();

@@ -36,12 +36,12 @@ std::u16string PlainName(int vertex, int)
 
 rt::Rgb FigureLineColour()
 {
-    return rt::PaletteColour(kLineColour);
+    return rt::PaletteRgb(kLineColour);
 }
 
 rt::Rgb VertexNameColour()
 {
-    return rt::PaletteColour(kNameColour);
+    return rt::PaletteRgb(kNameColour);
 }
 
 PenPass::PenPass(const std::u16string& wire, std::span<const Vertex> vertices)
@@ -75,7 +75,7 @@ void DrawNames(int vertexCount, std::span<const Vertex> vertices, const ProgramS
     const int count = DrawnVertexCount(vertexCount, vertices);
     for (int i = 0; i < count; ++i)
         painter.PrintAt(vertices[static_cast<size_t>(i)], nameOf(i, number));
-    drawingArea.foreColor = rt::PaletteColour(kNameDoneColour);
+    drawingArea.foreColor = rt::PaletteRgb(kNameDoneColour);
 }
 
 void DrawCircles(int vertexCount, std::span<const Vertex> vertices, const ProgramState& state, rt::Canvas& drawingArea)
@@ -83,7 +83,7 @@ void DrawCircles(int vertexCount, std::span<const Vertex> vertices, const Progra
     PlanePainter painter(drawingArea, Projection::Of(state));
     const int count = DrawnVertexCount(vertexCount, vertices);
     for (int i = 0; i < count; ++i)
-        painter.Disc(vertices[static_cast<size_t>(i)], kCircleRadius, rt::PaletteColour(i % kCircleColours));
+        painter.Disc(vertices[static_cast<size_t>(i)], kCircleRadius, rt::PaletteRgb(i % kCircleColours));
 }
 
 void DrawPosition(rt::Canvas& drawingArea, const ProgramState& state, const RecordedPosition& position,

@@ -10,7 +10,7 @@ void PlanePainter::DrawWorldLine(float x1, float y1, float x2, float y2, float c
     ToPixel(segment);
     canvas_.drawStyle = rt::CInt(lineStyle);
     const int32_t colour = rt::CLng(colourIndex) % 16;
-    canvas_.Line(segment.x1, segment.y1, segment.x2, segment.y2, rt::PaletteColour(colour));
+    canvas_.Line(segment.x1, segment.y1, segment.x2, segment.y2, rt::PaletteRgb(colour));
 }
 
 void PlanePainter::PrintLabel(float x, float y, std::u16string_view text, int colourIndex)
@@ -18,7 +18,7 @@ void PlanePainter::PrintLabel(float x, float y, std::u16string_view text, int co
     const PixelPoint at = PlanePixel(x, y);
     canvas_.currentX = at.x;
     canvas_.currentY = at.y;
-    canvas_.foreColor = rt::PaletteColour(colourIndex);
+    canvas_.foreColor = rt::PaletteRgb(colourIndex);
     canvas_.Print(text);
 }
 
