@@ -39,6 +39,22 @@ inline std::vector<std::u16string> PrintedTexts(const rt::Canvas& canvas)
     return texts;
 }
 
+// Canvases set up as a session's drawing area and report panel (cleared, no axes), to draw what
+// a test expects on.
+inline rt::Canvas DrawingAreaLike(const Session& session)
+{
+    rt::Canvas canvas(NewFakeText());
+    ConfigureDrawingArea(canvas, session.systemColours());
+    return canvas;
+}
+
+inline rt::Canvas ReportPanelLike(const Session& session)
+{
+    rt::Canvas canvas(NewFakeText());
+    ConfigureReportPanel(canvas, session.systemColours());
+    return canvas;
+}
+
 class SessionTest : public ::testing::Test {
 protected:
     SessionTest() : session(TestServices())
