@@ -85,7 +85,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     rt::MemorySource source(fuzz::Bytes(data, size));
     const IndexRead index = ReadCatalogueIndex(state, source, indexPath);
     const std::vector<std::u16string>& titles = index.titles;
-    fuzz::Require(index.outcome.done() || !MessageText(index.outcome).empty(), "an index was refused without a message");
+    fuzz::Require(index.outcome.done() || !MessageText(index.outcome).empty(),
+                  "an index was refused without a message");
     fuzz::Require(titles.size() <= static_cast<size_t>(kMaxCatalogueEntries), "more than 20 catalogue entries");
     fuzz::Require(state.catalogueBases[kMaxCatalogueEntries].empty(), "slot 20 was filled");
     for (size_t i = titles.size(); i < static_cast<size_t>(kMaxCatalogueEntries); ++i)

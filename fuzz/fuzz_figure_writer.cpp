@@ -54,7 +54,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const std::string bytes = FigureFileBytes(figure);
     rt::MemorySource source(bytes);
     FigureStore read;
-    fuzz::Require(ReadFigure(read, source, u"書いた図形.usd").outcome.done(), "a written figure cannot be read back");
+    fuzz::Require(ReadFigure(read, source, u"書いた図形.usd").outcome.done(),
+                  "a written figure cannot be read back");
     fuzz::Require(read.vertexCount == figure.vertexCount, "a written figure came back with another vertex count");
     fuzz::Require(read.wire == rt::DecodeCp932(rt::EncodeCp932(figure.wire)), "a written wire came back changed");
     for (int i = 0; i < count; ++i) {

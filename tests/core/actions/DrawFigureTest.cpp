@@ -40,7 +40,8 @@ protected:
 TEST_F(DrawFigureTest, CirclesTakeColourIModFifteenAndCoverLineEndsAndLetters)
 {
     for (int i = 0; i < 16; ++i)
-        Figure().vertices[static_cast<size_t>(i)] = {static_cast<float>(-8 + 4 * (i % 4)), static_cast<float>(7 - 4 * (i / 4)), 0};
+        Figure().vertices[static_cast<size_t>(i)] = {static_cast<float>(-8 + 4 * (i % 4)),
+                                                     static_cast<float>(7 - 4 * (i / 4)), 0};
     Figure().vertexCount = 16;
     Figure().wire = u"@A-B-F";
     State().showNames = kTrue;

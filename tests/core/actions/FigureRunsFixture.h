@@ -43,7 +43,10 @@ protected:
     // DrawGraph: the figure drawn over what the drawing area shows, every step taken.
     void Draw() { script.Take(DrawFigure(session, PositionKind::Display)); }
 
-    PixelPoint PixelOf(int vertex) { return Projection::Of(State()).Pixel(Figure().vertices[static_cast<size_t>(vertex)]); }
+    PixelPoint PixelOf(int vertex)
+    {
+        return Projection::Of(State()).Pixel(Figure().vertices[static_cast<size_t>(vertex)]);
+    }
     Pixel WholePixelOf(int vertex)
     {
         const PixelPoint p = PixelOf(vertex);

@@ -7,6 +7,7 @@
 #include "core/display/FigureDrawing.h"
 #include "core/model/RecordTexts.h"
 
+#include <span>
 #include <string>
 #include <utility>
 #include <vector>
@@ -84,7 +85,8 @@ protected:
         int black = 0;
         for (int i = 1; i < 20; ++i) {
             const double t = i / 20.0;
-            const coretest::Pixel c = Whole(static_cast<float>(a.x + (b.x - a.x) * t), static_cast<float>(a.y + (b.y - a.y) * t));
+            const coretest::Pixel c =
+                Whole(static_cast<float>(a.x + (b.x - a.x) * t), static_cast<float>(a.y + (b.y - a.y) * t));
             const coretest::Bounds near = Box(c.x - 1, c.y - 1, 3, 3);
             bool pen = false;
             for (const coretest::Pixel& p : PixelsOfColour(drawingArea, kBlack, near))
@@ -256,7 +258,8 @@ TEST_F(FigureDrawingTest, EachStepReadsTheWireTheVerticesAndTheViewAsTheyAreThen
 TEST_F(FigureDrawingTest, ThirtyVertexNamesInColourNineThenForeColourZero)
 {
     for (int i = 0; i < 30; ++i)
-        figure.vertices[static_cast<size_t>(i)] = {static_cast<float>(-9 + 3 * (i % 6)), static_cast<float>(8 - 3 * (i / 6)), 0};
+        figure.vertices[static_cast<size_t>(i)] = {static_cast<float>(-9 + 3 * (i % 6)),
+                                                   static_cast<float>(8 - 3 * (i / 6)), 0};
     figure.vertexCount = 30;
     drawingArea.foreColor = rt::PaletteRgb(4);
     DrawNames(figure.vertexCount, figure.vertices, state, drawingArea, VertexNameColour(), &PlainName, 0);
@@ -274,7 +277,8 @@ TEST_F(FigureDrawingTest, ThirtyVertexNamesInColourNineThenForeColourZero)
     // Each letter inks in colour 9 just below and right of its vertex.
     for (int i = 0; i < 30; ++i) {
         const coretest::Pixel corner = WholePixelOf(i);
-        EXPECT_FALSE(PixelsOfColour(drawingArea, kNameColour, Box(corner.x, corner.y, 20, drawingArea.LineHeight())).empty()) << i;
+        const coretest::Bounds below = Box(corner.x, corner.y, 20, drawingArea.LineHeight());
+        EXPECT_FALSE(PixelsOfColour(drawingArea, kNameColour, below).empty()) << i;
     }
     EXPECT_EQ(drawingArea.foreColor, kBlack);
 }
@@ -305,7 +309,8 @@ TEST_F(FigureDrawingTest, NamesAndCirclesStopAtTheCountAndAtTheTable)
 TEST_F(FigureDrawingTest, SixteenCirclesTakeColourIModFifteen)
 {
     for (int i = 0; i < 16; ++i)
-        figure.vertices[static_cast<size_t>(i)] = {static_cast<float>(-8 + 4 * (i % 4)), static_cast<float>(7 - 4 * (i / 4)), 0};
+        figure.vertices[static_cast<size_t>(i)] = {static_cast<float>(-8 + 4 * (i % 4)),
+                                                   static_cast<float>(7 - 4 * (i / 4)), 0};
     figure.vertexCount = 16;
     DrawCircles(figure.vertexCount, figure.vertices, state, drawingArea);
     for (int i = 0; i < 16; ++i) {
