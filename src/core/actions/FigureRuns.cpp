@@ -34,7 +34,8 @@ public:
 protected:
     std::optional<Step> Advance() override
     {
-        if (next_ >= parts_.size() || cancelled())
+        // A cancel stops the loops of the parts, not the sequence: a drawing begun is recorded.
+        if (next_ >= parts_.size())
             return Step::Finished();
         std::unique_ptr<Run> part = parts_[next_++]();
         if (part)
@@ -149,6 +150,12 @@ private:
 class DrawGraphRun : public Run {
 public:
     DrawGraphRun(Session& session, bool redisplay) : session_(session), redisplay_(redisplay) {}
+    ~DrawGraphRun() override
+    {
+        // Dropped in the middle of its drawing: the pointer is not left busy.
+        if (busy_)
+            session_.observer().PointerChanged(false);
+    }
 
 protected:
     std::optional<Step> Advance() override
@@ -161,6 +168,7 @@ protected:
             return Step::Yield();
         case Pointer:
             session_.observer().PointerChanged(true);
+            busy_ = true;
             stage_ = PenStart;
             if (program.state.clearPrevious != 0) {
                 // Told first: the oblique axes yield at their end, and what is drawn meanwhile
@@ -188,6 +196,7 @@ protected:
                 DrawCircles(figure.vertexCount, figure.vertices, program.state, session_.drawingArea());
             ClearPanel(session_.reportPanel());
             session_.observer().PointerChanged(false);
+            busy_ = false;
             stage_ = Done;
             return Step::Finished();
         }
@@ -202,6 +211,7 @@ private:
     bool redisplay_;
     Stage stage_ = Begin;
     std::optional<PenPass> pen_;
+    bool busy_ = false;
 };
 
 } // namespace

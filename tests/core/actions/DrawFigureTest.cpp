@@ -331,3 +331,35 @@ TEST_F(DrawFigureTest, AClearThatKeepsTheRecordGoesOnWithIt)
 }
 
 } // namespace
+
+namespace {
+
+using coretest::FigureRunsTest;
+using DrawingCancelled = FigureRunsTest;
+
+// A cancelled drawing that still drew its whole figure did not record it: the trace drawn anew
+// then lost a position the drawing area showed.
+TEST_F(DrawingCancelled, ACancelledDrawingIsStillRecordedAndTold)
+{
+    SetFigure({{0, 0, 0}, {2, 0, 0}}, u"@A-B");
+    std::unique_ptr<::Run> run = DrawFigure(session, PositionKind::Display);
+    ASSERT_EQ(run->Next().kind, Step::Kind::Yield); // the please-wait line
+    run->Cancel();
+    script.Take(*run);
+    EXPECT_EQ(Record().size(), 1);
+    EXPECT_EQ(observer.drawn, 1);
+}
+
+// A drawing dropped in the middle left the front end's pointer busy.
+TEST_F(DrawingCancelled, ADrawingDroppedMidwayLeavesNoBusyPointer)
+{
+    {
+        std::unique_ptr<::Run> run = DrawFigure(session, PositionKind::Display);
+        run->Next();
+        run->Next();
+        ASSERT_TRUE(observer.busy);
+    }
+    EXPECT_FALSE(observer.busy);
+}
+
+} // namespace
