@@ -2,7 +2,6 @@
 #include "app/CommandLine.h"
 #include "app/FigureExport.h"
 #include "app/ProgramStart.h"
-#include "model/Program.h"
 #include "platform/core/FileInfo.h"
 #include "platform/ui/FontConfigPreload.h"
 #include "platform/core/ProcessStart.h"
@@ -51,9 +50,7 @@ int main(int argc, char** argv)
     SetProgramIdentity();
     LoadToolkitTranslations();
 
-    Program program;
-    program.programFolder = rt::ProgramFolder();
-    frmMain main(program);
+    frmMain main(rt::ProgramFolder());
     StartProgram(main, line.options);
     return QApplication::exec();
 }

@@ -45,9 +45,12 @@ public:
     // when the program folder takes no new file), the path label, the pattern.
     void Open();
 
-    // The name typed, with ".usd" added when it has no "." anywhere; empty when none is typed.
-    QString TypedName() const;
-    // The file list's folder joined with TypedName().
+    // The name box's text, as typed.
+    QString typedText() const;
+    // The folder the file list shows.
+    QString folder() const;
+    // The folder joined with the typed name, ".usd" added when it has no "." anywhere
+    // (core/files/FilePaths.h).
     QString TypedPath() const;
 
     QString lastDrive() const { return lastDrive_; }

@@ -1,18 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "windows/frmEdit.h"
 
-#include "display/ReportPanel.h"
-#include "model/Messages.h"
-#include "model/Program.h"
-#include "core/runtime/BasicNumbers.h"
 #include "platform/core/QtText.h"
-#include "platform/ui/MsgBox.h"
 #include "platform/ui/Palette.h"
 #include "ui_frmEdit.h"
 #include "windows/DialogKeys.h"
 #include "windows/DialogLook.h"
 #include "windows/MainView.h"
-#include "windows/OutcomeBox.h"
+#include "windows/RunDriver.h"
 
 #include <QKeyEvent>
 #include <QRegularExpression>
@@ -38,8 +33,6 @@ const ControlLook kColours[] = {
 };
 
 const FontLook kFonts[] = {kDialogFont};
-
-const QString kClearedWire = QStringLiteral("@");
 
 bool IsEnter(const QEvent* event)
 {
@@ -69,7 +62,7 @@ frmEdit::frmEdit(MainView& view, QWidget* parent)
         box->installEventFilter(this);
 
     connect(ui_->lstChouten, &ClickList::Click, this, &frmEdit::lstChouten_Click);
-    connect(ui_->cmdDainyu, &QPushButton::clicked, this, [this] { cmdDainyu_Click(); });
+    connect(ui_->cmdDainyu, &QPushButton::clicked, this, &frmEdit::cmdDainyu_Click);
     connect(ui_->cmdApend, &QPushButton::clicked, this, &frmEdit::cmdApend_Click);
     connect(ui_->cmdInsert, &QPushButton::clicked, this, &frmEdit::cmdInsert_Click);
     connect(ui_->cmdDelete, &QPushButton::clicked, this, &frmEdit::cmdDelete_Click);
@@ -89,7 +82,9 @@ frmEdit::frmEdit(MainView& view, QWidget* parent)
         box->setCursorPosition(static_cast<int>(lineBreak));
     });
 
-    Form_Load();
+    // The load handler: the list gets one entry per vertex.
+    move(view_.mainWindow().pos());
+    editor_ = std::make_unique<VertexEditor>(view_.session(), static_cast<EditorControls&>(*this));
 }
 
 frmEdit::~frmEdit() = default;
@@ -99,167 +94,52 @@ void frmEdit::SetWire(const QString& wire)
     ui_->txtWire->setText(wire);
 }
 
-void frmEdit::Form_Load()
-{
-    move(view_.mainWindow().pos());
-    ui_->lstChouten->clear();
-    const FigureStore& figure = view_.program().figure;
-    for (int i = 0; i < figure.vertexCount; ++i)
-        ui_->lstChouten->addItem(EntryText(i));
-}
-
-QString frmEdit::EntryText(int slot) const
-{
-    const Vertex& v = view_.program().figure.vertices[slot];
-    return VertexName(slot) + VectorText(v.x, v.y, v.z);
-}
-
 void frmEdit::RefreshVertexList()
 {
-    const int count = view_.program().figure.vertexCount;
-    for (int i = 0; i < count; ++i) {
-        if (QListWidgetItem* entry = ui_->lstChouten->item(i))
-            entry->setText(EntryText(i));
-    }
-}
-
-void frmEdit::SelectEntry(int k)
-{
-    {
-        const QSignalBlocker quiet(ui_->lstChouten);
-        ui_->lstChouten->setCurrentRow(k);
-    }
-    lstChouten_Click();
+    editor_->RefreshEntries();
 }
 
 void frmEdit::lstChouten_Click()
 {
-    const int k = ui_->lstChouten->listIndex();
-    if (k < 0)
-        return;
-    const Vertex& v = view_.program().figure.vertices[k];
-    ui_->lblChouten->setText(VertexName(k));
-    ui_->TextX->setText(NumText(v.x));
-    ui_->TextY->setText(NumText(v.y));
-    ui_->TextZ->setText(NumText(v.z));
-    ui_->TextX->setFocus(Qt::OtherFocusReason);
+    editor_->Select();
 }
 
-bool frmEdit::cmdDainyu_Click()
+void frmEdit::cmdDainyu_Click()
 {
-    const int k = ui_->lstChouten->listIndex();
-    if (k < 0)
-        return true;
-    // All three are read before anything is stored: a number that does not fit a single
-    // leaves the vertex as it was.
-    Vertex typed;
-    const bool fits = WithOverflowGuard([&] {
-        typed.x = rt::CSng(rt::ValTyped(ToUtf16(ui_->TextX->text())));
-        typed.y = rt::CSng(rt::ValTyped(ToUtf16(ui_->TextY->text())));
-        typed.z = rt::CSng(rt::ValTyped(ToUtf16(ui_->TextZ->text())));
-    });
-    if (!fits)
-        return false;
-    view_.program().figure.vertices[k] = typed;
-    ui_->lstChouten->item(k)->setText(EntryText(k));
-    view_.cmdDispAll_Click();
-    return true;
-}
-
-bool frmEdit::Append()
-{
-    if (!cmdDainyu_Click())
-        return false;
-    FigureStore& figure = view_.program().figure;
-    // Read after the assign: its redraw lets other clicks run, and the list must stay in step
-    // with the table.
-    const int n = figure.vertexCount;
-    if (n >= kMaxVertices)
-        return false;
-    figure.vertices[n] = Vertex{};
-    figure.vertexCount = static_cast<int16_t>(n + 1);
-    ui_->lstChouten->addItem(EntryText(n));
-    ui_->txtWire->setText(ui_->txtWire->text() + VertexName(n));
-    SelectEntry(n);
-    ui_->TextX->setFocus(Qt::OtherFocusReason);
-    return true;
+    Drive(editor_->Assign());
 }
 
 void frmEdit::cmdApend_Click()
 {
-    Append();
+    Drive(editor_->Append());
 }
 
 void frmEdit::cmdInsert_Click()
 {
-    FigureStore& figure = view_.program().figure;
-    if (figure.vertexCount > kMaxVertices - 2)
-        return;
-    const int k = std::max(ui_->lstChouten->listIndex(), 0);
-    if (!Append())
-        return;
-    for (int i = figure.vertexCount - 1; i > k; --i)
-        figure.vertices[i] = figure.vertices[i - 1];
-    figure.vertices[k] = Vertex{};
-    RefreshVertexList();
-    SelectEntry(k);
+    Drive(editor_->Insert());
 }
 
 void frmEdit::cmdDelete_Click()
 {
-    if (!cmdDainyu_Click())
-        return;
-    ClickList& list = *ui_->lstChouten;
-    const int k = list.listIndex();
-    if (list.count() == 0 || k < 0)
-        return;
-    list.ClearSelection();
-    delete list.takeItem(k);
-    // The selected vertex goes; the later ones move down one place.
-    FigureStore& figure = view_.program().figure;
-    const int n = figure.vertexCount;
-    for (int i = k; i < n - 1; ++i)
-        figure.vertices[i] = figure.vertices[i + 1];
-    figure.vertices[n - 1] = Vertex{};
-    figure.vertexCount = static_cast<int16_t>(n - 1);
-    if (list.count() > 0)
-        SelectEntry(k > 0 ? k - 1 : 0);
-    RefreshVertexList();
-    ui_->TextX->setFocus(Qt::OtherFocusReason);
+    Drive(editor_->Delete());
 }
 
 void frmEdit::cmdClear_Click()
 {
-    if (rt::MsgBox(msg::kClearAsk, rt::MbYesNo | rt::MbQuestion, msg::kTitleConfirm) != rt::IdYes)
-        return;
-    FigureStore& figure = view_.program().figure;
-    ui_->lstChouten->clear();
-    figure.vertexCount = 0;
-    ui_->txtWire->setText(kClearedWire);
-    figure.vertices[0] = Vertex{};
-    view_.cmdSenClear_Click();
-}
-
-bool frmEdit::CommitEdit()
-{
-    if (!cmdDainyu_Click())
-        return false;
-    FigureStore& figure = view_.program().figure;
-    figure.wire = ui_->txtWire->text();
-    figure.TakeSnapshot();
-    return true;
+    Drive(editor_->Clear());
 }
 
 void frmEdit::cmdOK_Click()
 {
-    if (!CommitEdit())
-        return;
-    accept();
+    bool accepted = false;
+    Drive(editor_->Accept(accepted));
+    if (accepted)
+        accept();
 }
 
 void frmEdit::cmdCancel_Click()
 {
-    view_.program().figure.RestoreSnapshot();
+    editor_->Cancel();
     QDialog::reject();
 }
 
@@ -272,18 +152,97 @@ bool frmEdit::eventFilter(QObject* watched, QEvent* event)
 {
     if (!IsEnter(event))
         return QDialog::eventFilter(watched, event);
-    QLineEdit* next = nullptr;
-    if (watched == ui_->TextX)
-        next = ui_->TextY;
-    else if (watched == ui_->TextY)
-        next = ui_->TextZ;
-    else if (watched == ui_->TextZ)
-        next = ui_->TextX;
-    else
-        return QDialog::eventFilter(watched, event);
-    if (cmdDainyu_Click())
-        next->setFocus(Qt::OtherFocusReason);
-    else
-        static_cast<QLineEdit*>(watched)->selectAll();
-    return true; // swallowed: nothing is typed
+    for (int axis = 0; axis < 3; ++axis) {
+        if (watched == CoordinateBox(axis)) {
+            // An assign, then the focus to the next box (x after z), or the box's text selected
+            // when its number did not fit.
+            Drive(editor_->EnterInCoordinate(axis));
+            return true; // swallowed: nothing is typed
+        }
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+// ---- EditorControls ---------------------------------------------------------------------------
+
+QLineEdit* frmEdit::CoordinateBox(int axis) const
+{
+    QLineEdit* const boxes[] = {ui_->TextX, ui_->TextY, ui_->TextZ};
+    return boxes[axis];
+}
+
+int frmEdit::EntryCount()
+{
+    return ui_->lstChouten->count();
+}
+
+int frmEdit::SelectedEntry()
+{
+    return ui_->lstChouten->listIndex();
+}
+
+void frmEdit::AddEntry(const std::u16string& text)
+{
+    ui_->lstChouten->addItem(ToQString(text));
+}
+
+void frmEdit::SetEntry(int index, const std::u16string& text)
+{
+    if (QListWidgetItem* entry = ui_->lstChouten->item(index))
+        entry->setText(ToQString(text));
+}
+
+void frmEdit::RemoveEntry(int index)
+{
+    delete ui_->lstChouten->takeItem(index);
+}
+
+void frmEdit::ClearEntries()
+{
+    ui_->lstChouten->clear();
+}
+
+void frmEdit::SelectEntryQuietly(int index)
+{
+    if (index < 0) {
+        ui_->lstChouten->ClearSelection();
+        return;
+    }
+    const QSignalBlocker quiet(ui_->lstChouten);
+    ui_->lstChouten->setCurrentRow(index);
+}
+
+std::u16string frmEdit::WireText()
+{
+    return ToUtf16(ui_->txtWire->text());
+}
+
+void frmEdit::SetWireText(const std::u16string& text)
+{
+    ui_->txtWire->setText(ToQString(text));
+}
+
+void frmEdit::SetVertexLabel(const std::u16string& text)
+{
+    ui_->lblChouten->setText(ToQString(text));
+}
+
+std::u16string frmEdit::CoordinateText(int axis)
+{
+    return ToUtf16(CoordinateBox(axis)->text());
+}
+
+void frmEdit::SetCoordinateText(int axis, const std::u16string& text)
+{
+    CoordinateBox(axis)->setText(ToQString(text));
+}
+
+void frmEdit::FocusCoordinate(int axis)
+{
+    CoordinateBox(axis)->setFocus(Qt::OtherFocusReason);
+}
+
+void frmEdit::SelectAllOfCoordinate(int axis)
+{
+    CoordinateBox(axis)->selectAll();
 }

@@ -2,8 +2,12 @@
 #pragma once
 // The vertex editor (頂点の座標): every coordinate edit goes into the figure at once and the main
 // window redraws it; 追加, 挿入, 削除 and クリア change the vertex table; OK keeps the result as the
-// new snapshot, キャンセル puts the snapshot back. exec() tells how it was left: Accepted for OK,
-// Rejected for キャンセル. Discarded when closed.
+// new snapshot, キャンセル puts the snapshot back. What each button does is the core's
+// (core/actions/VertexEditor.h), which reads and sets the editor's controls through
+// EditorControls. exec() tells how it was left: Accepted for OK, Rejected for キャンセル.
+// Discarded when closed.
+#include "core/actions/VertexEditor.h"
+
 #include <QDialog>
 #include <memory>
 
@@ -11,7 +15,7 @@ class MainView;
 class QLineEdit;
 namespace Ui { class frmEdit; }
 
-class frmEdit : public QDialog {
+class frmEdit : public QDialog, private EditorControls {
     Q_OBJECT
 public:
     explicit frmEdit(MainView& view, QWidget* parent = nullptr);
@@ -19,16 +23,11 @@ public:
 
     // The wire text being edited; stored into the figure only by OK.
     void SetWire(const QString& wire);
-
     // Rewrites list entry i for every slot i in use; adds and removes no entries.
     void RefreshVertexList();
-    // Assign, then the wire text into the figure, then a new snapshot. False (and nothing
-    // committed) when a typed coordinate does not fit a single.
-    bool CommitEdit();
 
     void lstChouten_Click();
-    // False when a typed coordinate does not fit a single: the vertex keeps its value.
-    bool cmdDainyu_Click();
+    void cmdDainyu_Click();
     void cmdApend_Click();
     void cmdInsert_Click();
     void cmdDelete_Click();
@@ -44,12 +43,25 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    void Form_Load();
-    bool Append();
-    // Makes entry k the selected one and runs the select handler.
-    void SelectEntry(int k);
-    QString EntryText(int slot) const;
+    // EditorControls.
+    int EntryCount() override;
+    int SelectedEntry() override;
+    void AddEntry(const std::u16string& text) override;
+    void SetEntry(int index, const std::u16string& text) override;
+    void RemoveEntry(int index) override;
+    void ClearEntries() override;
+    void SelectEntryQuietly(int index) override;
+    std::u16string WireText() override;
+    void SetWireText(const std::u16string& text) override;
+    void SetVertexLabel(const std::u16string& text) override;
+    std::u16string CoordinateText(int axis) override;
+    void SetCoordinateText(int axis, const std::u16string& text) override;
+    void FocusCoordinate(int axis) override;
+    void SelectAllOfCoordinate(int axis) override;
+
+    QLineEdit* CoordinateBox(int axis) const;
 
     MainView& view_;
     std::unique_ptr<Ui::frmEdit> ui_;
+    std::unique_ptr<VertexEditor> editor_;
 };

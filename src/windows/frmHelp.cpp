@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "windows/frmHelp.h"
 
-#include "files/HelpText.h"
-#include "model/Program.h"
+#include "core/actions/FileRuns.h"
+#include "core/files/HelpText.h"
+#include "platform/core/QtText.h"
 #include "platform/ui/Palette.h"
 #include "ui_frmHelp.h"
 #include "windows/DialogKeys.h"
@@ -10,7 +11,7 @@
 #include "windows/LongLines.h"
 #include "windows/Pictures.h"
 #include "windows/MainView.h"
-#include "windows/OutcomeBox.h"
+#include "windows/RunDriver.h"
 #include "windows/Zoom.h"
 
 #include <QKeyEvent>
@@ -30,10 +31,6 @@ const ControlLook kColours[] = {
 };
 
 const FontLook kFonts[] = {kDialogFont};
-
-const QString kUsage = QStringLiteral("usage.txt");
-const QString kLearn = QStringLiteral("learn.txt");
-const QString kEdit = QStringLiteral("edit.txt");
 
 } // namespace
 
@@ -64,9 +61,11 @@ void frmHelp::Form_Load()
     cmdUsage_Click();
 }
 
-void frmHelp::ShowHelpText(const QString& fileName)
+void frmHelp::ShowHelpText(std::u16string_view fileName)
 {
-    text_ = ReadHelpText(view_.program().programFolder, fileName);
+    std::u16string text;
+    Drive(ReadHelp(view_.session(), std::u16string(fileName), text));
+    text_ = ToQString(text);
     QString shown = text_;
     shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     ui_->txtHelp->setPlainText(BreakLongLines(shown));
@@ -74,17 +73,17 @@ void frmHelp::ShowHelpText(const QString& fileName)
 
 void frmHelp::cmdUsage_Click()
 {
-    ShowHelpText(kUsage);
+    ShowHelpText(kUsageHelp);
 }
 
 void frmHelp::cmdLearn_Click()
 {
-    ShowHelpText(kLearn);
+    ShowHelpText(kLearningHelp);
 }
 
 void frmHelp::cmdEditCW_Click()
 {
-    ShowHelpText(kEdit);
+    ShowHelpText(kEditingHelp);
 }
 
 void frmHelp::cmdReturn_Click()

@@ -4,6 +4,7 @@
 // each; 閉じる only hides it, so the next opening shows the same place, size and text.
 #include "windows/KeptDialog.h"
 #include <memory>
+#include <string_view>
 
 class MainView;
 namespace Ui { class frmHelp; }
@@ -28,7 +29,7 @@ protected:
 
 private:
     void Form_Load() override;
-    void ShowHelpText(const QString& fileName);
+    void ShowHelpText(std::u16string_view fileName);
 
     MainView& view_;
     std::unique_ptr<Ui::frmHelp> ui_;

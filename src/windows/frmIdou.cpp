@@ -1,15 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "windows/frmIdou.h"
 
-#include "model/Program.h"
-#include "core/runtime/BasicNumbers.h"
+#include "core/actions/TransformationRuns.h"
 #include "platform/core/QtText.h"
 #include "platform/ui/Palette.h"
 #include "ui_frmIdou.h"
 #include "windows/DialogKeys.h"
 #include "windows/DialogLook.h"
 #include "windows/MainView.h"
-#include "windows/OutcomeBox.h"
+#include "windows/RunDriver.h"
 
 namespace {
 
@@ -66,23 +65,8 @@ void frmIdou::SetDirection(int direction)
 void frmIdou::cmdOK_Click()
 {
     run_.Run([this] {
-        float distance = 0;
-        float count = 0;
-        int16_t steps = 0;
-        // Everything typed is read before anything is stored: a number that does not fit
-        // leaves the state as it was.
-        const bool typedOk = WithOverflowGuard([&] {
-            distance = rt::CSng(rt::ValTyped(ToUtf16(ui_->txtKyori->text())));
-            count = rt::CSng(rt::ValTyped(ToUtf16(ui_->txtICount->text())));
-            steps = rt::CInt(count);
-        });
-        if (!typedOk)
-            return;
-        GlobalState& state = view_.program().state;
-        state.kyori = Triple{direction_ == 0 ? distance : 0.0f, direction_ == 1 ? distance : 0.0f,
-                             direction_ == 2 ? distance : 0.0f};
-        state.iCount = count;
-        RunTranslationSteps(view_, steps);
+        Drive(TranslationRun(view_.session(), direction_, ToUtf16(ui_->txtKyori->text()),
+                             ToUtf16(ui_->txtICount->text())));
     });
 }
 

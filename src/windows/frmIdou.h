@@ -2,9 +2,9 @@
 #pragma once
 // The translation dialog (平行移動): direction, distance and count; 実行 moves the figure that
 // many times, drawing and reporting every step. Hidden, not discarded, between openings.
-#include "windows/TransformRuns.h"
-
 #include "windows/KeptDialog.h"
+#include "windows/RunLatch.h"
+
 #include <memory>
 
 class MainView;

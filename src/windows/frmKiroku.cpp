@@ -2,12 +2,15 @@
 #include "windows/frmKiroku.h"
 #include "ui_frmKiroku.h"
 
-#include "files/RecordFile.h"
-#include "model/LessonRecord.h"
+#include "core/actions/FigureRuns.h"
+#include "core/actions/Session.h"
+#include "core/model/RecordTexts.h"
+#include "platform/core/QtText.h"
+#include "platform/core/RecordFile.h"
 #include "windows/DialogLook.h"
-#include "windows/LessonRecorder.h"
-#include "windows/OutcomeBox.h"
 #include "windows/RecordTableModel.h"
+#include "windows/RunDriver.h"
+#include "windows/SessionSignals.h"
 
 #include <QAction>
 #include <QClipboard>
@@ -37,35 +40,35 @@ QString AskCsvPath(QWidget& parent)
 
 } // namespace
 
-frmKiroku::frmKiroku(LessonRecorder& lesson, QWidget* parent)
-    : QDialog(parent), lesson_(lesson), ui_(std::make_unique<Ui::frmKiroku>()), askPath_(&AskCsvPath)
+frmKiroku::frmKiroku(Session& session, SessionSignals& sessionSignals, QWidget* parent)
+    : QDialog(parent), session_(session), ui_(std::make_unique<Ui::frmKiroku>()), askPath_(&AskCsvPath)
 {
     ui_->setupUi(this);
     ApplyFonts(*this, kFonts);
     setModal(false);
     setSizeGripEnabled(true);
 
-    model_ = new RecordTableModel(lesson_, this);
+    model_ = new RecordTableModel(session_.lesson(), sessionSignals, this);
     ui_->grdKiroku->setModel(model_);
     ui_->grdKiroku->verticalHeader()->hide();
     // Columns fit the rows in view when the window is shown and when columns come or go; fitting
     // them at every new row would measure the whole table each time.
     ui_->grdKiroku->horizontalHeader()->setResizeContentsPrecision(0);
     ui_->grdKiroku->installEventFilter(this);
-    ui_->spnKeta->setValue(lesson_.decimals());
+    ui_->spnKeta->setValue(session_.lesson().decimals());
 
     connect(ui_->grdKiroku->selectionModel(), &QItemSelectionModel::selectionChanged, this,
             &frmKiroku::SelectionChanged);
     connect(model_, &RecordTableModel::newestChanged, this, &frmKiroku::ShowNewest);
     connect(model_, &QAbstractItemModel::modelReset, this, &frmKiroku::FitColumns);
     connect(model_, &QAbstractItemModel::columnsInserted, this, &frmKiroku::FitColumns);
-    connect(&lesson_, &LessonRecorder::actionStarting, ui_->grdKiroku, &QAbstractItemView::clearSelection);
-    connect(ui_->spnKeta, &QSpinBox::valueChanged, &lesson_, &LessonRecorder::SetDecimals);
-    connect(ui_->chkIro, &QCheckBox::toggled, &lesson_, &LessonRecorder::SetColoured);
+    connect(&sessionSignals, &SessionSignals::actionStarting, ui_->grdKiroku, &QAbstractItemView::clearSelection);
+    connect(ui_->spnKeta, &QSpinBox::valueChanged, this, [this](int decimals) { session_.lesson().SetDecimals(decimals); });
+    connect(ui_->chkIro, &QCheckBox::toggled, this, &frmKiroku::SetColoured);
     connect(ui_->cmdCopy, &QPushButton::clicked, this, &frmKiroku::cmdCopy_Click);
     connect(ui_->cmdSave, &QPushButton::clicked, this, &frmKiroku::cmdSave_Click);
     connect(ui_->cmdClose, &QPushButton::clicked, this, &frmKiroku::cmdClose_Click);
-    ui_->chkIro->setChecked(lesson_.coloured());
+    ui_->chkIro->setChecked(session_.lesson().coloured());
 
     auto* copy = new QAction(this);
     copy->setShortcut(QKeySequence::Copy);
@@ -78,7 +81,7 @@ frmKiroku::~frmKiroku() = default;
 
 void frmKiroku::cmdCopy_Click()
 {
-    QGuiApplication::clipboard()->setText(RecordClipboardText(lesson_.record()));
+    QGuiApplication::clipboard()->setText(ToQString(RecordClipboardText(session_.lesson().record())));
 }
 
 void frmKiroku::cmdSave_Click()
@@ -86,7 +89,7 @@ void frmKiroku::cmdSave_Click()
     const QString path = askPath_ ? askPath_(*this) : QString();
     if (path.isEmpty())
         return;
-    Tell(WriteRecordCsv(lesson_.record(), path));
+    Drive(TellOutcome(rt::WriteRecordCsv(session_.lesson().record(), path)));
 }
 
 void frmKiroku::cmdClose_Click()
@@ -112,7 +115,7 @@ bool frmKiroku::eventFilter(QObject* watched, QEvent* event)
 void frmKiroku::hideEvent(QHideEvent* event)
 {
     ui_->grdKiroku->clearSelection();
-    lesson_.EndHighlight();
+    session_.lesson().EndHighlight();
     QDialog::hideEvent(event);
 }
 
@@ -120,9 +123,16 @@ void frmKiroku::SelectionChanged()
 {
     const QModelIndexList rows = ui_->grdKiroku->selectionModel()->selectedRows();
     if (rows.size() == 1)
-        lesson_.Highlight(rows.first().row());
+        session_.lesson().Highlight(rows.first().row());
     else
-        lesson_.EndHighlight();
+        session_.lesson().EndHighlight();
+}
+
+void frmKiroku::SetColoured(bool coloured)
+{
+    // The trace is drawn anew at once when no action runs; else at the end of the running one.
+    if (session_.lesson().SetColoured(coloured))
+        Drive(RedrawTrace(session_));
 }
 
 void frmKiroku::ShowNewest()
@@ -145,10 +155,10 @@ void frmKiroku::showEvent(QShowEvent* event)
     FitColumns();
 }
 
-void ShowKirokuWindow(std::unique_ptr<frmKiroku>& window, LessonRecorder& lesson, QWidget& main)
+void ShowKirokuWindow(std::unique_ptr<frmKiroku>& window, Session& session, SessionSignals& sessionSignals, QWidget& main)
 {
     if (!window) {
-        window = std::make_unique<frmKiroku>(lesson, &main);
+        window = std::make_unique<frmKiroku>(session, sessionSignals, &main);
         // The lesson's commands work in it too; the main window's others (its picture's copy on
         // Ctrl+C among them) do not.
         for (const char* name : {"actUndo", "actRedo", "actKiroku", "actRedraw"}) {

@@ -3,20 +3,22 @@
 // The 記録 window: the lesson record as a table of positions, following new steps live; the
 // decimals of the coordinates; positions in colour; copy to the clipboard and save as CSV.
 // Selecting a row highlights that position on the drawing area until the selection ends.
-// Not modal: the pupil goes on working beside it. Its settings are not saved.
+// Not modal: the pupil goes on working beside it. Its settings are not saved. It reads the
+// session's lesson (core/actions/LessonRecorder.h) and follows it through SessionSignals.
 #include <QDialog>
 
 #include <functional>
 #include <memory>
 
-class LessonRecorder;
 class RecordTableModel;
+class Session;
+class SessionSignals;
 namespace Ui { class frmKiroku; }
 
 class frmKiroku : public QDialog {
     Q_OBJECT
 public:
-    explicit frmKiroku(LessonRecorder& lesson, QWidget* parent = nullptr);
+    frmKiroku(Session& session, SessionSignals& sessionSignals, QWidget* parent = nullptr);
     ~frmKiroku() override;
 
     void cmdCopy_Click();
@@ -35,10 +37,11 @@ protected:
 
 private:
     void SelectionChanged();
+    void SetColoured(bool coloured);
     void ShowNewest();
     void FitColumns();
 
-    LessonRecorder& lesson_;
+    Session& session_;
     std::unique_ptr<Ui::frmKiroku> ui_;
     RecordTableModel* model_ = nullptr;
     PathAsker askPath_;
@@ -46,4 +49,4 @@ private:
 
 // Shows the 記録 window beside the main window, making it at the first call; the lesson's
 // commands of the main window (undo, redo, 記録…, 軌跡を再描画) work in it too.
-void ShowKirokuWindow(std::unique_ptr<frmKiroku>& window, LessonRecorder& lesson, QWidget& main);
+void ShowKirokuWindow(std::unique_ptr<frmKiroku>& window, Session& session, SessionSignals& sessionSignals, QWidget& main);

@@ -1,12 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "windows/frmLoad.h"
 
-#include "model/Program.h"
+#include "core/actions/Session.h"
+#include "platform/core/QtText.h"
 #include "platform/ui/Palette.h"
 #include "ui_frmLoad.h"
 #include "windows/FileDialogSetUp.h"
 #include "windows/MainView.h"
-#include "windows/OutcomeBox.h"
 
 namespace {
 
@@ -31,7 +31,7 @@ const ControlLook kColours[] = {
 frmLoad::frmLoad(MainView& view, QWidget* parent)
     : QDialog(parent), view_(view), ui_(std::make_unique<Ui::frmLoad>())
 {
-    picker_ = SetUpFileDialog(*this, *ui_, FilePickerKind::Load, view_.program().programFolder, kColours);
+    picker_ = SetUpFileDialog(*this, *ui_, FilePickerKind::Load, ToQString(view_.session().program().programFolder), kColours);
     move(view_.mainWindow().pos());
     picker_->Open();
 }
@@ -41,7 +41,7 @@ frmLoad::~frmLoad() = default;
 void frmLoad::cmdOK_Click()
 {
     // Whether the file is there is found out when the main window reads it.
-    chosenPath_ = picker_->TypedName().isEmpty() ? QString() : picker_->TypedPath();
+    chosenPath_ = picker_->typedText().isEmpty() ? QString() : picker_->TypedPath();
     accept();
 }
 

@@ -2,26 +2,26 @@
 #include "windows/frmMain.h"
 #include "ui_frmMain.h"
 
-#include "display/Axes.h"
-#include "display/FigureDrawing.h"
-#include "display/ReportPanel.h"
-#include "display/SurfaceSetup.h"
-#include "model/ContinuousTransform.h"
-#include "model/Messages.h"
-#include "model/Program.h"
+#include "core/actions/FigureRuns.h"
+#include "core/actions/FileRuns.h"
+#include "core/actions/HeldAction.h"
+#include "core/actions/MainWindowRuns.h"
+#include "core/actions/Session.h"
+#include "core/actions/TransformationRuns.h"
+#include "core/actions/VertexEditor.h"
+#include "platform/core/FileInfo.h"
+#include "platform/core/QtText.h"
 #include "platform/ui/Fonts.h"
 #include "platform/ui/GroupFrames.h"
 #include "platform/ui/Palette.h"
-#include "platform/ui/Surface.h"
+#include "platform/ui/QtText.h"
 #include "platform/ui/Yield.h"
-#include "windows/FileMessages.h"
 #include "windows/FirstFrameHold.h"
-#include "windows/LessonRecorder.h"
 #include "windows/MainCommands.h"
-#include "windows/OutcomeBox.h"
 #include "windows/Pictures.h"
 #include "windows/PositionTable.h"
-#include "windows/UserAction.h"
+#include "windows/RunDriver.h"
+#include "windows/SessionSignals.h"
 #include "windows/Worksheet.h"
 #include "windows/frmEdit.h"
 #include "windows/frmHelp.h"
@@ -36,7 +36,6 @@
 
 #include <QAction>
 #include <QCloseEvent>
-#include <QFileInfo>
 #include <QMenu>
 #include <QSignalBlocker>
 #include <QCoreApplication>
@@ -170,9 +169,14 @@ struct OptionUse {
 
 } // namespace
 
-frmMain::frmMain(Program& program, QWidget* parent)
-    : QWidget(parent), program_(program), ui_(std::make_unique<Ui::frmMain>())
+frmMain::frmMain(const QString& programFolder, QWidget* parent)
+    : QWidget(parent),
+      session_(std::make_unique<Session>(
+          SessionServices{std::make_shared<rt::QtTextServices>(), rt::DesktopSystemColours(), ToUtf16(programFolder)})),
+      signals_(new SessionSignals(this)),
+      ui_(std::make_unique<Ui::frmMain>())
 {
+    session_->SetObserver(signals_);
     // The frames measure their captions as soon as they get them; lend them the control font
     // for that, so that the default font, which no control shows, is never loaded.
     setFont(rt::ClassicFont(kControlFont, kControlPoints));
@@ -180,24 +184,40 @@ frmMain::frmMain(Program& program, QWidget* parent)
     setFixedSize(kClientSize);
     ApplyLooks();
     setFont(QFont());
+    ui_->pctCood->SetCanvas(&session_->drawingArea());
+    ui_->pctShiki->SetCanvas(&session_->reportPanel());
     PreparePictures();
-    lesson_ = std::make_unique<LessonRecorder>(LessonSurfaces{
-        program_, cood(), shiki(), [this] { return ui_->optMaruOn->isChecked(); },
-        [this](const DisplaySwitches& switches) { ShowSwitches(switches); }});
     ConnectHandlers();
+    ConnectSession();
     ConnectCommands();
 }
 
-frmMain::~frmMain() = default;
-
-rt::Surface& frmMain::cood()
+frmMain::~frmMain()
 {
-    return ui_->pctCood->surface();
+    // The widgets go after the session: they let go of its canvases first.
+    ui_->pctCood->SetCanvas(nullptr);
+    ui_->pctShiki->SetCanvas(nullptr);
+    session_->SetObserver(nullptr);
 }
 
-rt::Surface& frmMain::shiki()
+rt::Canvas& frmMain::cood()
 {
-    return ui_->pctShiki->surface();
+    return session_->drawingArea();
+}
+
+rt::Canvas& frmMain::shiki()
+{
+    return session_->reportPanel();
+}
+
+Program& frmMain::program()
+{
+    return session_->program();
+}
+
+LessonRecorder& frmMain::lesson()
+{
+    return session_->lesson();
 }
 
 void frmMain::ApplyLooks()
@@ -229,8 +249,6 @@ void frmMain::ApplyLooks()
     }
 
     rt::DrawGroupFramesWithoutImageFiles(*this);
-    ConfigureCood(cood());
-    ConfigureShiki(shiki());
 }
 
 void frmMain::PreparePictures()
@@ -252,8 +270,8 @@ void frmMain::ConnectHandlers()
         {&Ui::frmMain::optNameOff, &frmMain::optNameOff_Click},
         {&Ui::frmMain::optClear, &frmMain::optClear_Click},
         {&Ui::frmMain::optNotClear, &frmMain::optNotClear_Click},
-        {&Ui::frmMain::optMaruOn, &frmMain::optMaru_Click},
-        {&Ui::frmMain::optMaruoff, &frmMain::optMaru_Click},
+        {&Ui::frmMain::optMaruOn, &frmMain::optMaruOn_Click},
+        {&Ui::frmMain::optMaruoff, &frmMain::optMaruoff_Click},
         {&Ui::frmMain::opt2D, &frmMain::opt2D_Click},
         {&Ui::frmMain::opt3D, &frmMain::opt3D_Click},
     };
@@ -269,10 +287,19 @@ void frmMain::ConnectHandlers()
     // The heading label and a mouse press on the drawing area do nothing.
 }
 
+void frmMain::ConnectSession()
+{
+    connect(signals_, &SessionSignals::pointerChanged, this,
+            [](bool busy) { rt::SetMousePointer(busy ? rt::PointerBusy : rt::PointerDefault); });
+    connect(signals_, &SessionSignals::figureDrawn, this, &frmMain::graphDrawn);
+    connect(signals_, &SessionSignals::switchesPutBack, this, &frmMain::ShowSwitches);
+    connect(signals_, &SessionSignals::displayModeChosen, this, &frmMain::ShowDisplayMode);
+}
+
 void frmMain::ConnectCommands()
 {
     drawingMenu_ = InstallMainCommands(*this);
-    connect(lesson_.get(), &LessonRecorder::historyChanged, this, &frmMain::EnableHistoryCommands);
+    connect(signals_, &SessionSignals::historyChanged, this, &frmMain::EnableHistoryCommands);
     EnableHistoryCommands();
     // A right click on the drawing area opens its menu; a press of any button draws nothing.
     ui_->pctCood->setContextMenuPolicy(Qt::CustomContextMenu);
@@ -284,7 +311,7 @@ void frmMain::ConnectCommands()
 
 void frmMain::Start()
 {
-    InitGlobalState(program_.state);
+    StartSession(*session_);
     CentreOnScreen();
     // The first frame shows the first figure whole; the prompt and the first drawing's
     // please-wait line and busy pointer come and go before it.
@@ -292,8 +319,11 @@ void frmMain::Start()
     show();
     // The frame is known only once the window is shown; centre the whole of it.
     CentreOnScreen();
-    ui_->lstZukei->addItems(ReadIndex(program_));
-    PromptSpecify(shiki(), program_.state, msg::kPromptWaypoint);
+    std::vector<std::u16string> titles;
+    Drive(ReadCatalogue(*session_, titles));
+    for (const std::u16string& title : titles)
+        ui_->lstZukei->addItem(ToQString(title));
+    ShowStartPrompt(*session_);
     if (ui_->lstZukei->count() > 0) {
         // From no current entry, so that the selection always changes and raises Click (the
         // list may have made entry 0 current, unselected, when it took the focus).
@@ -301,10 +331,10 @@ void frmMain::Start()
         ui_->lstZukei->setCurrentRow(0);
     } else {
         // No catalogue: the fresh axes and the prompt, nothing selected.
-        ClearDrawingArea();
+        Drive(::Clear(*session_));
     }
     // The lesson begins with the first figure: there is nothing before it to go back to.
-    lesson_->ForgetHistory();
+    session_->lesson().ForgetHistory();
 }
 
 void frmMain::CentreOnScreen()
@@ -344,64 +374,17 @@ void frmMain::paintEvent(QPaintEvent* event)
 
 void frmMain::DrawGraph()
 {
-    DrawFigure(PositionKind::Step);
-}
-
-void frmMain::DrawFigure(PositionKind kind, bool redisplay)
-{
-    const UserAction action(*lesson_);
-    ::DrawGraph(DrawingContext{program_, cood(), shiki(), [this] { return ui_->optMaruOn->isChecked(); },
-                               [this, redisplay] {
-                                   if (!redisplay)
-                                       lesson_->DrawingAreaCleared();
-                               }});
-    lesson_->FigureDrawn(kind, redisplay);
-    emit graphDrawn();
-}
-
-Outcome frmMain::DrawRepeat()
-{
-    return ::DrawRepeat(program_, {[this] { DrawFigure(PositionKind::Continuous); },
-                                   [](const Outcome& refusal) { Tell(refusal); }});
-}
-
-void frmMain::PrintReport(const QString& line)
-{
-    const UserAction action(*lesson_);
-    ::PrintReport(shiki(), line);
-    lesson_->ReportPrinted(line);
-}
-
-void frmMain::ClearDrawingArea()
-{
-    const UserAction action(*lesson_);
-    // The new record begins before the oblique axes' yield: what is drawn in it belongs there.
-    lesson_->DrawingAreaCleared();
-    ClearCanvas(program_.state, cood());
-}
-
-void frmMain::Redisplay()
-{
-    const UserAction action(*lesson_);
-    ClearCanvas(program_.state, cood());
-    DrawFigure(PositionKind::Display, true);
+    Drive(DrawFigure(*session_, PositionKind::Step));
 }
 
 void frmMain::cmdDispAll_Click()
 {
-    const UserAction action(*lesson_);
-    ClearDrawingArea();
-    DrawFigure(PositionKind::Display);
+    Drive(ShowFigure(*session_));
 }
 
 void frmMain::cmdSenClear_Click()
 {
-    ClearDrawingArea();
-}
-
-ActionLog& frmMain::actionLog()
-{
-    return *lesson_;
+    Drive(::Clear(*session_));
 }
 
 void frmMain::SelectDisplayMode(bool threeD)
@@ -411,19 +394,15 @@ void frmMain::SelectDisplayMode(bool threeD)
 
 void frmMain::ShowLoadedName(const QString& text)
 {
-    const UserAction action(*lesson_);
-    ClearShiki(shiki());
-    PrintShiki(shiki(), 0, 1, text);
-    lesson_->PanelChanged();
+    Drive(::ShowLoadedName(*session_, ToUtf16(text)));
 }
 
 void frmMain::ShowSwitches(const DisplaySwitches& switches)
 {
-    // Quietly: the click handlers would redraw.
     const std::pair<QRadioButton*, bool> options[] = {
         {ui_->optNameOn, switches.showNames != 0},       {ui_->optNameOff, switches.showNames == 0},
         {ui_->optClear, switches.clearPrevious != 0},    {ui_->optNotClear, switches.clearPrevious == 0},
-        {ui_->optMaruOn, switches.circles},              {ui_->optMaruoff, !switches.circles},
+        {ui_->optMaruOn, switches.showCircles != 0},     {ui_->optMaruoff, switches.showCircles == 0},
         {ui_->opt2D, switches.displayMode == 2},         {ui_->opt3D, switches.displayMode == 3},
     };
     std::vector<QSignalBlocker> quiet;
@@ -436,95 +415,95 @@ void frmMain::ShowSwitches(const DisplaySwitches& switches)
     }
 }
 
+void frmMain::ShowDisplayMode(int mode)
+{
+    // The load shows the figure anew itself, once.
+    const QSignalBlocker quiet2D(ui_->opt2D);
+    const QSignalBlocker quiet3D(ui_->opt3D);
+    (mode == 3 ? ui_->opt3D : ui_->opt2D)->setChecked(true);
+}
+
 // ---- Lesson record and undo -------------------------------------------------------------------
 
 void frmMain::Undo()
 {
-    lesson_->Undo();
+    session_->lesson().Undo();
 }
 
 void frmMain::Redo()
 {
-    lesson_->Redo();
+    session_->lesson().Redo();
 }
 
 void frmMain::RedrawTrace()
 {
-    lesson_->RedrawTrace();
+    Drive(::RedrawTrace(*session_));
 }
 
 void frmMain::ShowKiroku()
 {
-    ShowKirokuWindow(kiroku_, *lesson_, *this);
+    ShowKirokuWindow(kiroku_, *session_, *signals_, *this);
 }
 
 void frmMain::EnableHistoryCommands()
 {
     if (auto* undo = findChild<QAction*>(QStringLiteral("actUndo")))
-        undo->setEnabled(lesson_->canUndo());
+        undo->setEnabled(session_->lesson().canUndo());
     if (auto* redo = findChild<QAction*>(QStringLiteral("actRedo")))
-        redo->setEnabled(lesson_->canRedo());
+        redo->setEnabled(session_->lesson().canRedo());
 }
 
 // ---- Display options ------------------------------------------------------------------------
 
 void frmMain::optNameOn_Click()
 {
-    const UserAction action(*lesson_);
-    program_.state.showNames = kTrue;
-    Redisplay();
+    Drive(ChooseNames(*session_, true));
 }
 
 void frmMain::optNameOff_Click()
 {
-    const UserAction action(*lesson_);
-    program_.state.showNames = kFalse;
-    Redisplay();
+    Drive(ChooseNames(*session_, false));
 }
 
-void frmMain::optMaru_Click()
+void frmMain::optMaruOn_Click()
 {
-    Redisplay();
+    Drive(ChooseCircles(*session_, true));
+}
+
+void frmMain::optMaruoff_Click()
+{
+    Drive(ChooseCircles(*session_, false));
 }
 
 void frmMain::optClear_Click()
 {
-    program_.state.clearPrevious = kTrue;
+    ChooseClearPrevious(*session_, true);
 }
 
 void frmMain::optNotClear_Click()
 {
-    program_.state.clearPrevious = kFalse;
+    ChooseClearPrevious(*session_, false);
 }
 
 void frmMain::opt2D_Click()
 {
-    const UserAction action(*lesson_);
-    program_.state.displayMode = 2;
-    Redisplay();
+    Drive(ChooseDisplayMode(*session_, 2));
 }
 
 void frmMain::opt3D_Click()
 {
-    const UserAction action(*lesson_);
-    program_.state.displayMode = 3;
-    Redisplay();
+    Drive(ChooseDisplayMode(*session_, 3));
 }
 
 // ---- Catalogue ------------------------------------------------------------------------------
 
 void frmMain::lstZukei_Click()
 {
-    const UserAction action(*lesson_);
-    const int position = ui_->lstZukei->listIndex();
-    if (!LoadCatalogueFigure(program_, position, [this](bool threeD) { SelectDisplayMode(threeD); }))
-        return;
-    ClearDrawingArea();
-    DrawFigure(PositionKind::Load);
-    // The entry selected now: the drawing yields, and the selection may have moved meanwhile.
-    const int selected = ui_->lstZukei->listIndex();
-    figureName_ = selected >= 0 ? ui_->lstZukei->item(selected)->text() : QString();
-    ShowLoadedName(figureName_);
+    Drive(ChooseCatalogueEntry(*session_, ui_->lstZukei->listIndex(), [this] {
+        // The entry selected now: the drawing yields, and the selection may have moved meanwhile.
+        const int selected = ui_->lstZukei->listIndex();
+        return selected >= 0 ? ToUtf16(ui_->lstZukei->item(selected)->text()) : std::u16string();
+    }));
 }
 
 void frmMain::hsbTangen_Change(int value)
@@ -537,10 +516,7 @@ void frmMain::hsbTangen_Change(int value)
 
 void frmMain::cmdReset_Click()
 {
-    const UserAction action(*lesson_);
-    program_.figure.ResetCoordinates();
-    ClearDrawingArea();
-    DrawFigure(PositionKind::Reset);
+    Drive(Reset(*session_));
 }
 
 void frmMain::cmdEnd_Click()
@@ -620,35 +596,31 @@ void frmMain::cmdFukugou_Click()
 void frmMain::cmdChouten_Click()
 {
     // The whole editor session is one action: every assign it redraws belongs to it.
-    const UserAction action(*lesson_);
-    optNameOn_Click();
-    const int result = ShowDiscarded<frmEdit>(*this, [this](frmEdit& editor) { editor.SetWire(program_.figure.wire); });
-    if (result != QDialog::Accepted)
-        return;
-    ui_->optNameOn->setChecked(true);
-    ClearDrawingArea();
-    DrawFigure(PositionKind::Edit);
+    HeldAction action(*session_);
+    Drive(StartEditing(*session_));
+    const int result = ShowDiscarded<frmEdit>(
+        *this, [this](frmEdit& editor) { editor.SetWire(ToQString(session_->program().figure.wire)); });
+    if (result == QDialog::Accepted) {
+        // Its handler runs when the selection changes.
+        ui_->optNameOn->setChecked(true);
+        Drive(FinishEditing(*session_));
+    }
+    Drive(action.End());
 }
 
 void frmMain::cmdLoad_Click()
 {
-    const UserAction action(*lesson_);
+    HeldAction action(*session_);
     QString path;
     ShowDiscarded<frmLoad>(*this, {}, [&path](frmLoad& dialog) { path = dialog.chosenPath(); });
-    if (path.isEmpty())
-        return;
-    LoadFigureFile(path);
+    if (!path.isEmpty())
+        LoadFigureFile(path);
+    Drive(action.End());
 }
 
 void frmMain::LoadFigureFile(const QString& path)
 {
-    const UserAction action(*lesson_);
-    if (!LoadFigure(program_, path, [this](bool threeD) { SelectDisplayMode(threeD); }))
-        return;
-    ClearDrawingArea();
-    DrawFigure(PositionKind::Load);
-    figureName_ = QFileInfo(path).fileName();
-    ShowLoadedName(path);
+    Drive(::LoadFigureFile(*session_, ToUtf16(path)));
 }
 
 void frmMain::cmdSave_Click()
@@ -660,34 +632,41 @@ void frmMain::cmdSave_Click()
 
 void frmMain::imgIdou_Click()
 {
-    repeat_.Translation();
+    repeatTranslation_.Run([this] { Drive(RepeatTranslation(*session_)); });
 }
 
 void frmMain::imgRotate_Click()
 {
-    repeat_.Rotation();
+    repeatRotation_.Run([this] { Drive(RepeatRotation(*session_)); });
 }
 
 void frmMain::imgScale_Click()
 {
-    repeat_.Scaling();
+    repeatScaling_.Run([this] { Drive(RepeatScaling(*session_)); });
 }
 
 // ---- Worksheets ---------------------------------------------------------------------------
 
+QString frmMain::figureName() const
+{
+    return ToQString(session_->figureName());
+}
+
 void frmMain::ExportPicture()
 {
-    ::ExportPicture(*this, TakePicture(shiki(), cood(), figureName_));
+    ::ExportPicture(*this, TakePicture(shiki(), cood(), figureName()));
 }
 
 void frmMain::PrintPicture()
 {
-    ::PrintPicture(*this, TakePicture(shiki(), cood(), figureName_), [this] { return PositionTable(lesson_->record(), lesson_->decimals()); });
+    const LessonRecorder& lesson = session_->lesson();
+    ::PrintPicture(*this, TakePicture(shiki(), cood(), figureName()),
+                   [&lesson] { return PositionTable(lesson.record(), lesson.decimals()); });
 }
 
 void frmMain::CopyPicture()
 {
-    ::CopyPicture(TakePicture(shiki(), cood(), figureName_));
+    ::CopyPicture(TakePicture(shiki(), cood(), figureName()));
 }
 
 // ---- Zoom -----------------------------------------------------------------------------------

@@ -1,19 +1,25 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The main window: catalogue list, display options, the buttons that open every dialog, the
-// drawing area and the report panel; and the public operations the dialogs call, through the
-// MainView interface.
-#include "model/LessonRecord.h"
+// drawing area and the report panel. It owns the session (core/actions/Session.h) whose two
+// canvases its surface widgets show; every handler starts a core run and takes its steps
+// (windows/RunDriver.h). The dialogs reach the session through the MainView interface.
 #include "windows/MainView.h"
-#include "windows/TransformRuns.h"
+#include "windows/RunLatch.h"
 #include "windows/Zoom.h"
 
+#include <QString>
 #include <QWidget>
 #include <functional>
 #include <memory>
 
+struct DisplaySwitches;
 struct Program;
-namespace rt { class Surface; }
+class LessonRecorder;
+class QMenu;
+class Session;
+class SessionSignals;
+namespace rt { class Canvas; }
 namespace Ui { class frmMain; }
 class frmIdou;
 class frmRotate;
@@ -21,14 +27,12 @@ class frmScale;
 class frmTaisho;
 class frmHelp;
 class frmKiroku;
-class LessonRecorder;
-struct DisplaySwitches;
-class QMenu;
 
 class frmMain : public QWidget, public MainView {
     Q_OBJECT
 public:
-    explicit frmMain(Program& program, QWidget* parent = nullptr);
+    // The catalogue and help texts are read from programFolder.
+    explicit frmMain(const QString& programFolder, QWidget* parent = nullptr);
     ~frmMain() override;
 
     // The load handler: start values, centring, showing, catalogue, prompt, first figure.
@@ -38,21 +42,18 @@ public:
     // nothing redrawn. Also for a file named on the command line.
     void LoadFigureFile(const QString& path);
 
-    rt::Surface& cood();
-    rt::Surface& shiki();
+    rt::Canvas& cood();
+    rt::Canvas& shiki();
+    Program& program();
+    LessonRecorder& lesson();
+    SessionSignals& sessionSignals() { return *signals_; }
 
     // MainView.
-    Program& program() override { return program_; }
+    Session& session() override { return *session_; }
     QWidget& mainWindow() override { return *this; }
-    void DrawGraph() override;
-    Outcome DrawRepeat() override;
-    void PrintReport(const QString& line) override;
-    void cmdDispAll_Click() override;
-    void cmdSenClear_Click() override;
-    ActionLog& actionLog() override;
 
-    // The lesson record and the undo history.
-    LessonRecorder& lesson() { return *lesson_; }
+    // The figure drawn over what the drawing area shows (the classic DrawGraph).
+    void DrawGraph();
 
     // Commands of the keys and the drawing area's menu.
     void Undo();
@@ -60,13 +61,14 @@ public:
     void ShowKiroku();
     void RedrawTrace();
 
-    void optNameOn_Click();
     // Selects opt3D or opt2D from code (raising its click handler when the selection changes).
     void SelectDisplayMode(bool threeD);
     // Clears the report panel and prints text on row 1.
     void ShowLoadedName(const QString& text);
 
     // Button handlers.
+    void cmdDispAll_Click();
+    void cmdSenClear_Click();
     void cmdReset_Click();
     void cmdEnd_Click();
     void cmdIdou_Click();
@@ -88,7 +90,7 @@ public:
     void PrintPicture();
     void CopyPicture();
     // The figure's name: the catalogue entry's title, or the file's name after a load.
-    const QString& figureName() const { return figureName_; }
+    QString figureName() const;
 
     // The classroom zoom (windows/Zoom.h): the keys and menu entries, and the start-up options.
     void ZoomIn();
@@ -118,38 +120,38 @@ private:
     void ApplyLooks();
     void PreparePictures();
     void ConnectHandlers();
+    void ConnectSession();
     void ConnectCommands();
     void CentreOnScreen();
     void hsbTangen_Change(int value);
+    void optNameOn_Click();
     void optNameOff_Click();
     void optClear_Click();
     void optNotClear_Click();
     void opt2D_Click();
     void opt3D_Click();
-    void optMaru_Click();
-    // DrawGraph, telling the lesson what was drawn; a redisplay shows the figure anew in another
-    // view and continues the record.
-    void DrawFigure(PositionKind kind, bool redisplay = false);
-    // ClearCanvas, which starts a new record.
-    void ClearDrawingArea();
-    // ClearCanvas and DrawGraph for a display option: the record goes on.
-    void Redisplay();
+    void optMaruOn_Click();
+    void optMaruoff_Click();
+    // The option buttons set from the switches, quietly: their click handlers would redraw.
     void ShowSwitches(const DisplaySwitches& switches);
+    void ShowDisplayMode(int mode);
     void EnableHistoryCommands();
 
-    Program& program_;
+    // First: the widgets show its canvases until they go.
+    std::unique_ptr<Session> session_;
+    SessionSignals* signals_ = nullptr;
     std::unique_ptr<Ui::frmMain> ui_;
     std::unique_ptr<frmIdou> idou_;
     std::unique_ptr<frmRotate> rotate_;
     std::unique_ptr<frmScale> scale_;
     std::unique_ptr<frmTaisho> taisho_;
     std::unique_ptr<frmHelp> help_;
-    std::unique_ptr<LessonRecorder> lesson_;
     std::unique_ptr<frmKiroku> kiroku_;
-    RepeatPictures repeat_{*this};
+    RunLatch repeatTranslation_;
+    RunLatch repeatRotation_;
+    RunLatch repeatScaling_;
     EndAction endAction_;
     QMenu* drawingMenu_ = nullptr; // the drawing area's right-click menu
-    QString figureName_;
     bool firstFramePainted_ = false;
     WindowZoom zoom_{*this};
 };

@@ -1,15 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "windows/frmRotate.h"
 
-#include "model/Program.h"
-#include "core/runtime/BasicNumbers.h"
+#include "core/actions/TransformationRuns.h"
 #include "platform/core/QtText.h"
 #include "platform/ui/Palette.h"
 #include "ui_frmRotate.h"
 #include "windows/DialogKeys.h"
 #include "windows/DialogLook.h"
 #include "windows/MainView.h"
-#include "windows/OutcomeBox.h"
+#include "windows/RunDriver.h"
 #include "windows/Zoom.h"
 
 #include <QPainter>
@@ -71,18 +70,14 @@ frmRotate::frmRotate(MainView& view, QWidget* parent)
     auto* keys = new DialogKeys(*this);
     keys->Chain({ui_->txtAngle, ui_->txtRCount, ui_->cmdOK});
 
-    connect(ui_->optXjiku, &QRadioButton::toggled, this, [this](bool on) {
-        if (on)
-            SetAxisBoxes("1", "0", "0");
-    });
-    connect(ui_->optYjiku, &QRadioButton::toggled, this, [this](bool on) {
-        if (on)
-            SetAxisBoxes("0", "1", "0");
-    });
-    connect(ui_->optZjiku, &QRadioButton::toggled, this, [this](bool on) {
-        if (on)
-            SetAxisBoxes("0", "0", "1");
-    });
+    const std::pair<QRadioButton*, int> options[] = {
+        {ui_->optXjiku, 0}, {ui_->optYjiku, 1}, {ui_->optZjiku, 2}};
+    for (auto [option, axis] : options) {
+        connect(option, &QRadioButton::toggled, this, [this, axis = axis](bool on) {
+            if (on)
+                SetAxisBoxes(axis);
+        });
+    }
     connect(ui_->cmdOK, &QPushButton::clicked, this, &frmRotate::cmdOK_Click);
     connect(ui_->btnClose, &QPushButton::clicked, this, &frmRotate::btnClose_Click);
 }
@@ -94,39 +89,23 @@ void frmRotate::Form_Load()
     move(view_.mainWindow().pos());
     ui_->optZjiku->setChecked(true);
     ui_->txtRCount->setText(QStringLiteral("1"));
-    ui_->txtAngle->setText(ToQString(rt::Str(view_.program().state.rAngle)));
+    ui_->txtAngle->setText(ToQString(RotationAngleText(view_.session())));
 }
 
-void frmRotate::SetAxisBoxes(const char* x, const char* y, const char* z)
+void frmRotate::SetAxisBoxes(int axis)
 {
-    ui_->txtValueX->setText(QString::fromLatin1(x));
-    ui_->txtValueY->setText(QString::fromLatin1(y));
-    ui_->txtValueZ->setText(QString::fromLatin1(z));
+    const std::array<std::u16string, 3> texts = RotationAxisTexts(axis);
+    ui_->txtValueX->setText(ToQString(texts[0]));
+    ui_->txtValueY->setText(ToQString(texts[1]));
+    ui_->txtValueZ->setText(ToQString(texts[2]));
 }
 
 void frmRotate::cmdOK_Click()
 {
     run_.Run([this] {
-        Triple axis;
-        float count = 0;
-        float angle = 0;
-        int16_t steps = 0;
-        // Read in the order axis, count, angle; nothing is stored when a number does not fit.
-        const bool typedOk = WithOverflowGuard([&] {
-            axis.x = rt::CSng(rt::ValTyped(ToUtf16(ui_->txtValueX->text())));
-            axis.y = rt::CSng(rt::ValTyped(ToUtf16(ui_->txtValueY->text())));
-            axis.z = rt::CSng(rt::ValTyped(ToUtf16(ui_->txtValueZ->text())));
-            count = rt::CSng(rt::ValTyped(ToUtf16(ui_->txtRCount->text())));
-            angle = rt::CSng(rt::ValTyped(ToUtf16(ui_->txtAngle->text())));
-            steps = rt::CInt(count);
-        });
-        if (!typedOk)
-            return;
-        GlobalState& state = view_.program().state;
-        state.rAxis = axis;
-        state.rCount = count;
-        state.rAngle = angle;
-        RunRotationSteps(view_, steps);
+        const std::array<std::u16string, 3> axis{ToUtf16(ui_->txtValueX->text()), ToUtf16(ui_->txtValueY->text()),
+                                                 ToUtf16(ui_->txtValueZ->text())};
+        Drive(RotationRun(view_.session(), axis, ToUtf16(ui_->txtAngle->text()), ToUtf16(ui_->txtRCount->text())));
     });
 }
 

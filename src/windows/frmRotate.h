@@ -3,9 +3,9 @@
 // The rotation dialog (回転移動): axis (x, y or z, carried in three hidden boxes), angle in
 // degrees and count; 実行 turns the figure that many times, drawing and reporting every step.
 // Hidden, not discarded, between openings.
-#include "windows/TransformRuns.h"
-
 #include "windows/KeptDialog.h"
+#include "windows/RunLatch.h"
+
 #include <QPixmap>
 #include <memory>
 
@@ -28,7 +28,7 @@ protected:
 
 private:
     void Form_Load() override;
-    void SetAxisBoxes(const char* x, const char* y, const char* z);
+    void SetAxisBoxes(int axis);
 
     MainView& view_;
     std::unique_ptr<Ui::frmRotate> ui_;

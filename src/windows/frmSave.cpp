@@ -1,16 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "windows/frmSave.h"
 
-#include "files/FigureFile.h"
-#include "model/Messages.h"
-#include "model/Program.h"
-#include "platform/ui/MsgBox.h"
+#include "core/actions/FileRuns.h"
+#include "core/actions/Session.h"
+#include "platform/core/QtText.h"
 #include "platform/ui/Palette.h"
 #include "ui_frmSave.h"
 #include "windows/FileDialogSetUp.h"
-#include "windows/FileMessages.h"
 #include "windows/MainView.h"
-#include "windows/OutcomeBox.h"
+#include "windows/RunDriver.h"
 
 namespace {
 
@@ -37,7 +35,7 @@ const ControlLook kColours[] = {
 frmSave::frmSave(MainView& view, QWidget* parent)
     : QDialog(parent), view_(view), ui_(std::make_unique<Ui::frmSave>())
 {
-    picker_ = SetUpFileDialog(*this, *ui_, FilePickerKind::Save, view_.program().programFolder, kColours);
+    picker_ = SetUpFileDialog(*this, *ui_, FilePickerKind::Save, ToQString(view_.session().program().programFolder), kColours);
     move(view_.mainWindow().pos());
     picker_->Open();
 }
@@ -46,31 +44,9 @@ frmSave::~frmSave() = default;
 
 int16_t frmSave::SaveFigure()
 {
-    if (picker_->TypedName().isEmpty())
-        return kSaveDone;
-    const QString path = picker_->TypedPath();
-    int probeError = 0;
-    switch (ProbeFile(path, &probeError)) {
-    case 1: {
-        const QString ask = path + view_.program().state.crlf + msg::kOverwriteExists +
-                            view_.program().state.crlf + msg::kOverwriteAsk;
-        const int answer = rt::MsgBox(ask, rt::MbYesNoCancel, msg::kTitleConfirm);
-        if (answer == rt::IdNo)
-            return kSaveKeepOpen;
-        if (answer != rt::IdYes)
-            return kSaveDone;
-        break;
-    }
-    case -1:
-        // The probe has told its own message already; this one names the number it met.
-        Tell(Outcome::FileError(FileTask::Write, probeError, path));
-        return kSaveDone;
-    default:
-        break;
-    }
-    // Written through a temporary file in the same folder that replaces the target only when
-    // complete: a failed write leaves an existing file as it was.
-    return Tell(WriteFigure(view_.program().figure, path)) ? kSaveWritten : kSaveDone;
+    int16_t result = kSaveDone;
+    Drive(::SaveFigure(view_.session(), ToUtf16(picker_->folder()), ToUtf16(picker_->typedText()), result));
+    return result;
 }
 
 void frmSave::cmdOK_Click()

@@ -18,8 +18,10 @@ public:
 
     FilePicker& picker() { return *picker_; }
 
-    // Result of SaveFigure.
-    enum SaveResult : int16_t { kSaveDone = 0, kSaveWritten = 1, kSaveKeepOpen = 2 };
+    // Results of SaveFigure (core/actions/FileRuns.h).
+    static constexpr int16_t kSaveDone = 0;
+    static constexpr int16_t kSaveWritten = 1;
+    static constexpr int16_t kSaveKeepOpen = 2;
     // Writes the figure under the typed name: 0 nothing (more) to do, 1 written, 2 the user
     // declined to overwrite. Every failure has been reported when it returns.
     int16_t SaveFigure();

@@ -1,15 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "windows/frmScale.h"
 
-#include "model/Program.h"
-#include "core/runtime/BasicNumbers.h"
+#include "core/actions/TransformationRuns.h"
 #include "platform/core/QtText.h"
 #include "platform/ui/Palette.h"
 #include "ui_frmScale.h"
 #include "windows/DialogKeys.h"
 #include "windows/DialogLook.h"
 #include "windows/MainView.h"
-#include "windows/OutcomeBox.h"
+#include "windows/RunDriver.h"
 
 namespace {
 
@@ -49,19 +48,7 @@ void frmScale::Form_Load()
 void frmScale::cmdOK_Click()
 {
     run_.Run([this] {
-        float factor = 0;
-        int16_t steps = 0;
-        // Nothing is stored when a typed number does not fit.
-        const bool typedOk = WithOverflowGuard([&] {
-            factor = rt::CSng(rt::ValTyped(ToUtf16(ui_->txtBairitsu->text())));
-            steps = rt::CInt(rt::ValTyped(ToUtf16(ui_->txtScount->text())));
-        });
-        if (!typedOk)
-            return;
-        GlobalState& state = view_.program().state;
-        state.bairitsu = Triple{factor, factor, factor};
-        state.sCount = steps;
-        RunScalingSteps(view_, state.sCount);
+        Drive(ScalingRun(view_.session(), ToUtf16(ui_->txtBairitsu->text()), ToUtf16(ui_->txtScount->text())));
     });
 }
 

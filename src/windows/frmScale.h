@@ -3,7 +3,7 @@
 // The scaling dialog (拡大・縮小): one factor for all three directions and a count; 実行 scales
 // the figure about the origin that many times, drawing and reporting every step. Hidden, not
 // discarded, between openings.
-#include "windows/TransformRuns.h"
+#include "windows/RunLatch.h"
 
 #include "windows/KeptDialog.h"
 #include <memory>

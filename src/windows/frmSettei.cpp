@@ -1,15 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "windows/frmSettei.h"
 
-#include "model/Program.h"
-#include "core/runtime/BasicNumbers.h"
+#include "core/actions/ContinuousDialog.h"
 #include "platform/core/QtText.h"
 #include "platform/ui/Palette.h"
 #include "ui_frmSettei.h"
 #include "windows/DialogKeys.h"
 #include "windows/DialogLook.h"
 #include "windows/MainView.h"
-#include "windows/OutcomeBox.h"
+#include "windows/RunDriver.h"
 
 #include <QMouseEvent>
 
@@ -57,10 +56,10 @@ const FontLook kFonts[] = {kDialogFont};
 // The labels whose click appends a command letter.
 struct CommandLabel {
     const char* name;
-    char letter;
+    char16_t letter;
 };
 const CommandLabel kCommandLabels[] = {
-    {"lblCmdI", 'T'}, {"lblCmdR", 'R'}, {"lblCmdS", 'S'}, {"lblCMDTaisho", 'I'}};
+    {"lblCmdI", u'T'}, {"lblCmdR", u'R'}, {"lblCmdS", u'S'}, {"lblCMDTaisho", u'I'}};
 
 } // namespace
 
@@ -105,54 +104,44 @@ void frmSettei::setVisible(bool visible)
 void frmSettei::Form_Load()
 {
     move(view_.mainWindow().pos());
-    GlobalState& s = view_.program().state;
-    s.cmd = QStringLiteral("RS");
-    ui_->txtCMD->setText(s.cmd);
-    ui_->txtNrepeat->setText(ToQString(rt::Str(static_cast<int>(s.nRepeat))));
-    const std::pair<QLineEdit*, float> fields[] = {
-        {ui_->Text1, s.kyori.x},      {ui_->Text2, s.kyori.y},      {ui_->Text3, s.kyori.z},
-        {ui_->Text4, s.rAxis.x},      {ui_->Text5, s.rAxis.y},      {ui_->Text6, s.rAxis.z},
-        {ui_->txtRAngle, s.rAngle},   {ui_->Text7, s.bairitsu.x},   {ui_->Text8, s.bairitsu.y},
-        {ui_->Text9, s.bairitsu.z},   {ui_->TextA, s.taishoAxis.x}, {ui_->TextB, s.taishoAxis.y},
-        {ui_->TextC, s.taishoAxis.z},
-    };
-    for (const auto& [box, value] : fields)
-        box->setText(ToQString(rt::Str(value)));
+    ShowFields(OpenContinuousDialog(view_.session()));
 }
 
-bool frmSettei::ReadSettings()
+ContinuousFields frmSettei::TypedFields() const
 {
-    // Everything is converted first, so a number that does not fit stores nothing.
-    GlobalState read = view_.program().state;
-    const bool typedOk = WithOverflowGuard([&] {
-        auto single = [](const QLineEdit* box) { return rt::CSng(rt::ValTyped(ToUtf16(box->text()))); };
-        read.cmd = ui_->txtCMD->text();
-        read.nRepeat = rt::CInt(rt::ValTyped(ToUtf16(ui_->txtNrepeat->text())));
-        read.kyori = {single(ui_->Text1), single(ui_->Text2), single(ui_->Text3)};
-        read.rAxis = {single(ui_->Text4), single(ui_->Text5), single(ui_->Text6)};
-        read.rAngle = single(ui_->txtRAngle);
-        read.bairitsu = {single(ui_->Text7), single(ui_->Text8), single(ui_->Text9)};
-        read.taishoAxis = {single(ui_->TextA), single(ui_->TextB), single(ui_->TextC)};
-    });
-    if (!typedOk)
-        return false;
-    GlobalState& s = view_.program().state;
-    s.cmd = read.cmd;
-    s.nRepeat = read.nRepeat;
-    s.kyori = read.kyori;
-    s.rAxis = read.rAxis;
-    s.rAngle = read.rAngle;
-    s.bairitsu = read.bairitsu;
-    s.taishoAxis = read.taishoAxis;
-    ui_->txtCMD->setFocus(Qt::OtherFocusReason);
-    return true;
+    auto text = [](const QLineEdit* box) { return ToUtf16(box->text()); };
+    ContinuousFields typed;
+    typed.commands = text(ui_->txtCMD);
+    typed.passes = text(ui_->txtNrepeat);
+    typed.translation = {text(ui_->Text1), text(ui_->Text2), text(ui_->Text3)};
+    typed.rotationAxis = {text(ui_->Text4), text(ui_->Text5), text(ui_->Text6)};
+    typed.rotationAngle = text(ui_->txtRAngle);
+    typed.scaleFactors = {text(ui_->Text7), text(ui_->Text8), text(ui_->Text9)};
+    typed.reflectionAxis = {text(ui_->TextA), text(ui_->TextB), text(ui_->TextC)};
+    return typed;
+}
+
+void frmSettei::ShowFields(const ContinuousFields& fields)
+{
+    const std::pair<QLineEdit*, const std::u16string*> boxes[] = {
+        {ui_->txtCMD, &fields.commands},          {ui_->txtNrepeat, &fields.passes},
+        {ui_->Text1, &fields.translation[0]},     {ui_->Text2, &fields.translation[1]},
+        {ui_->Text3, &fields.translation[2]},     {ui_->Text4, &fields.rotationAxis[0]},
+        {ui_->Text5, &fields.rotationAxis[1]},    {ui_->Text6, &fields.rotationAxis[2]},
+        {ui_->txtRAngle, &fields.rotationAngle},  {ui_->Text7, &fields.scaleFactors[0]},
+        {ui_->Text8, &fields.scaleFactors[1]},    {ui_->Text9, &fields.scaleFactors[2]},
+        {ui_->TextA, &fields.reflectionAxis[0]},  {ui_->TextB, &fields.reflectionAxis[1]},
+        {ui_->TextC, &fields.reflectionAxis[2]},
+    };
+    for (const auto& [box, text] : boxes)
+        box->setText(ToQString(*text));
 }
 
 void frmSettei::cmdOK_Click()
 {
     run_.Run([this] {
-        if (ReadSettings())
-            RunContinuous(view_);
+        Drive(ContinuousRun(view_.session(), TypedFields(),
+                            [this] { ui_->txtCMD->setFocus(Qt::OtherFocusReason); }));
     });
 }
 
@@ -161,9 +150,9 @@ void frmSettei::Command1_Click()
     reject();
 }
 
-void frmSettei::AppendCommand(QChar letter)
+void frmSettei::AppendCommand(char16_t letter)
 {
-    ui_->txtCMD->setText(ui_->txtCMD->text() + letter);
+    ui_->txtCMD->setText(ToQString(WithCommandLetter(ToUtf16(ui_->txtCMD->text()), letter)));
 }
 
 bool frmSettei::eventFilter(QObject* watched, QEvent* event)
@@ -175,7 +164,7 @@ bool frmSettei::eventFilter(QObject* watched, QEvent* event)
         if (label && mouse->button() == Qt::LeftButton && label->rect().contains(mouse->position().toPoint())) {
             for (const CommandLabel& c : kCommandLabels) {
                 if (label->objectName() == QLatin1String(c.name))
-                    AppendCommand(QLatin1Char(c.letter));
+                    AppendCommand(c.letter);
             }
         }
     }

@@ -2,13 +2,14 @@
 #pragma once
 // The continuous-transformation dialog (定数設定): every parameter of the four transformations,
 // the number of passes and the command string, filled afresh from the state at each opening;
-// 実行 copies the fields into the state, replays the command string and prints one report line
-// per upper-case command letter. Discarded when closed.
-#include "windows/TransformRuns.h"
+// 実行 copies the fields into the state (giving the focus to the command field), replays the
+// command string and prints one report line per upper-case command letter. Discarded when closed.
+#include "windows/RunLatch.h"
 
 #include <QDialog>
 #include <memory>
 
+struct ContinuousFields;
 class MainView;
 class QLabel;
 class QLineEdit;
@@ -30,16 +31,16 @@ public:
 
     void cmdOK_Click();
     void Command1_Click();
-    // Copies the fifteen fields into the state, then gives the focus to the command field.
-    // False (and nothing stored) when a number does not fit.
-    bool ReadSettings();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void Form_Load();
-    void AppendCommand(QChar letter);
+    // The fifteen fields as typed, and back.
+    ContinuousFields TypedFields() const;
+    void ShowFields(const ContinuousFields& fields);
+    void AppendCommand(char16_t letter);
 
     MainView& view_;
     std::unique_ptr<Ui::frmSettei> ui_;

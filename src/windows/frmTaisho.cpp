@@ -1,19 +1,19 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "windows/frmTaisho.h"
 
-#include "model/Program.h"
-#include "core/runtime/BasicNumbers.h"
+#include "core/actions/TransformationRuns.h"
+#include "core/model/Transformations.h"
 #include "platform/core/QtText.h"
 #include "platform/ui/Palette.h"
 #include "ui_frmTaisho.h"
 #include "windows/DialogKeys.h"
 #include "windows/DialogLook.h"
 #include "windows/MainView.h"
-#include "windows/OutcomeBox.h"
+#include "windows/RunDriver.h"
 
 namespace {
 
-constexpr int kFreeAxis = 4;
+constexpr int kFreeAxis = static_cast<int>(ReflectionKind::FreeAxis);
 
 const ControlLook kColours[] = {
     {"", rt::kSysWindowBack, rt::kSysWindowText},
@@ -83,17 +83,9 @@ void frmTaisho::SetKind(int kind)
 void frmTaisho::cmdOk_Click()
 {
     run_.Run([this] {
-        Triple axis;
-        if (kind_ == kFreeAxis) {
-            const bool typedOk = WithOverflowGuard([&] {
-                axis.x = rt::CSng(rt::ValTyped(ToUtf16(ui_->Text1->text())));
-                axis.y = rt::CSng(rt::ValTyped(ToUtf16(ui_->Text2->text())));
-                axis.z = rt::CSng(rt::ValTyped(ToUtf16(ui_->Text3->text())));
-            });
-            if (!typedOk)
-                return;
-        }
-        RunReflection(view_, kind_, axis);
+        const std::array<std::u16string, 3> axis{ToUtf16(ui_->Text1->text()), ToUtf16(ui_->Text2->text()),
+                                                 ToUtf16(ui_->Text3->text())};
+        Drive(ReflectionRun(view_.session(), kind_, axis));
     });
 }
 

@@ -3,9 +3,9 @@
 // The reflection dialog (対称移動): in the x, y or z axis, in the origin, or in a free axis typed
 // into three boxes that show only for that kind; 実行 reflects once, then draws and reports.
 // Hidden, not discarded, between openings.
-#include "windows/TransformRuns.h"
-
 #include "windows/KeptDialog.h"
+#include "windows/RunLatch.h"
+
 #include <memory>
 
 class MainView;

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The real main window, started as the program starts, for driving the transformation dialogs.
-#include "model/Program.h"
+#include "core/model/Program.h"
 #include "support/ModalDriver.h"
 #include "support/ScriptedMsgBox.h"
 #include "windows/frmMain.h"
@@ -69,13 +69,14 @@ protected:
     QImage Panel() const;
     QImage Canvas() const;
 
-    Vertex At(int index) const { return program.figure.vertices[index]; }
+    Vertex At(int index) { return program().figure.vertices[static_cast<size_t>(index)]; }
+    // The main window's program: its state and figure.
+    Program& program() { return main->program(); }
 
     // Drawings of the figure since SetUp.
     int Draws() const { return draws_; }
 
     ScriptedMsgBox boxes; // before the window, so that every box of the test is scripted
-    Program program;
     std::unique_ptr<frmMain> main;
     int lastResult = -1; // how the last dialog driven was left (QDialog::Accepted, Rejected)
     QString loadPath;    // the path the last load dialog driven chose

@@ -24,7 +24,7 @@ TEST_F(InstalledProgram, FirstSaveAndLoadHappenInTheDocumentsFolder)
     TemporaryHome home(QStringLiteral("ドキュメント"));
     const QString documents = home.PathOf(QStringLiteral("ドキュメント"));
     ASSERT_TRUE(QDir().mkpath(documents));
-    program.programFolder = folder; // as /usr/lib/figuran/data
+    program().programFolder = ToUtf16(folder); // as /usr/lib/figuran/data
     ASSERT_TRUE(QFile::setPermissions(folder, kReadOnlyFolder));
     UseMovedTriangle();
 
@@ -58,7 +58,7 @@ TEST_F(InstalledProgram, WithoutADocumentsFolderTheDialogsOpenAtHome)
     if (RanAsOrdinaryUser())
         return;
     TemporaryHome home(QStringLiteral("ドキュメント"));
-    program.programFolder = folder;
+    program().programFolder = ToUtf16(folder);
     ASSERT_TRUE(QFile::setPermissions(folder, kReadOnlyFolder));
     Drive<frmSave>(&frmMain::cmdSave_Click, [&](frmSave& d) {
         EXPECT_EQ(Child<FolderList>(d, "Dir1")->path(), home.path());

@@ -5,16 +5,17 @@
 #include "MainWindowFixture.h"
 #include "FileDialogFixture.h"
 
-#include "files/FigureFile.h"
-#include "model/Messages.h"
+#include "core/actions/FileRuns.h"
+#include "core/files/FigureFile.h"
+#include "core/model/Messages.h"
 #include "core/runtime/Cp932.h"
 #include "platform/core/QtText.h"
 #include "platform/ui/MsgBox.h"
 #include "support/SmallDisk.h"
 #include "windows/ClickList.h"
+#include "windows/RunDriver.h"
 #include "windows/frmEdit.h"
 #include "windows/frmLoad.h"
-#include "windows/FileMessages.h"
 #include "windows/frmSave.h"
 
 #include <QClipboard>
@@ -52,9 +53,10 @@ bool SameFigure(const FigureStore& a, const FigureStore& b)
 
 class FileFaults : public FileDialogTest {
 protected:
-    QString OverwriteQuestion(const QString& path) const
+    QString OverwriteQuestion(const QString& path)
     {
-        return path + program.state.crlf + msg::kOverwriteExists + program.state.crlf + msg::kOverwriteAsk;
+        const QString lineBreak = ToQString(program().state.lineBreak);
+        return path + lineBreak + ToQString(msg::kOverwriteExists) + lineBreak + ToQString(msg::kOverwriteAsk);
     }
 };
 
@@ -111,7 +113,7 @@ TEST_F(FileFaults, FileRemovedBetweenListingAndClickInTheSaveDialog)
         EXPECT_EQ(Child<QLineEdit>(d, "txtFileName")->text(), QStringLiteral("消える.usd"));
         Click(Child<QPushButton>(d, "cmdOK"));
     });
-    EXPECT_EQ(boxes.texts(), QStringList{msg::kNoFilePrefix + PathOf(QStringLiteral("消える.usd")) + msg::kNoFileSuffix});
+    EXPECT_EQ(boxes.texts(), QStringList{ToQString(msg::kNoFilePrefix) + PathOf(QStringLiteral("消える.usd")) + ToQString(msg::kNoFileSuffix)});
     EXPECT_EQ(ReadBytes(PathOf(QStringLiteral("消える.usd"))), MovedTriangleFile());
     EXPECT_EQ(ReadBytes(PathOf(QStringLiteral("残る.usd"))), kSolidSegment);
 }
@@ -144,7 +146,7 @@ TEST_F(FileFaults, FileReplacedWhileTheLoadDialogIsOpen)
         QFile::remove(path);
         WriteBytes(path, kFlatTriangle);
         UseMovedTriangle();
-        const FigureStore before = program.figure;
+        const FigureStore before = program().figure;
         const QImage canvas = Canvas();
         const QImage panel = Panel();
 
@@ -168,11 +170,11 @@ TEST_F(FileFaults, FileReplacedWhileTheLoadDialogIsOpen)
             expected.append(m.contains(QLatin1String("%1")) ? m.arg(path) : m);
         EXPECT_EQ(shown.texts(), expected);
         if (c.read) {
-            EXPECT_EQ(program.figure.vertexCount, 2);
-            EXPECT_EQ(program.figure.vertices[1].z, 2.0f);
+            EXPECT_EQ(program().figure.vertexCount, 2);
+            EXPECT_EQ(program().figure.vertices[1].z, 2.0f);
             EXPECT_EQ(Panel(), PanelShowing(path));
         } else {
-            EXPECT_TRUE(SameFigure(program.figure, before)) << "a refused file changed the figure";
+            EXPECT_TRUE(SameFigure(program().figure, before)) << "a refused file changed the figure";
             EXPECT_EQ(Canvas(), canvas) << "a refused file was drawn";
             EXPECT_EQ(Panel(), panel);
         }
@@ -215,15 +217,17 @@ TEST_F(FileFaults, PastedLineBreakInTheWireNoLongerBreaksTheSavedFile)
             EXPECT_EQ(box->text(), c.wire);
             Click(Child<QPushButton>(d, "cmdOK"));
         });
-        ASSERT_EQ(program.figure.wire, c.wire);
+        ASSERT_EQ(ToQString(program().figure.wire), c.wire);
 
         InFolder<frmSave>(&frmMain::cmdSave_Click, [&](frmSave& d) { TypeAndOk(d, QStringLiteral("貼り付け")); });
         const QString path = PathOf(QStringLiteral("貼り付け.usd"));
         EXPECT_TRUE(ReadBytes(path).startsWith(c.wire.toLatin1() + "\r\nA\r\n"));
-        program.figure.wire.clear();
-        ASSERT_TRUE(LoadFigure(program, path, {}));
-        EXPECT_EQ(program.figure.wire, c.wire);
-        EXPECT_EQ(program.figure.vertexCount, 3);
+        program().figure.wire.clear();
+        int16_t loaded = kFalse;
+        ::Drive(LoadFigure(main->session(), ToUtf16(path), loaded));
+        ASSERT_TRUE(loaded != kFalse);
+        EXPECT_EQ(ToQString(program().figure.wire), c.wire);
+        EXPECT_EQ(program().figure.vertexCount, 3);
         QFile::remove(path);
     }
 }
@@ -261,7 +265,7 @@ protected:
     }
     QString NoFile(const QString& base) const
     {
-        return msg::kNoFilePrefix + folder + QLatin1Char('/') + base + QStringLiteral(".dat") + msg::kNoFileSuffix;
+        return ToQString(msg::kNoFilePrefix) + folder + QLatin1Char('/') + base + QStringLiteral(".dat") + ToQString(msg::kNoFileSuffix);
     }
 
     QTemporaryDir dir;
@@ -274,18 +278,18 @@ TEST_F(MissingCatalogueFigure, ClickOnTheEntryTellsAndKeepsTheFigureOnTheScreen)
     WriteFigure(QStringLiteral("sankaku.dat"), kFlatTriangle);
     StartOn(folder);
     ASSERT_TRUE(boxes.shown().isEmpty());
-    ASSERT_EQ(program.figure.vertexCount, 3);
-    const FigureStore before = program.figure;
+    ASSERT_EQ(program().figure.vertexCount, 3);
+    const FigureStore before = program().figure;
     const QImage canvas = Canvas();
-    const QImage panel = window->shiki().image();
+    const QImage panel = desktop::ImageOf(window->shiki());
 
     boxes.Answer(rt::IdOk);
     ClickEntry(1);
     EXPECT_EQ(boxes.texts(), QStringList{NoFile(QStringLiteral("ghost"))});
     EXPECT_EQ(boxes.shown().last().style, rt::MbOkOnly);
-    EXPECT_TRUE(SameFigure(program.figure, before));
+    EXPECT_TRUE(SameFigure(program().figure, before));
     EXPECT_EQ(Canvas(), canvas);
-    EXPECT_EQ(window->shiki().image(), panel);
+    EXPECT_EQ(desktop::ImageOf(window->shiki()), panel);
     EXPECT_EQ(QDir(folder).entryList(QDir::Files, QDir::Name), (QStringList{QStringLiteral("index.ind"), QStringLiteral("sankaku.dat")}));
 }
 
@@ -301,8 +305,8 @@ TEST_F(MissingCatalogueFigure, MissingFirstEntryAtStartUpLeavesTheProgramUsable)
 
     ClickEntry(1);
     EXPECT_EQ(boxes.shown().size(), 1) << "the present entry showed a message";
-    EXPECT_EQ(program.figure.vertexCount, 3);
-    EXPECT_EQ(program.figure.wire, QStringLiteral("@A-B-C-A"));
+    EXPECT_EQ(program().figure.vertexCount, 3);
+    EXPECT_EQ(ToQString(program().figure.wire), QStringLiteral("@A-B-C-A"));
 }
 
 } // namespace

@@ -3,8 +3,8 @@
 // while start-up draws it, and the busy pointer of that drawing is never shown. A box that
 // opens meanwhile ends the hold.
 #include "core/drawing/DrawingList.h"
-#include "model/Program.h"
-#include "platform/ui/Surface.h"
+#include "core/model/Program.h"
+#include "support/DesktopCanvas.h"
 #include "platform/ui/Yield.h"
 #include "support/ScriptedMsgBox.h"
 #include "windows/FirstFrameHold.h"
@@ -66,9 +66,8 @@ void RunEventsUntil(const std::function<bool()>& done)
 TEST(FirstFrame, TheFirstPaintOfTheMainWindowShowsTheFirstFigureWhole)
 {
     ScriptedMsgBox boxes;
-    Program program;
-    program.programFolder = qEnvironmentVariable("FIGURAN_DATA");
-    frmMain window(program);
+    frmMain window(qEnvironmentVariable("FIGURAN_DATA"));
+    const Program& program = window.program();
     window.SetEndAction([] {});
     PaintWatch watch(window);
     int busyShown = 0;

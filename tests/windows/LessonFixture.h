@@ -4,9 +4,10 @@
 // through the LOAD dialog, steps through the transformation dialogs, keys as a pupil presses them.
 #include "FileDialogFixture.h"
 
-#include "files/FigureFile.h"
-#include "model/LessonRecord.h"
-#include "windows/LessonRecorder.h"
+#include "core/actions/LessonRecorder.h"
+#include "core/files/FigureFile.h"
+#include "core/model/LessonRecord.h"
+#include "platform/core/QtText.h"
 #include "windows/frmIdou.h"
 #include "windows/frmLoad.h"
 #include "windows/frmRotate.h"
@@ -65,9 +66,7 @@ protected:
     // The bytes SAVE would write for the figure now.
     QByteArray SavedBytes()
     {
-        const QString path = PathOf(QStringLiteral("保存.usd"));
-        EXPECT_TRUE(WriteFigure(program.figure, path).done());
-        return ReadBytes(path);
+        return ToQByteArray(FigureFileBytes(program().figure));
     }
 };
 

@@ -6,15 +6,19 @@
 #include "LessonFixture.h"
 #include "MainWindowFixture.h"
 
-#include "display/Axes.h"
-#include "display/FigureDrawing.h"
-#include "display/SurfaceSetup.h"
-#include "model/Messages.h"
+#include "core/actions/FigureRuns.h"
+#include "core/display/Axes.h"
+#include "core/display/CanvasSetup.h"
+#include "core/display/FigureDrawing.h"
+#include "core/model/Messages.h"
+#include "core/model/RecordTexts.h"
+#include "platform/core/QtText.h"
 #include "platform/ui/MsgBox.h"
-#include "platform/ui/Surface.h"
 #include "platform/ui/Yield.h"
+#include "support/DesktopCanvas.h"
 #include "windows/ImageBox.h"
 #include "windows/PositionTable.h"
+#include "windows/RunDriver.h"
 #include "windows/frmEdit.h"
 #include "windows/frmKiroku.h"
 #include "windows/frmSettei.h"
@@ -101,32 +105,29 @@ TEST_F(Lesson, NamesOnAfterThreeStepsThenRedrawShowsTheThreePositionsWithNames)
         Click(ControlOf(*main, "imgIdou")); // one translation by (1, 0, 0)
     Click(ControlOf(*main, "optNameOn"));
     // As ever, names on shows the figure alone on fresh axes.
-    EXPECT_EQ(Canvas(), mainwindow::FreshDrawing(program, true));
+    EXPECT_EQ(Canvas(), mainwindow::FreshDrawing(program(), true));
 
     Press("Ctrl+R");
     Program expected;
-    expected.state = program.state;
-    rt::Surface cood;
-    rt::Surface shiki;
-    ConfigureCood(cood);
-    ConfigureShiki(shiki);
-    ClearCanvas(expected.state, cood);
+    expected.state = program().state;
+    rt::Canvas cood = desktop::NewDrawingArea();
+    DrawAxes(expected.state, cood);
     for (float dx : {1.0f, 2.0f, 3.0f}) {
         expected.figure.vertexCount = 3;
-        expected.figure.wire = QStringLiteral("@A-B-C-A");
+        expected.figure.wire = u"@A-B-C-A";
         expected.figure.vertices[0] = {-6 + dx, -5, 0};
         expected.figure.vertices[1] = {-2 + dx, -5, 0};
         expected.figure.vertices[2] = {-4 + dx, -2, 0};
-        DrawGraph(DrawingContext{expected, cood, shiki, [] { return true; }});
+        desktop::DrawFigureOn(cood, expected, true);
     }
-    EXPECT_EQ(Canvas(), cood.image());
+    EXPECT_EQ(Canvas(), desktop::ImageOf(cood));
     EXPECT_EQ(record().size(), 3);
 }
 
 TEST_F(Lesson, ThousandActionsThenThousandUndosGiveBackTheLoadedFigure)
 {
     Load(QStringLiteral("三角形.usd"), kTriangleFile);
-    const FigureStore loaded = program.figure;
+    const FigureStore loaded = program().figure;
     const QImage canvasLoaded = Canvas();
     const QImage panelLoaded = Panel();
     for (int i = 0; i < 1000; ++i) {
@@ -138,7 +139,7 @@ TEST_F(Lesson, ThousandActionsThenThousandUndosGiveBackTheLoadedFigure)
     ASSERT_EQ(lesson().history().undoable(), 1001);
     for (int i = 0; i < 1000; ++i)
         main->Undo();
-    EXPECT_TRUE(SameFigureStore(program.figure, loaded));
+    EXPECT_TRUE(SameFigureStore(program().figure, loaded));
     EXPECT_EQ(Canvas(), canvasLoaded);
     EXPECT_EQ(Panel(), panelLoaded);
     EXPECT_EQ(lesson().history().redoable(), 1000);
@@ -147,7 +148,7 @@ TEST_F(Lesson, ThousandActionsThenThousandUndosGiveBackTheLoadedFigure)
 TEST_F(Lesson, GoingAnotherWayAfterUndosKeepsTheHistorySmall)
 {
     Load(QStringLiteral("三角形.usd"), kTriangleFile);
-    const FigureStore loaded = program.figure;
+    const FigureStore loaded = program().figure;
     for (int i = 0; i < 1000; ++i)
         Click(ControlOf(*main, "imgIdou"));
     for (int i = 0; i < 100; ++i) {
@@ -162,14 +163,14 @@ TEST_F(Lesson, GoingAnotherWayAfterUndosKeepsTheHistorySmall)
     while (lesson().Undo()) {
     }
     Press("Ctrl+Y");
-    EXPECT_TRUE(SameFigureStore(program.figure, loaded));
+    EXPECT_TRUE(SameFigureStore(program().figure, loaded));
 }
 
 TEST_F(Lesson, ClickInsideADrawingMergesIntoTheRunningAction)
 {
     Load(QStringLiteral("三角形.usd"), kTriangleFile);
     const int undoable = lesson().history().undoable();
-    const FigureStore before = program.figure;
+    const FigureStore before = program().figure;
     const QImage canvasBefore = Canvas();
     const QImage panelBefore = Panel();
 
@@ -180,13 +181,13 @@ TEST_F(Lesson, ClickInsideADrawingMergesIntoTheRunningAction)
     ASSERT_TRUE(*ran);
     EXPECT_EQ(lesson().history().undoable(), undoable + 1);
     ASSERT_EQ(record().size(), 2);
-    EXPECT_EQ(OperationText(record().at(0)), QStringLiteral("表示"));
-    EXPECT_EQ(OperationText(record().at(1)), QStringLiteral("平行移動( 1, 0, 0)"));
+    EXPECT_EQ(ToQString(OperationText(record().at(0))), QStringLiteral("表示"));
+    EXPECT_EQ(ToQString(OperationText(record().at(1))), QStringLiteral("平行移動( 1, 0, 0)"));
     EXPECT_EQ(record().at(0).action, record().at(1).action);
     const QImage canvasAfter = Canvas();
 
     main->Undo();
-    EXPECT_TRUE(SameFigureStore(program.figure, before));
+    EXPECT_TRUE(SameFigureStore(program().figure, before));
     EXPECT_EQ(Canvas(), canvasBefore);
     EXPECT_EQ(Panel(), panelBefore);
     EXPECT_EQ(record().size(), 1);
@@ -197,7 +198,7 @@ TEST_F(Lesson, ClickInsideADrawingMergesIntoTheRunningAction)
 
 TEST_F(Lesson, StepInsideTheYieldOfAClearBelongsToTheNewRecord)
 {
-    ASSERT_EQ(program.state.displayMode, 3); // the oblique axes yield once at their end
+    ASSERT_EQ(program().state.displayMode, 3); // the oblique axes yield once at their end
     bool stepped = false;
     rt::SetYieldObserver([&] {
         if (!stepped) {
@@ -209,7 +210,7 @@ TEST_F(Lesson, StepInsideTheYieldOfAClearBelongsToTheNewRecord)
     rt::SetYieldObserver({});
     ASSERT_TRUE(stepped);
     ASSERT_EQ(record().size(), 1);
-    EXPECT_EQ(OperationText(record().at(0)), QStringLiteral("平行移動( 1, 0, 0)"));
+    EXPECT_EQ(ToQString(OperationText(record().at(0))), QStringLiteral("平行移動( 1, 0, 0)"));
     EXPECT_EQ(lesson().history().undoable(), 1) << "one action: the step merged into the clear";
 }
 
@@ -222,14 +223,16 @@ TEST_F(Lesson, UndoRedoAndRedrawInsideADrawingAreIgnored)
     bool redrawn = true;
     const auto ran = WhileDrawing([&] {
         undone = lesson().Undo();
-        redrawn = lesson().RedrawTrace();
+        std::unique_ptr<::Run> redraw = RedrawTrace(main->session());
+        redrawn = redraw != nullptr;
+        ::Drive(std::move(redraw));
     });
     Click(ControlOf(*main, "imgIdou"));
     ASSERT_TRUE(*ran);
     EXPECT_FALSE(undone);
     EXPECT_FALSE(redrawn);
     EXPECT_EQ(lesson().history().undoable(), undoable + 1);
-    EXPECT_EQ(program.figure.vertices[0].x, -4.0f); // both steps were carried out
+    EXPECT_EQ(program().figure.vertices[0].x, -4.0f); // both steps were carried out
     EXPECT_EQ(record().size(), 3);
 }
 
@@ -249,10 +252,10 @@ TEST_F(Lesson, UndoPutsTheDisplayOptionsBackWithoutRedrawing)
 
     Press("Ctrl+Z");
     EXPECT_TRUE(flat->isChecked());
-    EXPECT_EQ(program.state.displayMode, 2);
+    EXPECT_EQ(program().state.displayMode, 2);
     Press("Ctrl+Z");
     EXPECT_TRUE(nameOff->isChecked());
-    EXPECT_EQ(program.state.showNames, kFalse);
+    EXPECT_EQ(program().state.showNames, kFalse);
     EXPECT_EQ(Canvas(), plain);
     EXPECT_EQ(Draws(), draws);
 
@@ -260,8 +263,8 @@ TEST_F(Lesson, UndoPutsTheDisplayOptionsBackWithoutRedrawing)
     Press("Ctrl+Y");
     EXPECT_TRUE(nameOn->isChecked());
     EXPECT_TRUE(oblique->isChecked());
-    EXPECT_EQ(program.state.showNames, kTrue);
-    EXPECT_EQ(program.state.displayMode, 3);
+    EXPECT_EQ(program().state.showNames, kTrue);
+    EXPECT_EQ(program().state.displayMode, 3);
     EXPECT_EQ(Canvas(), namedOblique);
     EXPECT_EQ(Draws(), draws);
 }
@@ -278,7 +281,7 @@ TEST_F(Lesson, StartUpAndActionsThatChangeNothingLeaveNothingToUndo)
     Click(ControlOf(*main, "optClear"));       // 消す: nothing is redrawn
     Click(ControlOf(*main, "optNotClear"));
     Click(ControlOf(*main, "imgRotate"));      // no rotation has been set yet
-    EXPECT_EQ(boxes.texts(), QStringList{msg::kZeroTranslation});
+    EXPECT_EQ(boxes.texts(), QStringList{ToQString(msg::kZeroTranslation)});
     EXPECT_FALSE(lesson().canUndo());
     EXPECT_EQ(Canvas(), start);
 }
@@ -296,7 +299,7 @@ TEST_F(Lesson, NewActionAfterAnUndoDropsWhatCouldBeRedone)
     Translate("optYjiku", QStringLiteral("1"));
     EXPECT_FALSE(lesson().canRedo());
     EXPECT_FALSE(redo->isEnabled());
-    EXPECT_EQ(OperationText(record().last()), QStringLiteral("平行移動( 0, 1, 0)"));
+    EXPECT_EQ(ToQString(OperationText(record().last())), QStringLiteral("平行移動( 0, 1, 0)"));
     EXPECT_EQ(record().size(), 3);
 }
 
@@ -305,7 +308,7 @@ TEST_F(Lesson, EveryClearStartsANewRecordThatUndoBringsBack)
     Load(QStringLiteral("三角形.usd"), kTriangleFile);
     Click(ControlOf(*main, "imgIdou"));
     ASSERT_EQ(record().size(), 2);
-    EXPECT_EQ(OperationText(record().at(0)), QStringLiteral("読み込み"));
+    EXPECT_EQ(ToQString(OperationText(record().at(0))), QStringLiteral("読み込み"));
 
     Click(ControlOf(*main, "cmdSenClear"));
     EXPECT_TRUE(record().isEmpty());
@@ -317,7 +320,7 @@ TEST_F(Lesson, EveryClearStartsANewRecordThatUndoBringsBack)
         Click(ControlOf(*main, "imgIdou"));
         Click(ControlOf(*main, button));
         ASSERT_EQ(record().size(), 1) << button;
-        EXPECT_EQ(OperationText(record().at(0)), QString::fromUtf16(text));
+        EXPECT_EQ(ToQString(OperationText(record().at(0))), QString::fromUtf16(text));
         EXPECT_EQ(record().at(0).number, 1);
     }
 
@@ -326,7 +329,7 @@ TEST_F(Lesson, EveryClearStartsANewRecordThatUndoBringsBack)
     Click(ControlOf(*main, "imgIdou"));
     Click(ControlOf(*main, "imgIdou"));
     ASSERT_EQ(record().size(), 1);
-    EXPECT_EQ(OperationText(record().at(0)), QStringLiteral("平行移動( 1, 0, 0)"));
+    EXPECT_EQ(ToQString(OperationText(record().at(0))), QStringLiteral("平行移動( 1, 0, 0)"));
 }
 
 TEST_F(Lesson, DisplayOptionsShowTheFigureAnewAndTheRecordGoesOn)
@@ -342,7 +345,7 @@ TEST_F(Lesson, DisplayOptionsShowTheFigureAnewAndTheRecordGoesOn)
     Drive<frmEdit>(&frmMain::cmdChouten_Click, [&](frmEdit& d) { Click(Child<QPushButton>(d, "cmdCancel")); });
     Click(ControlOf(*main, "opt2D"));
     ASSERT_EQ(record().size(), 3);
-    EXPECT_EQ(OperationText(record().at(2)), QStringLiteral("表示"));
+    EXPECT_EQ(ToQString(OperationText(record().at(2))), QStringLiteral("表示"));
     EXPECT_EQ(record().at(2).vertices[0].x, -6.0f);
 }
 
@@ -360,11 +363,11 @@ TEST_F(Lesson, EditorSessionIsOneActionEndingWithAnEditPosition)
     });
     EXPECT_EQ(lesson().history().undoable(), undoable + 1);
     ASSERT_EQ(record().size(), 1);
-    EXPECT_EQ(OperationText(record().at(0)), QStringLiteral("編集"));
+    EXPECT_EQ(ToQString(OperationText(record().at(0))), QStringLiteral("編集"));
     EXPECT_EQ(record().at(0).vertices[1].x, -1.0f);
     main->Undo();
-    EXPECT_EQ(program.figure.vertices[1].x, -2.0f);
-    EXPECT_EQ(program.figure.savedVertices[1].x, -2.0f);
+    EXPECT_EQ(program().figure.vertices[1].x, -2.0f);
+    EXPECT_EQ(program().figure.savedVertices[1].x, -2.0f);
     EXPECT_EQ(Canvas(), before);
     EXPECT_TRUE(Child<QRadioButton>(*main, "optNameOff")->isChecked());
 }
@@ -372,16 +375,16 @@ TEST_F(Lesson, EditorSessionIsOneActionEndingWithAnEditPosition)
 TEST_F(Lesson, ContinuousRunRecordsEveryPassAndItsLinesOnTheLastOne)
 {
     Load(QStringLiteral("三角形.usd"), kTriangleFile);
-    const FigureStore before = program.figure;
+    const FigureStore before = program().figure;
     Drive<frmSettei>(&frmMain::cmdFukugou_Click, [&](frmSettei& d) {
         Type(Child<QLineEdit>(d, "txtNrepeat"), QStringLiteral("2"));
         Click(Child<QPushButton>(d, "cmdOK"));
     });
     ASSERT_EQ(record().size(), 3);
-    EXPECT_EQ(OperationText(record().at(1)), QStringLiteral("連続変形"));
-    EXPECT_EQ(OperationText(record().at(2)), QStringLiteral("回転移動( 0, 0, 1)  30°\u3000拡大縮小( .8, .8, .8)"));
+    EXPECT_EQ(ToQString(OperationText(record().at(1))), QStringLiteral("連続変形"));
+    EXPECT_EQ(ToQString(OperationText(record().at(2))), QStringLiteral("回転移動( 0, 0, 1)  30°\u3000拡大縮小( .8, .8, .8)"));
     main->Undo();
-    EXPECT_TRUE(SameFigureStore(program.figure, before));
+    EXPECT_TRUE(SameFigureStore(program().figure, before));
     EXPECT_EQ(record().size(), 1);
 }
 

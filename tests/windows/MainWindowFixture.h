@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The main window started as the program starts, from a catalogue folder of the test's choice.
-#include "model/Program.h"
+#include "core/model/Program.h"
+#include "support/DesktopCanvas.h"
 #include "support/ScriptedMsgBox.h"
 #include "windows/frmMain.h"
 
@@ -18,9 +19,9 @@ namespace mainwindow {
 QWidget* Control(const frmMain& window, const char* name);
 void LeftClick(QWidget* widget);
 
-// The drawing area as a fresh ClearCanvas followed by DrawGraph would leave it for the
+// The drawing area as a fresh clear to the axes followed by DrawGraph would leave it for the
 // program's current figure and state.
-QImage FreshDrawing(Program& program, bool circles);
+QImage FreshDrawing(const Program& program, bool circles);
 // The drawing area with the axes of the current view alone.
 QImage AxesOnly(const Program& program);
 
@@ -41,9 +42,10 @@ protected:
     void StartOn(const QString& folder);
 
     QImage Canvas() const;
+    // The window's program: its state and figure.
+    Program& program() { return window->program(); }
 
     ScriptedMsgBox boxes; // made before the window, so every box of the test is scripted
-    Program program;
     std::unique_ptr<frmMain> window;
     int endRequests = 0;
 };

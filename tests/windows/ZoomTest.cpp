@@ -4,10 +4,10 @@
 #include "DialogFixture.h"
 #include "MainWindowFixture.h"
 
-#include "display/SurfaceSetup.h"
+#include "core/display/CanvasSetup.h"
 #include "platform/ui/Fonts.h"
 #include "platform/ui/MsgBox.h"
-#include "platform/ui/Surface.h"
+#include "support/DesktopCanvas.h"
 #include "platform/ui/SurfaceWidget.h"
 #include "windows/ImageBox.h"
 #include "windows/Zoom.h"
@@ -42,7 +42,7 @@ constexpr int kControlPixels = 12;
 
 // Logical pixels whose device pixels text or a circle may cover: those are drawn at device
 // resolution, not as enlarged logical pixels.
-std::vector<QRect> DeviceResolutionAreas(const rt::Surface& surface)
+std::vector<QRect> DeviceResolutionAreas(const rt::Canvas& surface)
 {
     std::vector<QRect> areas;
     const rt::DrawingList& drawing = surface.drawing();
@@ -66,14 +66,14 @@ std::vector<QRect> DeviceResolutionAreas(const rt::Surface& surface)
 // texts and circles is a block of its colour, the block of pixel x being device columns
 // floor(x * ratio) up to floor((x + 1) * ratio) (the surfaces' nearest-pixel rule, which for a
 // whole ratio is an f x f block). Counts the line pixels (not the back colour) it compared.
-::testing::AssertionResult ShowsScaled(const rt::Surface& zoomed, const QImage& design, int* linePixels = nullptr)
+::testing::AssertionResult ShowsScaled(const rt::Canvas& zoomed, const QImage& design, int* linePixels = nullptr)
 {
-    const double ratio = zoomed.devicePixelRatio();
-    const QImage& image = zoomed.image();
-    if (zoomed.size() != design.size())
+    const double ratio = zoomed.ratio();
+    const QImage image = desktop::ImageOf(zoomed);
+    if (desktop::SizeOf(zoomed) != design.size())
         return ::testing::AssertionFailure() << "logical size changed";
     const std::vector<QRect> skipped = DeviceResolutionAreas(zoomed);
-    const QRgb back = zoomed.backColor.rgb() | 0xFF000000u;
+    const QRgb back = zoomed.backColor | 0xFF000000u;
     int lines = 0;
     for (int y = 0; y < design.height(); ++y) {
         for (int x = 0; x < design.width(); ++x) {
@@ -106,9 +106,7 @@ protected:
     void StartAt(double factor)
     {
         main.reset();
-        program = Program{};
-        program.programFolder = qEnvironmentVariable("FIGURAN_DATA");
-        main = std::make_unique<frmMain>(program);
+        main = std::make_unique<frmMain>(qEnvironmentVariable("FIGURAN_DATA"));
         main->SetZoom(factor);
         main->Start();
     }
@@ -141,7 +139,7 @@ TEST_P(StartZoomed, WindowControlsFontsPicturesAndDrawingAreTheDesignScaled)
     const double f = GetParam();
     StartAt(f);
     // The drawing as the same start at 100 % leaves it, vertex circles on.
-    const QImage design = mainwindow::FreshDrawing(program, true);
+    const QImage design = mainwindow::FreshDrawing(program(), true);
 
     EXPECT_EQ(main->size(), zoom::Scaled(kMainDesign, f));
     if (f == 2.0) {
@@ -170,11 +168,11 @@ TEST_P(StartZoomed, WindowControlsFontsPicturesAndDrawingAreTheDesignScaled)
     EXPECT_EQ(picture->pixmap().size(), picture->size() * picture->devicePixelRatioF());
 
     // The surfaces keep their logical size and render at f times the screen's ratio.
-    const rt::Surface& cood = main->cood();
-    EXPECT_EQ(cood.size(), kCoodSize);
-    EXPECT_EQ(main->shiki().size(), kShikiSize);
-    EXPECT_DOUBLE_EQ(cood.devicePixelRatio(), f * main->devicePixelRatioF());
-    EXPECT_DOUBLE_EQ(main->shiki().devicePixelRatio(), f * main->devicePixelRatioF());
+    const rt::Canvas& cood = main->cood();
+    EXPECT_EQ(desktop::SizeOf(cood), desktop::kDrawingAreaSize);
+    EXPECT_EQ(desktop::SizeOf(main->shiki()), desktop::kReportPanelSize);
+    EXPECT_DOUBLE_EQ(cood.ratio(), f * main->devicePixelRatioF());
+    EXPECT_DOUBLE_EQ(main->shiki().ratio(), f * main->devicePixelRatioF());
     int linePixels = 0;
     EXPECT_TRUE(ShowsScaled(cood, design, &linePixels));
     EXPECT_GT(linePixels, 500) << "axes and wire compared";
@@ -183,7 +181,7 @@ TEST_P(StartZoomed, WindowControlsFontsPicturesAndDrawingAreTheDesignScaled)
     const QImage shown = CoodWidget()->grab().toImage().convertToFormat(QImage::Format_RGB32);
     EXPECT_EQ(shown.size(), CoodWidget()->size() * CoodWidget()->devicePixelRatioF());
     const QPoint axis(static_cast<int>(std::floor(300 * f)), static_cast<int>(std::floor(160 * f)));
-    EXPECT_EQ(shown.pixel(axis), cood.image().pixel(axis));
+    EXPECT_EQ(shown.pixel(axis), desktop::ImageOf(cood).pixel(axis));
 }
 
 INSTANTIATE_TEST_SUITE_P(ZoomFactors, StartZoomed, ::testing::Values(2.0, 1.5, 2.5, 3.0),
@@ -194,7 +192,7 @@ TEST_F(ZoomTest, TranslationThenZoomInTwiceKeepsTraceReportAndFigureAndZeroResto
     Click(Control("imgIdou")); // one translation by (1, 0, 0): a second position on the trace
     const QImage trace = Canvas();
     const QImage panel = Panel();
-    const auto vertices = program.figure.vertices;
+    const auto vertices = program().figure.vertices;
     const int ops = main->cood().drawing().size();
     ASSERT_EQ(main->shiki().drawing().size(), 1);
 
@@ -212,7 +210,7 @@ TEST_F(ZoomTest, TranslationThenZoomInTwiceKeepsTraceReportAndFigureAndZeroResto
     EXPECT_EQ(QString::fromStdU16String(report.textOf(report.at(0)).text), QStringLiteral("平行移動( 1, 0, 0)"));
     EXPECT_GT(mainwindow::TextPixelsInRows(*main, 0, 15), 20);
     for (int i = 0; i < kVertexSlots; ++i)
-        EXPECT_TRUE(SameVertex(program.figure.vertices[i], vertices[i])) << i;
+        EXPECT_TRUE(SameVertex(program().figure.vertices[i], vertices[i])) << i;
 
     Key(Qt::Key_0);
     EXPECT_EQ(Factor(), 1.0);
@@ -414,7 +412,7 @@ TEST_F(ZoomTest, FullScreenTakesTheLargestFactorThatFitsAndF11OrEscRestores)
         EXPECT_EQ(main->geometry(), screen);
         EXPECT_DOUBLE_EQ(main->zoom().shownFactor(), best);
         EXPECT_EQ(CoodWidget()->geometry(), zoom::Scaled(kCoodDesign, best).translated(origin));
-        EXPECT_DOUBLE_EQ(main->cood().devicePixelRatio(), best * main->devicePixelRatioF());
+        EXPECT_DOUBLE_EQ(main->cood().ratio(), best * main->devicePixelRatioF());
         EXPECT_TRUE(ShowsScaled(main->cood(), trace));
         // The window colour around the design.
         EXPECT_EQ(main->palette().color(QPalette::Window), QColor(255, 255, 255));
@@ -448,9 +446,7 @@ TEST_F(ZoomTest, FullScreenTakesTheLargestFactorThatFitsAndF11OrEscRestores)
 TEST_F(ZoomTest, StartingFullScreenOpensOnTheScreenAndLeavesToTheCentredWindow)
 {
     main.reset();
-    program = Program{};
-    program.programFolder = qEnvironmentVariable("FIGURAN_DATA");
-    main = std::make_unique<frmMain>(program);
+    main = std::make_unique<frmMain>(qEnvironmentVariable("FIGURAN_DATA"));
     main->SetZoom(1.5);
     main->ToggleFullScreen();
     main->Start();

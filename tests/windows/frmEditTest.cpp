@@ -3,9 +3,10 @@
 #include "MainWindowFixture.h"
 #include "FileDialogFixture.h"
 
-#include "display/ReportPanel.h"
-#include "model/Messages.h"
-#include "model/Transformations.h"
+#include "core/display/ReportPanel.h"
+#include "core/model/Messages.h"
+#include "core/model/Transformations.h"
+#include "platform/core/QtText.h"
 #include "platform/ui/MsgBox.h"
 #include "windows/frmEdit.h"
 
@@ -34,12 +35,12 @@ protected:
     // A figure of count vertices (i, 2i, -i) with the given wire, as the new snapshot.
     void UseFigure(int count, const QString& wire)
     {
-        FigureStore& f = program.figure;
+        FigureStore& f = program().figure;
         f.vertices = {};
         for (int i = 0; i < count; ++i)
             f.vertices[i] = Vertex{float(i), float(2 * i), float(-i)};
         f.vertexCount = static_cast<int16_t>(count);
-        f.wire = wire;
+        f.wire = ToUtf16(wire);
         f.TakeSnapshot();
         main->cmdDispAll_Click();
     }
@@ -74,7 +75,7 @@ protected:
 TEST_F(VertexEditor, OpensWithEveryVertexListedNoneSelectedAndNamesDrawn)
 {
     UseFigure(4, QStringLiteral("@A-B-C-D-A"));
-    const int16_t before = program.state.showNames;
+    const int16_t before = program().state.showNames;
     ASSERT_EQ(before, kFalse);
     Edit([&](frmEdit& d) {
         EXPECT_EQ(d.windowTitle(), QStringLiteral("頂点の座標"));
@@ -86,8 +87,8 @@ TEST_F(VertexEditor, OpensWithEveryVertexListedNoneSelectedAndNamesDrawn)
         EXPECT_EQ(WireText(d), QStringLiteral("@A-B-C-D-A"));
         EXPECT_TRUE(Child<QLabel>(d, "lblChouten")->text().isEmpty());
         EXPECT_EQ(Boxes(d), (QStringList{QString(), QString(), QString()}));
-        EXPECT_EQ(program.state.showNames, kTrue);
-        EXPECT_EQ(Canvas(), FreshDrawing(program, true)) << "drawn with the vertex names";
+        EXPECT_EQ(program().state.showNames, kTrue);
+        EXPECT_EQ(Canvas(), FreshDrawing(program(), true)) << "drawn with the vertex names";
         EXPECT_EQ(Child<QWidget>(d, "TextZ")->geometry(), QRect(40, 312, 105, 27));
         EXPECT_EQ(Child<QPushButton>(d, "cmdApend")->text(), QStringLiteral("追加"));
 
@@ -95,7 +96,7 @@ TEST_F(VertexEditor, OpensWithEveryVertexListedNoneSelectedAndNamesDrawn)
         const QImage canvas = Canvas();
         Click(Child<QPushButton>(d, "cmdDainyu"));
         EXPECT_EQ(Canvas(), canvas);
-        EXPECT_EQ(program.figure.vertexCount, 4);
+        EXPECT_EQ(program().figure.vertexCount, 4);
     });
     EXPECT_FALSE(Child<QRadioButton>(*main, "optNameOn")->isChecked()) << "the button itself is not selected";
 }
@@ -130,7 +131,7 @@ TEST_F(VertexEditor, SelectingFillsTheBoxesAndEnterAssigns)
         PressEnter(x);
         EXPECT_EQ(At(1).x, -0.5f);
         EXPECT_EQ(Entries(d)[1], QStringLiteral("B(-.5, 0, 0)"));
-        EXPECT_EQ(Canvas(), FreshDrawing(program, true)) << "the main window redraws at once";
+        EXPECT_EQ(Canvas(), FreshDrawing(program(), true)) << "the main window redraws at once";
         EXPECT_EQ(x->text(), QStringLiteral("-.5")) << "Enter types nothing";
         auto* y = Child<QLineEdit>(d, "TextY");
         EXPECT_EQ(d.focusWidget(), y);
@@ -167,7 +168,7 @@ TEST_F(VertexEditor, NumberBeyondASingleIsRefusedAndTheVertexKeepsItsValue)
         EXPECT_TRUE(d.isVisible());
     });
     ASSERT_EQ(boxes.shown().size(), 2);
-    EXPECT_EQ(boxes.shown()[0].text, msg::kOverflow);
+    EXPECT_EQ(boxes.shown()[0].text, ToQString(msg::kOverflow));
     EXPECT_EQ(boxes.shown()[0].style, rt::MbExclamation);
     EXPECT_TRUE(SameVertex(At(2), Vertex{0, 3, 0}));
 }
@@ -180,13 +181,13 @@ TEST_F(VertexEditor, AppendAtThreeAddsDAndItsNameToTheWire)
         EXPECT_EQ(Entries(d).size(), 4);
         EXPECT_EQ(Entries(d)[3], QStringLiteral("D( 0, 0, 0)"));
         EXPECT_EQ(WireText(d), QStringLiteral("@A-B-C-AD"));
-        EXPECT_EQ(program.figure.vertexCount, 4);
+        EXPECT_EQ(program().figure.vertexCount, 4);
         EXPECT_TRUE(SameVertex(At(3), Vertex{}));
         EXPECT_EQ(Selected(d), 3);
         EXPECT_EQ(Child<QLabel>(d, "lblChouten")->text(), QStringLiteral("D"));
         EXPECT_EQ(Boxes(d), (QStringList{QStringLiteral("0"), QStringLiteral("0"), QStringLiteral("0")}));
         EXPECT_EQ(d.focusWidget(), Child<QLineEdit>(d, "TextX"));
-        EXPECT_EQ(program.figure.wire, QStringLiteral("@A-B-C-A")) << "the wire is stored only by OK";
+        EXPECT_EQ(ToQString(program().figure.wire), QStringLiteral("@A-B-C-A")) << "the wire is stored only by OK";
     });
 }
 
@@ -205,9 +206,9 @@ TEST_F(VertexEditor, AppendAndInsertRefuseAtTheLimits)
         Edit([&](frmEdit& d) {
             Click(Child<QPushButton>(d, c.button));
             const int expected = c.adds ? c.count + 1 : c.count;
-            EXPECT_EQ(program.figure.vertexCount, expected) << c.button << " at " << c.count;
+            EXPECT_EQ(program().figure.vertexCount, expected) << c.button << " at " << c.count;
             EXPECT_EQ(Entries(d).size(), expected) << c.button << " at " << c.count;
-            EXPECT_EQ(WireText(d), c.adds ? QStringLiteral("@A-B") + VertexName(c.count) : QStringLiteral("@A-B"));
+            EXPECT_EQ(WireText(d), c.adds ? QStringLiteral("@A-B") + ToQString(VertexName(c.count)) : QStringLiteral("@A-B"));
         });
     }
 }
@@ -218,7 +219,7 @@ TEST_F(VertexEditor, InsertWithBSelectedMovesTheLaterVerticesUp)
     Edit([&](frmEdit& d) {
         Select(d, 1);
         Click(Child<QPushButton>(d, "cmdInsert"));
-        EXPECT_EQ(program.figure.vertexCount, 4);
+        EXPECT_EQ(program().figure.vertexCount, 4);
         EXPECT_TRUE(SameVertex(At(0), Vertex{0, 0, 0}));
         EXPECT_TRUE(SameVertex(At(1), Vertex{0, 0, 0}));
         EXPECT_TRUE(SameVertex(At(2), Vertex{2, 0, 0}));
@@ -249,11 +250,11 @@ TEST_F(VertexEditor, DeleteTakesOutTheSelectedVertexAndTheLaterOnesMoveDown)
             Select(d, c.selected);
             const QImage canvas = Canvas();
             Click(Child<QPushButton>(d, "cmdDelete"));
-            EXPECT_EQ(program.figure.vertexCount, 2) << c.selected;
+            EXPECT_EQ(program().figure.vertexCount, 2) << c.selected;
             EXPECT_EQ(Entries(d), c.entries) << c.selected;
             EXPECT_TRUE(SameVertex(At(2), Vertex{})) << c.selected;
             EXPECT_EQ(Selected(d), c.selectedAfter) << c.selected;
-            EXPECT_EQ(Child<QLabel>(d, "lblChouten")->text(), VertexName(c.selectedAfter));
+            EXPECT_EQ(Child<QLabel>(d, "lblChouten")->text(), ToQString(VertexName(c.selectedAfter)));
             EXPECT_EQ(WireText(d), QStringLiteral("@A-B-C-A")) << "the wire text stays";
             EXPECT_EQ(d.focusWidget(), Child<QLineEdit>(d, "TextX"));
             EXPECT_EQ(Canvas(), canvas) << "the unchanged assign redraws the same figure, delete none";
@@ -266,13 +267,13 @@ TEST_F(VertexEditor, DeleteWithNothingSelectedDoesNothing)
     UseTriangle();
     Edit([&](frmEdit& d) {
         Click(Child<QPushButton>(d, "cmdDelete"));
-        EXPECT_EQ(program.figure.vertexCount, 3);
+        EXPECT_EQ(program().figure.vertexCount, 3);
         EXPECT_EQ(Entries(d).size(), 3);
     });
     UseFigure(0, QStringLiteral("@"));
     Edit([&](frmEdit& d) {
         Click(Child<QPushButton>(d, "cmdDelete"));
-        EXPECT_EQ(program.figure.vertexCount, 0);
+        EXPECT_EQ(program().figure.vertexCount, 0);
     });
 }
 
@@ -285,23 +286,23 @@ TEST_F(VertexEditor, ClearAnsweredYesEmptiesEverythingAndNoChangesNothing)
         const QImage canvas = Canvas();
         Click(Child<QPushButton>(d, "cmdClear"));
         EXPECT_EQ(Entries(d).size(), 3);
-        EXPECT_EQ(program.figure.vertexCount, 3);
+        EXPECT_EQ(program().figure.vertexCount, 3);
         EXPECT_EQ(WireText(d), QStringLiteral("@A-B-C-A"));
         EXPECT_EQ(Canvas(), canvas);
 
         Click(Child<QPushButton>(d, "cmdClear"));
         EXPECT_TRUE(Entries(d).isEmpty());
-        EXPECT_EQ(program.figure.vertexCount, 0);
+        EXPECT_EQ(program().figure.vertexCount, 0);
         EXPECT_EQ(WireText(d), QStringLiteral("@"));
         EXPECT_TRUE(SameVertex(At(0), Vertex{}));
-        EXPECT_EQ(Canvas(), AxesOnly(program));
+        EXPECT_EQ(Canvas(), AxesOnly(program()));
         EXPECT_EQ(Child<QLabel>(d, "lblChouten")->text(), QStringLiteral("B")) << "the boxes keep their texts";
         EXPECT_EQ(Boxes(d), (QStringList{QStringLiteral("2"), QStringLiteral("0"), QStringLiteral("0")}));
     });
     ASSERT_EQ(boxes.shown().size(), 2);
     EXPECT_EQ(boxes.shown()[0].text, QStringLiteral("クリアしてもいいですか。"));
     EXPECT_EQ(boxes.shown()[0].style, rt::MbYesNo | rt::MbQuestion);
-    EXPECT_EQ(boxes.shown()[0].title, msg::kTitleConfirm);
+    EXPECT_EQ(boxes.shown()[0].title, ToQString(msg::kTitleConfirm));
 }
 
 TEST_F(VertexEditor, OkKeepsTheEditAsTheNewSnapshotAndRedrawsWithNames)
@@ -315,16 +316,16 @@ TEST_F(VertexEditor, OkKeepsTheEditAsTheNewSnapshotAndRedrawsWithNames)
         Click(Child<QPushButton>(d, "cmdOK")); // assigns the boxes first
         EXPECT_FALSE(d.isVisible());
     });
-    const FigureStore& f = program.figure;
+    const FigureStore& f = program().figure;
     EXPECT_EQ(lastResult, QDialog::Accepted);
     EXPECT_EQ(f.vertexCount, 4);
     EXPECT_TRUE(SameVertex(At(3), Vertex{4, 3, 0}));
-    EXPECT_EQ(f.wire, QStringLiteral("@A-B-D-C-A"));
+    EXPECT_EQ(ToQString(f.wire), QStringLiteral("@A-B-D-C-A"));
     EXPECT_EQ(f.savedCount, 4);
     EXPECT_EQ(f.savedWire, f.wire);
     EXPECT_TRUE(SameVertex(f.savedVertices[3], At(3)));
     EXPECT_TRUE(Child<QRadioButton>(*main, "optNameOn")->isChecked());
-    EXPECT_EQ(Canvas(), FreshDrawing(program, true));
+    EXPECT_EQ(Canvas(), FreshDrawing(program(), true));
 
     // The next キャンセル returns to this edit, appended vertex and all.
     Edit([&](frmEdit& d) {
@@ -333,15 +334,15 @@ TEST_F(VertexEditor, OkKeepsTheEditAsTheNewSnapshotAndRedrawsWithNames)
     });
     EXPECT_EQ(lastResult, QDialog::Rejected);
     EXPECT_EQ(f.vertexCount, 4);
-    EXPECT_EQ(f.wire, QStringLiteral("@A-B-D-C-A"));
+    EXPECT_EQ(ToQString(f.wire), QStringLiteral("@A-B-D-C-A"));
     EXPECT_TRUE(SameVertex(At(3), Vertex{4, 3, 0}));
 }
 
 TEST_F(VertexEditor, CancelRestoresTheSnapshotWithoutRedrawing)
 {
     UseTriangle();
-    program.state.kyori = Triple{1, 1, 0};
-    ASSERT_TRUE(Idou(program).done()); // moved since the snapshot
+    program().state.translation = Triple{1, 1, 0};
+    ASSERT_TRUE(Translate(program()).done()); // moved since the snapshot
     QImage edited;
     Edit([&](frmEdit& d) {
         Select(d, 0);
@@ -353,21 +354,21 @@ TEST_F(VertexEditor, CancelRestoresTheSnapshotWithoutRedrawing)
         EXPECT_FALSE(d.isVisible());
     });
     EXPECT_EQ(lastResult, QDialog::Rejected);
-    EXPECT_EQ(program.figure.vertexCount, 3);
-    EXPECT_EQ(program.figure.wire, QStringLiteral("@A-B-C-A"));
+    EXPECT_EQ(program().figure.vertexCount, 3);
+    EXPECT_EQ(ToQString(program().figure.wire), QStringLiteral("@A-B-C-A"));
     EXPECT_TRUE(SameVertex(At(0), Vertex{0, 0, 0})) << "the translation is undone as well";
     EXPECT_TRUE(SameVertex(At(1), Vertex{2, 0, 0}));
     EXPECT_EQ(Canvas(), edited) << "the edited drawing stays until the next redraw";
     EXPECT_TRUE(Child<QRadioButton>(*main, "optNameOff")->isChecked());
-    EXPECT_EQ(program.state.showNames, kTrue) << "the names stay drawn although なし is selected";
+    EXPECT_EQ(program().state.showNames, kTrue) << "the names stay drawn although なし is selected";
 }
 
 TEST_F(VertexEditor, RefreshVertexListRewritesEntriesWithoutAddingAny)
 {
     UseTriangle();
     Edit([&](frmEdit& d) {
-        program.figure.vertices[0] = Vertex{9, 8, 7};
-        program.figure.vertices[3] = Vertex{1, 1, 1};
+        program().figure.vertices[0] = Vertex{9, 8, 7};
+        program().figure.vertices[3] = Vertex{1, 1, 1};
         d.RefreshVertexList();
         EXPECT_EQ(Entries(d), (QStringList{QStringLiteral("A( 9, 8, 7)"), QStringLiteral("B( 2, 0, 0)"),
                                            QStringLiteral("C( 0, 3, 0)")}));

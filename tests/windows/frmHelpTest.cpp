@@ -2,8 +2,11 @@
 // The help window and the help texts shipped beside the program.
 #include "FileDialogFixture.h"
 
-#include "files/HelpText.h"
+#include "core/files/FilePaths.h"
+#include "core/files/HelpText.h"
 #include "core/runtime/Cp932.h"
+#include "core/runtime/RuntimeError.h"
+#include "platform/core/FileSource.h"
 #include "platform/core/QtText.h"
 #include "windows/LongLines.h"
 #include "windows/frmHelp.h"
@@ -39,10 +42,22 @@ protected:
         main->cmdHelp_Click();
     }
 
-    // What the text box shows for a file of the program folder.
-    QString Shown(const QString& fileName) const
+    // A help file of the program folder read from the disk as the program reads it.
+    QString ReadHelpText(const QString& fileName)
     {
-        QString text = ReadHelpText(program.programFolder, fileName);
+        const QString path = ToQString(WithSeparator(program().programFolder)) + fileName;
+        try {
+            rt::FileSource source(path);
+            return ToQString(::ReadHelpText(source, ToUtf16(path)));
+        } catch (const rt::RuntimeError&) {
+            return ToQString(HelpMissingText(ToUtf16(path)));
+        }
+    }
+
+    // What the text box shows for a file of the program folder.
+    QString Shown(const QString& fileName)
+    {
+        QString text = ReadHelpText(fileName);
         return text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     }
 
@@ -75,7 +90,7 @@ TEST_F(HelpWindow, ButtonsReplaceTheTextAndTheLastOneStaysForTheNextOpening)
         for (const auto& c : cases) {
             Click(Child<QPushButton>(help, c.button));
             EXPECT_EQ(TextOf(help), Shown(QString::fromLatin1(c.file))) << c.button;
-            EXPECT_EQ(help.helpText(), ReadHelpText(program.programFolder, QString::fromLatin1(c.file)));
+            EXPECT_EQ(help.helpText(), ReadHelpText(QString::fromLatin1(c.file)));
         }
     });
     main->move(main->pos() + QPoint(30, 20));
@@ -123,7 +138,7 @@ TEST_F(HelpWindow, MissingFileShowsItsPathInTheBox)
         ASSERT_TRUE(usage.open(QIODevice::WriteOnly));
         usage.write(ToQByteArray(rt::EncodeCp932(u"一行目\r\n二行目\r\n三行目")));
     }
-    program.programFolder = programFolder;
+    program().programFolder = ToUtf16(programFolder);
     Show([&](frmHelp& help) {
         EXPECT_EQ(TextOf(help), QStringLiteral("一行目\n二行目\n三行目\n"));
         Click(Child<QPushButton>(help, "cmdLearn"));
@@ -150,7 +165,7 @@ TEST_F(HelpWindow, HugeLineWithoutBreakPointsIsShownInPieces)
         ASSERT_TRUE(usage.open(QIODevice::WriteOnly));
         usage.write(ToQByteArray(rt::EncodeCp932(ToUtf16(QStringLiteral("はじめに\r\n") + line + QStringLiteral("\r\nおわり\r\n")))));
     }
-    program.programFolder = programFolder;
+    program().programFolder = ToUtf16(programFolder);
     Show([&](frmHelp& help) {
         auto* box = Child<QPlainTextEdit>(help, "txtHelp");
         const QString shown = box->toPlainText();

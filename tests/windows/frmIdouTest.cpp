@@ -2,8 +2,9 @@
 // The translation dialog, driven through the real main window.
 #include "DialogFixture.h"
 
-#include "display/ReportPanel.h"
-#include "model/Messages.h"
+#include "core/display/ReportPanel.h"
+#include "core/model/Messages.h"
+#include "platform/core/QtText.h"
 #include "platform/ui/Yield.h"
 #include "support/DecimalCommaLocale.h"
 #include "windows/frmIdou.h"
@@ -90,11 +91,11 @@ TEST_F(IdouDialog, DirectionYDistanceTwoThreeTimesDrawsThriceAndReportsOnce)
     const int drawsBefore = Draws();
     Run("optYjiku", QStringLiteral("2"), QStringLiteral("3"));
 
-    const Triple k = program.state.kyori;
+    const Triple k = program().state.translation;
     EXPECT_EQ(k.x, 0.0f);
     EXPECT_EQ(k.y, 2.0f);
     EXPECT_EQ(k.z, 0.0f);
-    EXPECT_EQ(program.state.iCount, 3.0f);
+    EXPECT_EQ(program().state.translationCount, 3.0f);
     EXPECT_EQ(Draws() - drawsBefore, 3);
     EXPECT_TRUE(SameVertex(At(0), Vertex{0, 6, 0}));
     EXPECT_TRUE(SameVertex(At(1), Vertex{2, 6, 0}));
@@ -113,7 +114,7 @@ TEST_F(IdouDialog, DistanceZeroTwiceShowsTheMessageTwiceAndDrawsNothing)
     const int drawsBefore = Draws();
     Run("optXjiku", QStringLiteral("0"), QStringLiteral("2"));
 
-    EXPECT_EQ(boxes.texts(), QStringList({msg::kZeroTranslation, msg::kZeroTranslation}));
+    EXPECT_EQ(boxes.texts(), QStringList({ToQString(msg::kZeroTranslation), ToQString(msg::kZeroTranslation)}));
     EXPECT_EQ(Draws(), drawsBefore);
     EXPECT_EQ(Canvas(), canvas);
     EXPECT_EQ(Panel(), panel);
@@ -150,7 +151,7 @@ TEST_F(IdouDialog, FullWidthDistanceMovesByItsValue)
 {
     UseTriangle();
     Run("optXjiku", QStringLiteral("２"), QStringLiteral("1"));
-    EXPECT_EQ(program.state.kyori.x, 2.0f);
+    EXPECT_EQ(program().state.translation.x, 2.0f);
     EXPECT_EQ(At(1).x, 4.0f);
     EXPECT_EQ(Panel(), PanelWith({QStringLiteral("平行移動( 2, 0, 0)")}));
 }
@@ -165,8 +166,8 @@ TEST_F(IdouDialog, TypedNumbersReadTheSameUnderADecimalCommaLocale)
     const int drawsBefore = Draws();
     Run("optYjiku", QStringLiteral("0.5"), QStringLiteral("1"));
     EXPECT_TRUE(boxes.shown().isEmpty());
-    EXPECT_EQ(program.state.kyori.y, 0.5f);
-    EXPECT_EQ(program.state.iCount, 1.0f);
+    EXPECT_EQ(program().state.translation.y, 0.5f);
+    EXPECT_EQ(program().state.translationCount, 1.0f);
     EXPECT_EQ(Draws() - drawsBefore, 1);
     EXPECT_TRUE(SameVertex(At(2), Vertex{0, 3.5f, 0}));
     EXPECT_EQ(Panel(), PanelWith({QStringLiteral("平行移動( 0, .5, 0)")}));
@@ -184,16 +185,16 @@ TEST_P(IdouOverflow, NumberThatDoesNotFitChangesNothing)
 {
     UseTriangle();
     boxes.AcceptOkBoxes();
-    const GlobalState before = program.state;
+    const ProgramState before = program().state;
     const int drawsBefore = Draws();
     Run("optYjiku", QString::fromUtf8(GetParam().distance), QString::fromUtf8(GetParam().count));
 
     ASSERT_EQ(boxes.shown().size(), 1);
-    EXPECT_EQ(boxes.shown()[0].text, msg::kOverflow);
+    EXPECT_EQ(boxes.shown()[0].text, ToQString(msg::kOverflow));
     EXPECT_EQ(boxes.shown()[0].style, 48);
-    EXPECT_EQ(program.state.kyori.x, before.kyori.x);
-    EXPECT_EQ(program.state.kyori.y, before.kyori.y);
-    EXPECT_EQ(program.state.iCount, before.iCount);
+    EXPECT_EQ(program().state.translation.x, before.translation.x);
+    EXPECT_EQ(program().state.translation.y, before.translation.y);
+    EXPECT_EQ(program().state.translationCount, before.translationCount);
     EXPECT_EQ(Draws(), drawsBefore);
     EXPECT_TRUE(SameVertex(At(1), Vertex{2, 0, 0}));
 }

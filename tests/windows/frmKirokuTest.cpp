@@ -4,12 +4,14 @@
 #include "LessonFixture.h"
 #include "MainWindowFixture.h"
 
-#include "display/SurfaceSetup.h"
-#include "display/TraceDrawing.h"
-#include "files/RecordFile.h"
-#include "model/Messages.h"
+#include "core/display/CanvasSetup.h"
+#include "core/display/TraceDrawing.h"
+#include "core/model/Messages.h"
+#include "core/model/RecordTexts.h"
+#include "platform/core/QtText.h"
+#include "platform/core/RecordFile.h"
 #include "platform/ui/MsgBox.h"
-#include "platform/ui/Surface.h"
+#include "support/DesktopCanvas.h"
 #include "support/SmallDisk.h"
 #include "windows/frmKiroku.h"
 #include "windows/frmSettei.h"
@@ -56,10 +58,10 @@ protected:
     // The trace as the lesson's record, redrawn on a fresh surface.
     QImage Redrawn(bool coloured)
     {
-        rt::Surface cood;
-        ConfigureCood(cood);
-        RedrawTrace(program.state, cood, record(), program.state.showNames != 0, true, coloured);
-        return cood.image();
+        rt::Canvas cood = desktop::NewDrawingArea();
+        DrawAxes(program().state, cood);
+        DrawTrace(program().state, cood, record(), program().state.showNames != 0, true, coloured);
+        return desktop::ImageOf(cood);
     }
 
     void Step() { Click(mainwindow::Control(*main, "imgIdou")); }
@@ -96,7 +98,7 @@ TEST_F(KirokuWindow, OpensWithTheRecordAsATableOfPositions)
     decimals->setValue(0);
     EXPECT_EQ(Cell(table, 1, 4), QStringLiteral("C′(-3, -2, 0)"));
     EXPECT_EQ(lesson().decimals(), 0); // a printout of the table rounds alike
-    EXPECT_EQ(RecordTableRows(record(), lesson().decimals())[1][4], QStringLiteral("C′(-3, -2, 0)"));
+    EXPECT_EQ(ToQString(RecordTableRows(record(), lesson().decimals())[1][4]), QStringLiteral("C′(-3, -2, 0)"));
     decimals->setValue(4);
     EXPECT_EQ(Cell(table, 1, 4), QStringLiteral("C′(-3.0000, -2.0000, 0.0000)"));
     EXPECT_FALSE(Child<QCheckBox>(*window, "chkIro")->isChecked());
@@ -200,7 +202,7 @@ TEST_F(KirokuWindow, SaveAsksThroughAStandardFileDialogForACsvFile)
         static_cast<QDialog*>(dialog)->accept(); // as its save button does
     });
     Click(Child<QPushButton>(*window, "cmdSave"));
-    EXPECT_EQ(ReadBytes(PathOf(QStringLiteral("三角形の記録.csv"))), RecordCsvBytes(record()));
+    EXPECT_EQ(ReadBytes(PathOf(QStringLiteral("三角形の記録.csv"))), ToQByteArray(RecordCsvBytes(record())));
 }
 
 TEST_F(KirokuWindow, FailedSaveTellsTheUserAndKeepsTheOldFile)
@@ -237,7 +239,7 @@ TEST_F(KirokuWindow, SelectedRowIsHighlightedUntilTheSelectionEnds)
 
     SelectRow(table, 1);
     EXPECT_NE(Canvas(), trace);
-    const QRgb highlight = HighlightColour().rgb() | 0xFF000000u;
+    const QRgb highlight = HighlightColour() | 0xFF000000u;
     const QPoint b = QPoint(160 + 16 * -1, 160 + 16 * 5); // B′(-1, -5, 0), flat view
     EXPECT_EQ(Canvas().pixel(b.x() + 4, b.y()) | 0xFF000000u, highlight);
     SelectRow(table, 0);

@@ -3,7 +3,8 @@
 // shown after loading.
 #include "FileDialogFixture.h"
 
-#include "model/Messages.h"
+#include "core/model/Messages.h"
+#include "platform/core/QtText.h"
 #include "platform/ui/MsgBox.h"
 #include "support/TemporaryHome.h"
 #include "windows/FilePicker.h"
@@ -27,8 +28,8 @@ TEST_F(LoadDialog, OpensAtTheProgramFolderWithItsControls)
         EXPECT_EQ(d.windowTitle(), QStringLiteral("読み込み"));
         EXPECT_EQ(d.size(), QSize(640, 376));
         EXPECT_EQ(d.pos(), main->pos());
-        EXPECT_EQ(Child<FolderList>(d, "Dir1")->path(), program.programFolder);
-        EXPECT_EQ(Child<QLabel>(d, "lblPath")->text(), program.programFolder);
+        EXPECT_EQ(Child<FolderList>(d, "Dir1")->path(), ToQString(program().programFolder));
+        EXPECT_EQ(Child<QLabel>(d, "lblPath")->text(), ToQString(program().programFolder));
         EXPECT_EQ(Child<QPushButton>(d, "cmdOK")->text(), QStringLiteral("ＯＫ"));
         EXPECT_EQ(Child<QLabel>(d, "Label6")->text(), QStringLiteral("読み込みファイル名："));
         EXPECT_EQ(Child<QWidget>(d, "File1")->geometry(), QRect(256, 112, 129, 218));
@@ -44,7 +45,7 @@ TEST_F(LoadDialog, OpensAtTheProgramFolderWithItsControls)
 TEST_F(LoadDialog, PathLabelShowsTheFolderListedWhenTheProgramFolderHasGone)
 {
     const TemporaryHome home; // with no documents folder
-    program.programFolder = folder + QStringLiteral("/なくなったフォルダ");
+    program().programFolder = ToUtf16(folder + QStringLiteral("/なくなったフォルダ"));
     Drive<frmLoad>(&frmMain::cmdLoad_Click, [&](frmLoad& d) {
         EXPECT_EQ(Child<FolderList>(d, "Dir1")->path(), home.path());
         EXPECT_EQ(Child<QLabel>(d, "lblPath")->text(), home.path());
@@ -84,8 +85,8 @@ TEST_F(LoadDialog, RoundTripOfAMovedFigureShowsThePathOnRowOne)
         Click(Child<QPushButton>(d, "cmdOK"));
     });
     EXPECT_EQ(loadPath, path);
-    const FigureStore& f = program.figure;
-    EXPECT_EQ(f.wire, QStringLiteral("@A-B-C-A"));
+    const FigureStore& f = program().figure;
+    EXPECT_EQ(ToQString(f.wire), QStringLiteral("@A-B-C-A"));
     ASSERT_EQ(f.vertexCount, 3);
     EXPECT_TRUE(SameVertex(At(0), Vertex{-1.5f, 0.25f, 0.0f}));
     EXPECT_TRUE(SameVertex(At(1), Vertex{0.5f, 0.25f, 0.0f}));
@@ -109,7 +110,7 @@ TEST_F(LoadDialog, AddsUsdOnlyToANameWithoutADot)
         WriteBytes(PathOf(QString::fromUtf8(c.path)), kFlatTriangle);
         InFolder<frmLoad>(&frmMain::cmdLoad_Click, [&](frmLoad& d) { TypeAndOk(d, QString::fromUtf8(c.typed)); });
         EXPECT_EQ(loadPath, PathOf(QString::fromUtf8(c.path))) << c.typed;
-        EXPECT_EQ(program.figure.vertexCount, 3) << c.typed;
+        EXPECT_EQ(program().figure.vertexCount, 3) << c.typed;
     }
     EXPECT_TRUE(boxes.shown().isEmpty());
 }
@@ -117,9 +118,9 @@ TEST_F(LoadDialog, AddsUsdOnlyToANameWithoutADot)
 TEST_F(LoadDialog, CatalogueFigureLoadsByItsFullName)
 {
     Drive<frmLoad>(&frmMain::cmdLoad_Click, [&](frmLoad& d) { TypeAndOk(d, QStringLiteral("square.dat")); });
-    EXPECT_EQ(loadPath, program.programFolder + QStringLiteral("/square.dat"));
-    EXPECT_EQ(program.figure.wire, QStringLiteral("@A-B-C-D-A"));
-    EXPECT_EQ(program.figure.vertexCount, 4);
+    EXPECT_EQ(loadPath, ToQString(program().programFolder) + QStringLiteral("/square.dat"));
+    EXPECT_EQ(ToQString(program().figure.wire), QStringLiteral("@A-B-C-D-A"));
+    EXPECT_EQ(program().figure.vertexCount, 4);
 }
 
 TEST_F(LoadDialog, EmptyNameOrCancelLoadsNothing)
@@ -137,7 +138,7 @@ TEST_F(LoadDialog, EmptyNameOrCancelLoadsNothing)
             EXPECT_FALSE(d.isVisible()) << button;
         });
         EXPECT_TRUE(loadPath.isEmpty()) << button;
-        EXPECT_EQ(program.figure.vertexCount, 3) << button;
+        EXPECT_EQ(program().figure.vertexCount, 3) << button;
     }
     EXPECT_EQ(Panel(), panelBefore);
     EXPECT_EQ(Canvas(), canvasBefore);
@@ -150,8 +151,8 @@ TEST_F(LoadDialog, MissingFileShowsTheMessageAndChangesNothing)
     const QImage panelBefore = Panel();
     boxes.AcceptOkBoxes();
     InFolder<frmLoad>(&frmMain::cmdLoad_Click, [&](frmLoad& d) { TypeAndOk(d, QStringLiteral("ない")); });
-    EXPECT_EQ(boxes.texts(), QStringList{msg::kNoFilePrefix + PathOf(QStringLiteral("ない.usd")) + msg::kNoFileSuffix});
-    EXPECT_EQ(program.figure.vertexCount, 3);
+    EXPECT_EQ(boxes.texts(), QStringList{ToQString(msg::kNoFilePrefix) + PathOf(QStringLiteral("ない.usd")) + ToQString(msg::kNoFileSuffix)});
+    EXPECT_EQ(program().figure.vertexCount, 3);
     EXPECT_EQ(Panel(), panelBefore);
 }
 
@@ -172,10 +173,33 @@ TEST_F(LoadDialog, FlatFileSwitchesTheDisplayToTwoDimensions)
         const QString name = QString::fromUtf8(c.name);
         WriteBytes(PathOf(name), c.bytes);
         InFolder<frmLoad>(&frmMain::cmdLoad_Click, [&](frmLoad& d) { TypeAndOk(d, name); });
-        EXPECT_EQ(program.state.displayMode, c.threeD ? 3 : 2) << c.name;
+        EXPECT_EQ(program().state.displayMode, c.threeD ? 3 : 2) << c.name;
         EXPECT_EQ(opt3D->isChecked(), c.threeD) << c.name;
         EXPECT_EQ(opt2D->isChecked(), !c.threeD) << c.name;
         EXPECT_EQ(Panel(), PanelShowing(PathOf(name))) << c.name;
+    }
+}
+
+// The option button follows the load quietly: the figure is shown anew in the new view once,
+// then drawn fresh; the button's own handler does not show it a third time. Without a change of
+// view there is the fresh drawing alone.
+TEST_F(LoadDialog, AFigureThatChangesTheViewIsShownInItOnceBeforeItsFreshDrawing)
+{
+    const struct {
+        const char* name;
+        QByteArray bytes;
+        int draws;
+    } cases[] = {
+        {"平面.usd", kFlatTriangle, 2},
+        {"平面2.usd", kFlatTriangle, 1},
+        {"立体.usd", kSolidSegment, 2},
+    };
+    for (const auto& c : cases) {
+        const QString name = QString::fromUtf8(c.name);
+        WriteBytes(PathOf(name), c.bytes);
+        const int before = Draws();
+        InFolder<frmLoad>(&frmMain::cmdLoad_Click, [&](frmLoad& d) { TypeAndOk(d, name); });
+        EXPECT_EQ(Draws() - before, c.draws) << c.name;
     }
 }
 
@@ -230,7 +254,7 @@ TEST_F(LoadDialog, FileThatVanishesBeforeItsClickIsReported)
         EXPECT_EQ(d.focusWidget(), name);
         Click(Child<QPushButton>(d, "cmdCancel"));
     });
-    EXPECT_EQ(boxes.texts(), QStringList{msg::kNoFilePrefix + PathOf(QStringLiteral("a.usd")) + msg::kNoFileSuffix});
+    EXPECT_EQ(boxes.texts(), QStringList{ToQString(msg::kNoFilePrefix) + PathOf(QStringLiteral("a.usd")) + ToQString(msg::kNoFileSuffix)});
     EXPECT_EQ(boxes.shown()[0].style, rt::MbOkOnly);
 }
 
@@ -242,7 +266,7 @@ TEST_F(LoadDialog, DoubleClickLoadsTheFile)
         EXPECT_FALSE(d.isVisible());
     });
     EXPECT_EQ(loadPath, PathOf(QStringLiteral("三角形.usd")));
-    EXPECT_EQ(program.figure.vertexCount, 3);
+    EXPECT_EQ(program().figure.vertexCount, 3);
     EXPECT_TRUE(boxes.shown().isEmpty());
 }
 
@@ -259,7 +283,7 @@ TEST_F(LoadDialog, EnterInTheFileListGoesToOkAndEnterThereLoads)
         PressEnter(Child<QPushButton>(d, "cmdOK"));
         EXPECT_FALSE(d.isVisible());
     });
-    EXPECT_EQ(program.figure.vertexCount, 3);
+    EXPECT_EQ(program().figure.vertexCount, 3);
 }
 
 TEST_F(LoadDialog, PatternClickRereadsTheListAndEmptiesTheName)
@@ -349,7 +373,7 @@ protected:
     QString media;
 };
 
-const QString kNoDisk = msg::kNoDisk1 + QStringLiteral("\r\n") + msg::kNoDisk2;
+const QString kNoDisk = ToQString(msg::kNoDisk1) + QStringLiteral("\r\n") + ToQString(msg::kNoDisk2);
 
 TEST_F(DriveChange, RetryAfterTheDiskIsInsertedOpensTheVolume)
 {
@@ -373,7 +397,7 @@ TEST_F(DriveChange, RetryAfterTheDiskIsInsertedOpensTheVolume)
     ASSERT_EQ(shown.size(), 2);
     EXPECT_EQ(shown[0].text, kNoDisk);
     EXPECT_EQ(shown[0].style, rt::MbRetryCancel | rt::MbExclamation);
-    EXPECT_EQ(shown[0].title, msg::kTitleConfirm);
+    EXPECT_EQ(shown[0].title, ToQString(msg::kTitleConfirm));
 }
 
 TEST_F(DriveChange, CancelPutsTheDriveBackToTheProgramFoldersVolume)

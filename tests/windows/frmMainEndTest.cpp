@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Ending the program: at once and with exit code 0, also from inside a drawing's yield, where
 // the event loop would otherwise be reached only after the whole drawing.
-#include "model/Program.h"
+#include "core/model/Program.h"
 #include "platform/ui/Yield.h"
 #include "windows/frmMain.h"
 
@@ -46,9 +46,7 @@ TEST(EndProgramDeathTest, EndPressedWhileTheFigureIsDrawnEndsTheProgramAtOnce)
     GTEST_FLAG_SET(death_test_style, "threadsafe");
     EXPECT_EXIT(
         {
-            Program program;
-            program.programFolder = qEnvironmentVariable("FIGURAN_DATA");
-            frmMain window(program);
+            frmMain window(qEnvironmentVariable("FIGURAN_DATA"));
             window.Start();
             rt::SetYieldObserver([&window] {
                 if (rt::CurrentMousePointer() == rt::PointerBusy)

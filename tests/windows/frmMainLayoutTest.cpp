@@ -5,7 +5,7 @@
 
 #include "platform/ui/Fonts.h"
 #include "platform/ui/Palette.h"
-#include "platform/ui/Surface.h"
+#include "support/DesktopCanvas.h"
 #include "windows/ImageBox.h"
 
 #include <QAbstractButton>
@@ -134,9 +134,9 @@ TEST_F(MainWindowTest, OneOptionOfEachFrameStartsSelectedAndTheStateMatches)
         EXPECT_TRUE(qobject_cast<QRadioButton*>(Control(*window, name))->isChecked()) << name;
     for (const char* name : {"optNameOn", "optClear", "optMaruoff", "opt2D"})
         EXPECT_FALSE(qobject_cast<QRadioButton*>(Control(*window, name))->isChecked()) << name;
-    EXPECT_EQ(program.state.showNames, kFalse);
-    EXPECT_EQ(program.state.clearPrevious, kFalse);
-    EXPECT_EQ(program.state.displayMode, 3);
+    EXPECT_EQ(program().state.showNames, kFalse);
+    EXPECT_EQ(program().state.clearPrevious, kFalse);
+    EXPECT_EQ(program().state.displayMode, 3);
 }
 
 TEST_F(MainWindowTest, ControlsHaveTheirFontsAndColours)
@@ -176,10 +176,10 @@ TEST_F(MainWindowTest, ControlsHaveTheirFontsAndColours)
     EXPECT_EQ(window->palette().color(QPalette::WindowText), QColor(0x80, 0x80, 0x80));
 
     // The two drawing surfaces.
-    EXPECT_EQ(window->cood().backColor, windowBack);
-    EXPECT_EQ(window->shiki().backColor, QColor(0, 0, 255));
-    EXPECT_EQ(window->shiki().font(), rt::ClassicFont(QStringLiteral("ＭＳ ゴシック"), 14.25, true));
-    EXPECT_EQ(window->cood().font(), rt::ClassicFont(QStringLiteral("System"), 13.5, true));
+    EXPECT_EQ(desktop::BackColour(window->cood()), windowBack);
+    EXPECT_EQ(desktop::BackColour(window->shiki()), QColor(0, 0, 255));
+    EXPECT_EQ(rt::ClassicFont(window->shiki().font()), rt::ClassicFont(QStringLiteral("ＭＳ ゴシック"), 14.25, true));
+    EXPECT_EQ(rt::ClassicFont(window->cood().font()), rt::ClassicFont(QStringLiteral("System"), 13.5, true));
 }
 
 TEST_F(MainWindowTest, EveryPictureShowsItsOwnPictogram)

@@ -3,19 +3,20 @@
 // the list width bar.
 #include "MainWindowFixture.h"
 
-#include "display/Projection.h"
-#include "display/ReportPanel.h"
-#include "display/SurfaceSetup.h"
-#include "files/FigureFile.h"
-#include "model/Messages.h"
-#include "model/Transformations.h"
+#include "core/display/CanvasSetup.h"
+#include "core/display/Projection.h"
+#include "core/display/ReportPanel.h"
+#include "core/files/FigureFile.h"
+#include "core/model/Messages.h"
+#include "core/model/Transformations.h"
 #include "core/runtime/Cp932.h"
+#include "platform/core/FileSource.h"
 #include "platform/core/QtText.h"
 #include "platform/ui/Palette.h"
-#include "platform/ui/Surface.h"
 #include "support/DecimalCommaLocale.h"
+#include "support/DesktopCanvas.h"
 #include "support/ModalDriver.h"
-#include "windows/FileMessages.h"
+#include "windows/RunDriver.h"
 #include "windows/frmIdou.h"
 
 #include <QApplication>
@@ -39,10 +40,18 @@ namespace {
 
 QImage PanelShowing(const QString& title)
 {
-    rt::Surface panel;
-    ConfigureShiki(panel);
-    PrintShiki(panel, 0, 1, title);
-    return panel.image();
+    rt::Canvas panel = desktop::NewReportPanel();
+    PrintOnPanel(panel, 0, 1, ToUtf16(title));
+    return desktop::ImageOf(panel);
+}
+
+// The figure of a file as read from the disk.
+FigureStore StoredFigure(const QString& path)
+{
+    FigureStore figure;
+    rt::FileSource source(path);
+    EXPECT_TRUE(ReadFigure(figure, source, ToUtf16(path)).outcome.done()) << path.toStdString();
+    return figure;
 }
 
 QRadioButton* Option(const frmMain& window, const char* name)
@@ -116,26 +125,25 @@ TEST_F(MainWindowTest, StartUpDrawsTheFirstCatalogueFigureOverTheThreeDimensiona
     EXPECT_EQ(list->item(0)->text(), QStringLiteral("立方体"));
 
     Program stored;
-    stored.programFolder = program.programFolder;
-    ASSERT_TRUE(LoadFigure(stored, QDir(program.programFolder).filePath(QStringLiteral("cube.dat")), {}));
-    EXPECT_EQ(program.figure.wire, stored.figure.wire);
-    EXPECT_EQ(program.figure.vertexCount, stored.figure.vertexCount);
-    EXPECT_TRUE(SameVertices(program.figure, stored.figure));
+    stored.figure = StoredFigure(QDir(ToQString(program().programFolder)).filePath(QStringLiteral("cube.dat")));
+    EXPECT_EQ(program().figure.wire, stored.figure.wire);
+    EXPECT_EQ(program().figure.vertexCount, stored.figure.vertexCount);
+    EXPECT_TRUE(SameVertices(program().figure, stored.figure));
 
-    EXPECT_EQ(program.state.displayMode, 3);
+    EXPECT_EQ(program().state.displayMode, 3);
     EXPECT_TRUE(Option(*window, "opt3D")->isChecked());
-    EXPECT_EQ(Canvas(), FreshDrawing(program, true));
+    EXPECT_EQ(Canvas(), FreshDrawing(program(), true));
 
     // Vertex 2 carries its circle in palette colour 2 where the pixel mapping puts it.
-    const PixelPoint at = ProjectVertex(Projection::Of(program.state), program.figure.vertices[2]);
-    EXPECT_EQ(window->cood().PixelAt(int(std::nearbyint(at.x)), int(std::nearbyint(at.y))), rt::PaletteColour(2));
+    const PixelPoint at = ProjectVertex(Projection::Of(program().state), program().figure.vertices[2]);
+    EXPECT_EQ(desktop::PixelAt(window->cood(), int(std::nearbyint(at.x)), int(std::nearbyint(at.y))), rt::PaletteColour(2));
     // The z axis runs down to the left, in palette colour 12, away from the figure.
     EXPECT_TRUE(ColumnHasColour(Canvas(), 40, 195, 215, 12));
 
     // The title stands on row 1 of the panel: nothing on row 0.
     EXPECT_EQ(TextPixelsInRows(*window, 0, 15), 0);
     EXPECT_GT(TextPixelsInRows(*window, 16, 31), 0);
-    EXPECT_EQ(window->shiki().image(), PanelShowing(QStringLiteral("立方体")));
+    EXPECT_EQ(desktop::ImageOf(window->shiki()), PanelShowing(QStringLiteral("立方体")));
 }
 
 // Regression: with LANG=de_DE.UTF-8 the first catalogue figure, the cube, was drawn as one
@@ -143,17 +151,17 @@ TEST_F(MainWindowTest, StartUpDrawsTheFirstCatalogueFigureOverTheThreeDimensiona
 TEST_F(MainWindowTest, StartUpUnderADecimalCommaLocaleShowsTheCubeInThreeDimensions)
 {
     Program stored;
-    ASSERT_TRUE(LoadFigure(stored, QDir(program.programFolder).filePath(QStringLiteral("cube.dat")), {}));
+    stored.figure = StoredFigure(QDir(ToQString(program().programFolder)).filePath(QStringLiteral("cube.dat")));
     const QImage drawn = Canvas();
 
     const DecimalCommaLocale locale;
     ASSERT_TRUE(locale.active()) << locale.why();
     StartOn(qEnvironmentVariable("FIGURAN_DATA"));
     EXPECT_TRUE(boxes.shown().isEmpty());
-    EXPECT_EQ(program.state.displayMode, 3);
+    EXPECT_EQ(program().state.displayMode, 3);
     EXPECT_TRUE(Option(*window, "opt3D")->isChecked());
-    ASSERT_EQ(program.figure.vertexCount, stored.figure.vertexCount);
-    EXPECT_TRUE(SameVertices(program.figure, stored.figure));
+    ASSERT_EQ(program().figure.vertexCount, stored.figure.vertexCount);
+    EXPECT_TRUE(SameVertices(program().figure, stored.figure));
     EXPECT_EQ(Canvas(), drawn);
 }
 
@@ -179,9 +187,9 @@ TEST_F(MainWindowTest, EmptyCatalogueStartsWithTheAxesAndThePromptAndNothingSele
     EXPECT_TRUE(boxes.shown().isEmpty());
     EXPECT_EQ(List(*window)->count(), 0);
     EXPECT_EQ(List(*window)->currentRow(), -1);
-    EXPECT_EQ(Canvas(), AxesOnly(program));
+    EXPECT_EQ(Canvas(), AxesOnly(program()));
     EXPECT_EQ(TextPixelsInRows(*window, 0, 15), 0);
-    EXPECT_GT(TextPixelsInRows(*window, 16, window->shiki().size().height() - 1), 0);
+    EXPECT_GT(TextPixelsInRows(*window, 16, desktop::SizeOf(window->shiki()).height() - 1), 0);
 
     // Nothing fails later: the buttons and options work on the empty figure.
     for (const char* name : {"cmdDispAll", "cmdSenClear", "cmdReset", "imgDispAll"})
@@ -190,8 +198,8 @@ TEST_F(MainWindowTest, EmptyCatalogueStartsWithTheAxesAndThePromptAndNothingSele
     LeftClick(Option(*window, "optNameOn"));
     QTest::mouseClick(List(*window)->viewport(), Qt::LeftButton);
     EXPECT_TRUE(boxes.shown().isEmpty());
-    EXPECT_EQ(program.state.displayMode, 2);
-    EXPECT_EQ(Canvas(), AxesOnly(program));
+    EXPECT_EQ(program().state.displayMode, 2);
+    EXPECT_EQ(Canvas(), AxesOnly(program()));
 }
 
 TEST_F(MainWindowTest, MissingIndexIsReportedAndStartsCleanly)
@@ -205,16 +213,16 @@ TEST_F(MainWindowTest, MissingIndexIsReportedAndStartsCleanly)
     StartOn(folder);
     ASSERT_EQ(boxes.shown().size(), 1);
     EXPECT_EQ(boxes.shown()[0].text,
-              msg::kNoFilePrefix + folder + QStringLiteral("/index.ind") + msg::kNoFileSuffix);
+              ToQString(msg::kNoFilePrefix) + folder + QStringLiteral("/index.ind") + ToQString(msg::kNoFileSuffix));
     EXPECT_EQ(boxes.shown()[0].style, rt::MbOkOnly);
     EXPECT_EQ(List(*window)->count(), 0);
     EXPECT_EQ(List(*window)->currentRow(), -1);
-    EXPECT_EQ(Canvas(), AxesOnly(program));
+    EXPECT_EQ(Canvas(), AxesOnly(program()));
 
     LeftClick(Control(*window, "cmdDispAll"));
     LeftClick(Control(*window, "cmdReset"));
     EXPECT_EQ(boxes.shown().size(), 1);
-    EXPECT_EQ(Canvas(), AxesOnly(program));
+    EXPECT_EQ(Canvas(), AxesOnly(program()));
 }
 
 // ---- Buttons ---------------------------------------------------------------------------------
@@ -231,39 +239,39 @@ TEST_F(MainWindowTest, ClearLeavesTheAxesOnlyAndDisplayDrawsTheFigureAgain)
     };
     for (const Step& step : steps) {
         LeftClick(Control(*window, step.control));
-        EXPECT_EQ(Canvas(), step.figureShown ? startCanvas : AxesOnly(program)) << step.control;
+        EXPECT_EQ(Canvas(), step.figureShown ? startCanvas : AxesOnly(program())) << step.control;
     }
     // 消去 leaves the report panel alone.
     window->ShowLoadedName(QStringLiteral("立方体"));
-    const QImage panel = window->shiki().image();
+    const QImage panel = desktop::ImageOf(window->shiki());
     LeftClick(Control(*window, "cmdSenClear"));
-    EXPECT_EQ(window->shiki().image(), panel);
+    EXPECT_EQ(desktop::ImageOf(window->shiki()), panel);
 }
 
 TEST_F(MainWindowTest, DisplayReplacesEarlierPositionsByOneFreshDrawing)
 {
-    ASSERT_TRUE(Idou(program).done());
+    ASSERT_TRUE(Translate(program()).done());
     window->DrawGraph();
-    EXPECT_NE(Canvas(), FreshDrawing(program, true)); // two positions on the canvas
+    EXPECT_NE(Canvas(), FreshDrawing(program(), true)); // two positions on the canvas
     LeftClick(Control(*window, "cmdDispAll"));
-    EXPECT_EQ(Canvas(), FreshDrawing(program, true));
+    EXPECT_EQ(Canvas(), FreshDrawing(program(), true));
 }
 
 TEST_F(MainWindowTest, ResetAfterTranslationPutsTheFigureBackAndRedraws)
 {
-    const Vertex before = program.figure.vertices[0];
-    ASSERT_TRUE(Idou(program).done());
+    const Vertex before = program().figure.vertices[0];
+    ASSERT_TRUE(Translate(program()).done());
     window->DrawGraph();
-    ASSERT_EQ(program.figure.vertices[0].x, before.x + 1.0f);
+    ASSERT_EQ(program().figure.vertices[0].x, before.x + 1.0f);
 
     LeftClick(Control(*window, "cmdReset"));
     for (int i = 0; i < kVertexSlots; ++i) {
-        EXPECT_EQ(program.figure.vertices[i].x, program.figure.savedVertices[i].x) << i;
-        EXPECT_EQ(program.figure.vertices[i].y, program.figure.savedVertices[i].y) << i;
-        EXPECT_EQ(program.figure.vertices[i].z, program.figure.savedVertices[i].z) << i;
+        EXPECT_EQ(program().figure.vertices[i].x, program().figure.savedVertices[i].x) << i;
+        EXPECT_EQ(program().figure.vertices[i].y, program().figure.savedVertices[i].y) << i;
+        EXPECT_EQ(program().figure.vertices[i].z, program().figure.savedVertices[i].z) << i;
     }
-    EXPECT_EQ(Canvas(), FreshDrawing(program, true));
-    EXPECT_EQ(TextPixelsInRows(*window, 0, window->shiki().size().height() - 1), 0);
+    EXPECT_EQ(Canvas(), FreshDrawing(program(), true));
+    EXPECT_EQ(TextPixelsInRows(*window, 0, desktop::SizeOf(window->shiki()).height() - 1), 0);
 }
 
 TEST_F(MainWindowTest, EndButtonItsPictureAndTheCloseBoxEndTheProgram)
@@ -280,16 +288,16 @@ TEST_F(MainWindowTest, EndButtonItsPictureAndTheCloseBoxEndTheProgram)
 TEST_F(MainWindowTest, PicturesWithoutAnActionTheHeadingAndTheDrawingAreaDoNothing)
 {
     const QImage canvas = Canvas();
-    const QImage panel = window->shiki().image();
-    const FigureStore figure = program.figure;
+    const QImage panel = desktop::ImageOf(window->shiki());
+    const FigureStore figure = program().figure;
     NoModalExpected guard;
     for (const char* name : {"imgAllClear", "imgZahyo", "Image1", "Image2", "Image3", "imgTaisho", "lblZukei",
                              "pctCood"}) {
         LeftClick(Control(*window, name));
         QApplication::processEvents();
         EXPECT_EQ(Canvas(), canvas) << name;
-        EXPECT_EQ(window->shiki().image(), panel) << name;
-        EXPECT_TRUE(SameVertices(program.figure, figure)) << name;
+        EXPECT_EQ(desktop::ImageOf(window->shiki()), panel) << name;
+        EXPECT_TRUE(SameVertices(program().figure, figure)) << name;
     }
     EXPECT_EQ(guard.shown(), 0);
     EXPECT_EQ(endRequests, 0);
@@ -343,9 +351,9 @@ TEST_F(MainWindowTest, NameAndModeOptionsSetTheStateAndRedraw)
         LeftClick(Control(*window, "cmdSenClear"));
         LeftClick(Option(*window, c.option));
         EXPECT_TRUE(Option(*window, c.option)->isChecked()) << c.option;
-        EXPECT_EQ(program.state.showNames, c.showNames) << c.option;
-        EXPECT_EQ(program.state.displayMode, c.displayMode) << c.option;
-        EXPECT_EQ(Canvas(), FreshDrawing(program, true)) << c.option;
+        EXPECT_EQ(program().state.showNames, c.showNames) << c.option;
+        EXPECT_EQ(program().state.displayMode, c.displayMode) << c.option;
+        EXPECT_EQ(Canvas(), FreshDrawing(program(), true)) << c.option;
     }
 }
 
@@ -354,29 +362,29 @@ TEST_F(MainWindowTest, PreviousFigureOptionsRedrawNothing)
     LeftClick(Control(*window, "cmdSenClear"));
     const QImage axes = Canvas();
     LeftClick(Option(*window, "optClear"));
-    EXPECT_EQ(program.state.clearPrevious, kTrue);
+    EXPECT_EQ(program().state.clearPrevious, kTrue);
     EXPECT_EQ(Canvas(), axes);
 
     // The next step of a transformation clears the old figure first.
-    ASSERT_TRUE(Idou(program).done());
+    ASSERT_TRUE(Translate(program()).done());
     window->DrawGraph();
-    Idou(program);
+    Translate(program());
     window->DrawGraph();
-    EXPECT_EQ(Canvas(), FreshDrawing(program, true));
+    EXPECT_EQ(Canvas(), FreshDrawing(program(), true));
 
     LeftClick(Control(*window, "cmdSenClear"));
     LeftClick(Option(*window, "optNotClear"));
-    EXPECT_EQ(program.state.clearPrevious, kFalse);
+    EXPECT_EQ(program().state.clearPrevious, kFalse);
     EXPECT_EQ(Canvas(), axes);
 }
 
 TEST_F(MainWindowTest, CircleOptionsRedrawWithAndWithoutCircles)
 {
     LeftClick(Option(*window, "optMaruoff"));
-    EXPECT_EQ(Canvas(), FreshDrawing(program, false));
-    EXPECT_NE(Canvas(), FreshDrawing(program, true));
+    EXPECT_EQ(Canvas(), FreshDrawing(program(), false));
+    EXPECT_NE(Canvas(), FreshDrawing(program(), true));
     LeftClick(Option(*window, "optMaruOn"));
-    EXPECT_EQ(Canvas(), FreshDrawing(program, true));
+    EXPECT_EQ(Canvas(), FreshDrawing(program(), true));
 }
 
 TEST_F(MainWindowTest, SelectingTheDisplayModeFromCodeRedrawsOnlyWhenItChanges)
@@ -386,9 +394,9 @@ TEST_F(MainWindowTest, SelectingTheDisplayModeFromCodeRedrawsOnlyWhenItChanges)
     window->SelectDisplayMode(true); // already selected
     EXPECT_EQ(Canvas(), axes);
     window->SelectDisplayMode(false);
-    EXPECT_EQ(program.state.displayMode, 2);
+    EXPECT_EQ(program().state.displayMode, 2);
     EXPECT_TRUE(Option(*window, "opt2D")->isChecked());
-    EXPECT_EQ(Canvas(), FreshDrawing(program, true));
+    EXPECT_EQ(Canvas(), FreshDrawing(program(), true));
 }
 
 // ---- Catalogue list --------------------------------------------------------------------------
@@ -401,21 +409,21 @@ TEST_F(MainWindowTest, ClickingAnotherEntryLoadsDrawsAndNamesIt)
     ClickEntry(list, row);
 
     Program stored;
-    ASSERT_TRUE(LoadFigure(stored, QDir(program.programFolder).filePath(QStringLiteral("righttri.dat")), {}));
-    EXPECT_EQ(program.figure.wire, stored.figure.wire);
-    EXPECT_EQ(program.figure.vertexCount, stored.figure.vertexCount);
-    EXPECT_TRUE(SameVertices(program.figure, stored.figure));
+    stored.figure = StoredFigure(QDir(ToQString(program().programFolder)).filePath(QStringLiteral("righttri.dat")));
+    EXPECT_EQ(program().figure.wire, stored.figure.wire);
+    EXPECT_EQ(program().figure.vertexCount, stored.figure.vertexCount);
+    EXPECT_TRUE(SameVertices(program().figure, stored.figure));
     // A flat figure switches to the flat view.
     EXPECT_TRUE(Option(*window, "opt2D")->isChecked());
-    EXPECT_EQ(program.state.displayMode, 2);
-    EXPECT_EQ(Canvas(), FreshDrawing(program, true));
-    EXPECT_EQ(window->shiki().image(), PanelShowing(QStringLiteral("直角三角形")));
+    EXPECT_EQ(program().state.displayMode, 2);
+    EXPECT_EQ(Canvas(), FreshDrawing(program(), true));
+    EXPECT_EQ(desktop::ImageOf(window->shiki()), PanelShowing(QStringLiteral("直角三角形")));
 
     // Clicking the entry shown reads its file again: the translation is gone.
-    ASSERT_TRUE(Idou(program).done());
+    ASSERT_TRUE(Translate(program()).done());
     ClickEntry(list, row);
-    EXPECT_TRUE(SameVertices(program.figure, stored.figure));
-    EXPECT_EQ(Canvas(), FreshDrawing(program, true));
+    EXPECT_TRUE(SameVertices(program().figure, stored.figure));
+    EXPECT_EQ(Canvas(), FreshDrawing(program(), true));
 }
 
 // Regression: a catalogue title of hundreds of thousands of characters was laid out whole on the
@@ -430,11 +438,11 @@ TEST_F(MainWindowTest, HugeCatalogueTitleShowsItsStartAndTheWindowStillPaints)
     ASSERT_TRUE(QDir().mkpath(folder));
     const QString title = QString(1'000'000, u'A');
     WriteCp932(QDir(folder).filePath(QStringLiteral("index.ind")), title + QStringLiteral(",cube\r\n"));
-    ASSERT_TRUE(QFile::copy(QDir(program.programFolder).filePath(QStringLiteral("cube.dat")),
+    ASSERT_TRUE(QFile::copy(QDir(ToQString(program().programFolder)).filePath(QStringLiteral("cube.dat")),
                             QDir(folder).filePath(QStringLiteral("cube.dat"))));
     StartOn(folder);
-    ASSERT_EQ(program.figure.vertexCount, 8);
-    EXPECT_EQ(window->shiki().image(), PanelShowing(title.left(200)));
+    ASSERT_EQ(program().figure.vertexCount, 8);
+    EXPECT_EQ(desktop::ImageOf(window->shiki()), PanelShowing(title.left(200)));
 
     const QImage shown = window->grab().toImage();
     int black = 0;
@@ -456,17 +464,17 @@ TEST_F(MainWindowTest, EntryWithoutItsFigureFileChangesNothing)
                QStringLiteral("@A-B-C-A\r\nA\r\n 1, 1, 0\r\nB\r\n 5, 1, 0\r\nC\r\n 1, 4, 0\r\n"));
     StartOn(folder);
     ASSERT_TRUE(boxes.shown().isEmpty());
-    ASSERT_EQ(program.figure.vertexCount, 3);
+    ASSERT_EQ(program().figure.vertexCount, 3);
 
     const QImage canvas = Canvas();
-    const QImage panel = window->shiki().image();
+    const QImage panel = desktop::ImageOf(window->shiki());
     boxes.Answer(rt::IdOk);
     ClickEntry(List(*window), 1);
     ASSERT_EQ(boxes.shown().size(), 1);
-    EXPECT_EQ(boxes.shown()[0].text, msg::kNoFilePrefix + folder + QStringLiteral("/kieta.dat") + msg::kNoFileSuffix);
+    EXPECT_EQ(boxes.shown()[0].text, ToQString(msg::kNoFilePrefix) + folder + QStringLiteral("/kieta.dat") + ToQString(msg::kNoFileSuffix));
     EXPECT_EQ(Canvas(), canvas);
-    EXPECT_EQ(window->shiki().image(), panel);
-    EXPECT_EQ(program.figure.vertexCount, 3);
+    EXPECT_EQ(desktop::ImageOf(window->shiki()), panel);
+    EXPECT_EQ(program().figure.vertexCount, 3);
 }
 
 TEST_F(MainWindowTest, ListWidthFollowsTheScrollBar)

@@ -2,8 +2,9 @@
 // The rotation dialog, driven through the real main window.
 #include "DialogFixture.h"
 
-#include "model/Messages.h"
-#include "model/Transformations.h"
+#include "core/model/Messages.h"
+#include "core/model/Transformations.h"
+#include "platform/core/QtText.h"
 #include "windows/frmRotate.h"
 
 #include <QPushButton>
@@ -49,11 +50,11 @@ TEST_F(RotateDialog, FirstOpeningSelectsTheZAxisAndShowsTheStartAngle)
 
 TEST_F(RotateDialog, AngleBoxTakesTheAngleOnlyAtTheFirstOpening)
 {
-    program.state.rAngle = -45;
+    program().state.rotationAngle = -45;
     Drive<frmRotate>(&frmMain::cmdRotate_Click, [&](frmRotate& d) {
         EXPECT_EQ(Child<QLineEdit>(d, "txtAngle")->text(), QStringLiteral("-45"));
     });
-    program.state.rAngle = 60;
+    program().state.rotationAngle = 60;
     Drive<frmRotate>(&frmMain::cmdRotate_Click, [&](frmRotate& d) {
         EXPECT_EQ(Child<QLineEdit>(d, "txtAngle")->text(), QStringLiteral("-45"));
     });
@@ -87,11 +88,11 @@ TEST_F(RotateDialog, QuarterTurnAboutXIsStoredDrawnAndReported)
     const int drawsBefore = Draws();
     Run("optXjiku", QStringLiteral("90"), QStringLiteral("1"));
 
-    EXPECT_EQ(program.state.rAxis.x, 1.0f);
-    EXPECT_EQ(program.state.rAxis.y, 0.0f);
-    EXPECT_EQ(program.state.rAxis.z, 0.0f);
-    EXPECT_EQ(program.state.rAngle, 90.0f);
-    EXPECT_EQ(program.state.rCount, 1.0f);
+    EXPECT_EQ(program().state.rotationAxis.x, 1.0f);
+    EXPECT_EQ(program().state.rotationAxis.y, 0.0f);
+    EXPECT_EQ(program().state.rotationAxis.z, 0.0f);
+    EXPECT_EQ(program().state.rotationAngle, 90.0f);
+    EXPECT_EQ(program().state.rotationCount, 1.0f);
     EXPECT_EQ(Draws() - drawsBefore, 1);
     // C(0, 3, 0) turns towards z.
     EXPECT_EQ(At(2).z, 3.0f);
@@ -106,19 +107,19 @@ TEST_F(RotateDialog, AngleZeroThreeTimesShowsTheMessageThriceAndDrawsNothing)
     const int drawsBefore = Draws();
     Run("optZjiku", QStringLiteral("0"), QStringLiteral("3"));
 
-    EXPECT_EQ(boxes.texts(), QStringList({msg::kZeroAngle, msg::kZeroAngle, msg::kZeroAngle}));
+    EXPECT_EQ(boxes.texts(), QStringList({ToQString(msg::kZeroAngle), ToQString(msg::kZeroAngle), ToQString(msg::kZeroAngle)}));
     EXPECT_EQ(Draws(), drawsBefore);
     EXPECT_EQ(Canvas(), canvas);
-    EXPECT_EQ(program.state.rAngle, 0.0f);
-    EXPECT_EQ(program.state.rCount, 3.0f);
+    EXPECT_EQ(program().state.rotationAngle, 0.0f);
+    EXPECT_EQ(program().state.rotationCount, 3.0f);
 }
 
 TEST_F(RotateDialog, NegativeAngleWithFullWidthDigitsIsReportedWithOneBlank)
 {
     UseTriangle();
     Run("optZjiku", QStringLiteral("－３０"), QStringLiteral("２"));
-    EXPECT_EQ(program.state.rAngle, -30.0f);
-    EXPECT_EQ(program.state.rCount, 2.0f);
+    EXPECT_EQ(program().state.rotationAngle, -30.0f);
+    EXPECT_EQ(program().state.rotationCount, 2.0f);
     EXPECT_EQ(Panel(), PanelWith({QStringLiteral("回転移動( 0, 0, 1) -30°")}));
 }
 
@@ -129,10 +130,10 @@ TEST_F(RotateDialog, CountThatDoesNotFitChangesNothing)
     const int drawsBefore = Draws();
     Run("optXjiku", QStringLiteral("45"), QStringLiteral("32768"));
 
-    EXPECT_EQ(boxes.texts(), QStringList({msg::kOverflow}));
-    EXPECT_EQ(program.state.rAngle, 30.0f);
-    EXPECT_EQ(program.state.rCount, 0.0f);
-    EXPECT_EQ(program.state.rAxis.z, 1.0f);
+    EXPECT_EQ(boxes.texts(), QStringList({ToQString(msg::kOverflow)}));
+    EXPECT_EQ(program().state.rotationAngle, 30.0f);
+    EXPECT_EQ(program().state.rotationCount, 0.0f);
+    EXPECT_EQ(program().state.rotationAxis.z, 1.0f);
     EXPECT_EQ(Draws(), drawsBefore);
 }
 

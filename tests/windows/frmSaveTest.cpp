@@ -2,10 +2,11 @@
 // The save dialog: names, the overwrite question, failed writes and what the window shows.
 #include "FileDialogFixture.h"
 
-#include "model/Messages.h"
+#include "core/model/Messages.h"
+#include "platform/core/QtText.h"
 #include "platform/ui/MsgBox.h"
-#include "windows/frmSave.h"
 #include "support/FileSizeLimit.h"
+#include "windows/frmSave.h"
 
 #include <csignal>
 #include <sys/resource.h>
@@ -18,7 +19,7 @@ const QString kOldText = QStringLiteral("@A-B\r\nA\r\n 9, 9, 9\r\nB\r\n 8, 8, 8\
 
 QString OverwriteQuestion(const QString& path)
 {
-    return path + QStringLiteral("\r\n") + msg::kOverwriteExists + QStringLiteral("\r\n") + msg::kOverwriteAsk;
+    return path + QStringLiteral("\r\n") + ToQString(msg::kOverwriteExists) + QStringLiteral("\r\n") + ToQString(msg::kOverwriteAsk);
 }
 
 TEST_F(SaveDialog, OpensAtTheProgramFolderWithItsControls)
@@ -27,8 +28,8 @@ TEST_F(SaveDialog, OpensAtTheProgramFolderWithItsControls)
         EXPECT_EQ(d.windowTitle(), QStringLiteral("保　存"));
         EXPECT_EQ(d.size(), QSize(640, 376));
         EXPECT_EQ(d.pos(), main->pos());
-        EXPECT_EQ(Child<FolderList>(d, "Dir1")->path(), program.programFolder);
-        EXPECT_EQ(Child<QLabel>(d, "lblPath")->text(), program.programFolder);
+        EXPECT_EQ(Child<FolderList>(d, "Dir1")->path(), ToQString(program().programFolder));
+        EXPECT_EQ(Child<QLabel>(d, "lblPath")->text(), ToQString(program().programFolder));
         EXPECT_EQ(Child<FileList>(d, "File1")->pattern(), QStringLiteral("*.usd"));
         auto* pattern = Child<QListWidget>(d, "lstPattern");
         EXPECT_EQ(Entries(pattern), QStringList{QStringLiteral("*.usd")});
@@ -128,7 +129,7 @@ TEST_F(SaveDialog, OverwriteQuestionAnsweredNoCancelOrYes)
         ASSERT_EQ(answers.shown().size(), 1) << c.answer;
         EXPECT_EQ(answers.shown()[0].text, OverwriteQuestion(path));
         EXPECT_EQ(answers.shown()[0].style, rt::MbYesNoCancel);
-        EXPECT_EQ(answers.shown()[0].title, msg::kTitleConfirm);
+        EXPECT_EQ(answers.shown()[0].title, ToQString(msg::kTitleConfirm));
         EXPECT_EQ(open, c.staysOpen) << c.answer;
         if (c.staysOpen) {
             EXPECT_NE(focus, nullptr) << "the name box has the focus";
@@ -168,7 +169,7 @@ TEST_F(SaveDialog, FolderRemovedAfterItWasListedIsReported)
     ASSERT_EQ(boxes.shown().size(), 2);
     EXPECT_EQ(boxes.shown()[0].text, path + QStringLiteral("　パスが見つかりません"));
     EXPECT_EQ(boxes.shown()[0].style, rt::MbExclamation);
-    EXPECT_EQ(boxes.shown()[0].title, msg::kTitleConfirm);
+    EXPECT_EQ(boxes.shown()[0].title, ToQString(msg::kTitleConfirm));
     EXPECT_EQ(boxes.shown()[1].text, QStringLiteral(" 76書き込みエラーです"));
     EXPECT_EQ(boxes.shown()[1].style, rt::MbOkOnly);
     EXPECT_FALSE(QFileInfo::exists(folder));

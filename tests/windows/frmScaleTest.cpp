@@ -2,7 +2,8 @@
 // The scaling dialog, driven through the real main window.
 #include "DialogFixture.h"
 
-#include "model/Messages.h"
+#include "core/model/Messages.h"
+#include "platform/core/QtText.h"
 #include "windows/frmScale.h"
 
 #include <QPushButton>
@@ -41,9 +42,9 @@ TEST_F(ScaleDialog, StartFactorTwiceScalesAlikeInAllDirections)
         Type(Child<QLineEdit>(d, "txtScount"), QStringLiteral("2"));
         Click(Child<QPushButton>(d, "cmdOK"));
     });
-    EXPECT_EQ(program.state.sCount, 2);
-    EXPECT_EQ(program.state.bairitsu.x, 0.8f);
-    EXPECT_EQ(program.state.bairitsu.z, 0.8f);
+    EXPECT_EQ(program().state.scalingCount, 2);
+    EXPECT_EQ(program().state.scaleFactors.x, 0.8f);
+    EXPECT_EQ(program().state.scaleFactors.z, 0.8f);
     EXPECT_EQ(Draws() - drawsBefore, 2);
     EXPECT_EQ(At(1).x, 2.0f * 0.8f * 0.8f);
     EXPECT_EQ(Panel(), PanelWith({QStringLiteral("拡大縮小( .8, .8, .8)")}));
@@ -55,7 +56,7 @@ TEST_F(ScaleDialog, FactorOneShowsTheMessageForEachStep)
     boxes.AcceptOkBoxes();
     const int drawsBefore = Draws();
     Run(QStringLiteral("1"), QStringLiteral("2"));
-    EXPECT_EQ(boxes.texts(), QStringList({msg::kUnitScale, msg::kUnitScale}));
+    EXPECT_EQ(boxes.texts(), QStringList({ToQString(msg::kUnitScale), ToQString(msg::kUnitScale)}));
     EXPECT_EQ(Draws(), drawsBefore);
 }
 
@@ -64,11 +65,11 @@ TEST_F(ScaleDialog, FactorOneShowsTheMessageForEachStep)
 TEST_F(ScaleDialog, AnOverflowEndsTheRunWithOneBox)
 {
     UseTriangle();
-    program.figure.vertices[1] = {1, 2, 3};
+    program().figure.vertices[1] = {1, 2, 3};
     boxes.AcceptOkBoxes();
     const int drawsBefore = Draws();
     Run(QStringLiteral("10"), QStringLiteral("100"));
-    EXPECT_EQ(boxes.texts(), QStringList{msg::kOverflow});
+    EXPECT_EQ(boxes.texts(), QStringList{ToQString(msg::kOverflow)});
     EXPECT_EQ(Draws() - drawsBefore, 38); // 3 * 10^38 still fits a single, 3 * 10^39 does not
     float z = 3;
     for (int i = 0; i < 38; ++i)
@@ -93,7 +94,7 @@ TEST_F(ScaleDialog, FullWidthFactorIsReadAsItsValue)
 {
     UseTriangle();
     Run(QStringLiteral("０．５"), QStringLiteral("1"));
-    EXPECT_EQ(program.state.bairitsu.y, 0.5f);
+    EXPECT_EQ(program().state.scaleFactors.y, 0.5f);
     EXPECT_EQ(At(2).y, 1.5f);
 }
 
@@ -101,9 +102,9 @@ TEST_F(ScaleDialog, FactorThatDoesNotFitChangesNothing)
 {
     boxes.AcceptOkBoxes();
     Run(QStringLiteral("1E39"), QStringLiteral("2"));
-    EXPECT_EQ(boxes.texts(), QStringList({msg::kOverflow}));
-    EXPECT_EQ(program.state.bairitsu.x, 0.8f);
-    EXPECT_EQ(program.state.sCount, 0);
+    EXPECT_EQ(boxes.texts(), QStringList({ToQString(msg::kOverflow)}));
+    EXPECT_EQ(program().state.scaleFactors.x, 0.8f);
+    EXPECT_EQ(program().state.scalingCount, 0);
 }
 
 TEST_F(ScaleDialog, EnterWalksFromFactorToCountToRun)

@@ -2,8 +2,9 @@
 // The continuous-transformation dialog (定数設定), driven through the real main window.
 #include "DialogFixture.h"
 
-#include "model/Messages.h"
-#include "model/Transformations.h"
+#include "core/model/Messages.h"
+#include "core/model/Transformations.h"
+#include "platform/core/QtText.h"
 #include "platform/ui/Palette.h"
 #include "platform/ui/Yield.h"
 #include "windows/frmIdou.h"
@@ -46,7 +47,7 @@ protected:
 
 TEST_F(SetteiDialog, FirstOpeningShowsTheStartValues)
 {
-    program.state.cmd = QStringLiteral("xyz");
+    program().state.commands = u"xyz";
     Open([&](frmSettei& d) {
         EXPECT_EQ(d.windowTitle(), QStringLiteral("定数設定"));
         EXPECT_EQ(d.size(), QSize(305, 376));
@@ -56,7 +57,7 @@ TEST_F(SetteiDialog, FirstOpeningShowsTheStartValues)
         for (size_t i = 0; i < std::size(kFields); ++i)
             EXPECT_EQ(Child<QLineEdit>(d, kFields[i])->text(), QString::fromLatin1(expected[i])) << kFields[i];
         EXPECT_EQ(Child<QLineEdit>(d, "txtCMD")->text(), QStringLiteral("RS"));
-        EXPECT_EQ(program.state.cmd, QStringLiteral("RS"));
+        EXPECT_EQ(ToQString(program().state.commands), QStringLiteral("RS"));
         EXPECT_EQ(d.Label4(0)->text(), QStringLiteral("ｘ"));
         EXPECT_EQ(d.Label4(10)->text(), QStringLiteral("ｙ"));
         EXPECT_EQ(d.Label4(8)->geometry().topLeft(), QPoint(96, 80));
@@ -135,14 +136,14 @@ TEST_F(SetteiDialog, RunCopiesEveryFieldIntoTheState)
         EXPECT_EQ(d.focusWidget(), Child<QLineEdit>(d, "txtCMD"));
         EXPECT_EQ(Child<QLineEdit>(d, "txtCMD")->selectedText(), QStringLiteral("x y"));
     });
-    const GlobalState& s = program.state;
-    EXPECT_EQ(s.cmd, QStringLiteral("x y"));
-    EXPECT_EQ(s.nRepeat, 2);
-    EXPECT_TRUE(s.kyori.x == 1 && s.kyori.y == 2 && s.kyori.z == 3);
-    EXPECT_TRUE(s.rAxis.x == 4 && s.rAxis.y == 5 && s.rAxis.z == 6);
-    EXPECT_EQ(s.rAngle, -15.0f);
-    EXPECT_TRUE(s.bairitsu.x == 7 && s.bairitsu.y == 8 && s.bairitsu.z == 9);
-    EXPECT_TRUE(s.taishoAxis.x == 10 && s.taishoAxis.y == 11 && s.taishoAxis.z == 12);
+    const ProgramState& s = program().state;
+    EXPECT_EQ(ToQString(s.commands), QStringLiteral("x y"));
+    EXPECT_EQ(s.passes, 2);
+    EXPECT_TRUE(s.translation.x == 1 && s.translation.y == 2 && s.translation.z == 3);
+    EXPECT_TRUE(s.rotationAxis.x == 4 && s.rotationAxis.y == 5 && s.rotationAxis.z == 6);
+    EXPECT_EQ(s.rotationAngle, -15.0f);
+    EXPECT_TRUE(s.scaleFactors.x == 7 && s.scaleFactors.y == 8 && s.scaleFactors.z == 9);
+    EXPECT_TRUE(s.reflectionAxis.x == 10 && s.reflectionAxis.y == 11 && s.reflectionAxis.z == 12);
     EXPECT_TRUE(SameVertex(At(1), Vertex{2, 0, 0})) << "no command letter, nothing moves";
 }
 
@@ -151,14 +152,14 @@ Program TurnedAndScaled(const Program& from)
 {
     Program expected = from;
     RotateAboutAxis(expected, 30, Triple{0, 0, 1});
-    Kakudai(expected);
+    Scale(expected);
     return expected;
 }
 
 TEST_F(SetteiDialog, RsOncePrintsTheRotationLineAndUnderItTheScalingLine)
 {
     UseTriangle();
-    const Program expected = TurnedAndScaled(program);
+    const Program expected = TurnedAndScaled(program());
     const int drawsBefore = Draws();
     Run(QStringLiteral("RS"), QStringLiteral("1"));
     EXPECT_EQ(Draws() - drawsBefore, 1);
@@ -170,7 +171,7 @@ TEST_F(SetteiDialog, RsOncePrintsTheRotationLineAndUnderItTheScalingLine)
 TEST_F(SetteiDialog, LowerCaseLettersRunLikeUpperCaseButPrintNoLine)
 {
     UseTriangle();
-    const Program expected = TurnedAndScaled(program);
+    const Program expected = TurnedAndScaled(program());
     const int drawsBefore = Draws();
     Run(QStringLiteral("rs"), QStringLiteral("1"));
     EXPECT_EQ(Draws() - drawsBefore, 1);
@@ -215,7 +216,7 @@ TEST_F(SetteiDialog, TranslationThenRefusedRotationDrawsNothing)
         Type(Child<QLineEdit>(d, "txtNrepeat"), QStringLiteral("2"));
         Click(Child<QPushButton>(d, "cmdOK"));
     });
-    EXPECT_EQ(boxes.texts(), QStringList({msg::kZeroAngle, msg::kZeroAngle}));
+    EXPECT_EQ(boxes.texts(), QStringList({ToQString(msg::kZeroAngle), ToQString(msg::kZeroAngle)}));
     EXPECT_EQ(Draws(), drawsBefore);
     EXPECT_EQ(At(1).x, 4.0f) << "the translations were carried out";
     EXPECT_EQ(Panel(), expected);
@@ -225,7 +226,7 @@ TEST_F(SetteiDialog, TranslationThenRefusedRotationDrawsNothing)
 TEST_F(SetteiDialog, AnOverflowEndsTheRunWithOneBoxAndNoReportLines)
 {
     UseTriangle();
-    program.figure.vertices[1] = {1, 2, 3};
+    program().figure.vertices[1] = {1, 2, 3};
     boxes.AcceptOkBoxes();
     const int drawsBefore = Draws();
     Open([&](frmSettei& d) {
@@ -235,7 +236,7 @@ TEST_F(SetteiDialog, AnOverflowEndsTheRunWithOneBoxAndNoReportLines)
         Type(Child<QLineEdit>(d, "txtNrepeat"), QStringLiteral("100"));
         Click(Child<QPushButton>(d, "cmdOK"));
     });
-    EXPECT_EQ(boxes.texts(), QStringList{msg::kOverflow});
+    EXPECT_EQ(boxes.texts(), QStringList{ToQString(msg::kOverflow)});
     EXPECT_EQ(Draws() - drawsBefore, 38);
     float z = 3;
     for (int i = 0; i < 38; ++i)
@@ -288,8 +289,8 @@ TEST_F(SetteiDialog, FullWidthFieldsAreReadAsTheirValues)
         Type(Child<QLineEdit>(d, "txtCMD"), QStringLiteral("T"));
         Click(Child<QPushButton>(d, "cmdOK"));
     });
-    EXPECT_EQ(program.state.kyori.x, 2.0f);
-    EXPECT_EQ(program.state.nRepeat, 3);
+    EXPECT_EQ(program().state.translation.x, 2.0f);
+    EXPECT_EQ(program().state.passes, 3);
     EXPECT_EQ(At(1).x, 8.0f);
 }
 
@@ -307,10 +308,10 @@ TEST_F(SetteiDialog, NumberThatDoesNotFitStoresNothing)
         Type(Child<QLineEdit>(d, "TextB"), QStringLiteral("-1E39"));
         Click(Child<QPushButton>(d, "cmdOK"));
     });
-    EXPECT_EQ(boxes.texts(), QStringList({msg::kOverflow, msg::kOverflow}));
-    EXPECT_EQ(program.state.kyori.x, 1.0f);
-    EXPECT_EQ(program.state.cmd, QStringLiteral("RS"));
-    EXPECT_EQ(program.state.nRepeat, 1);
+    EXPECT_EQ(boxes.texts(), QStringList({ToQString(msg::kOverflow), ToQString(msg::kOverflow)}));
+    EXPECT_EQ(program().state.translation.x, 1.0f);
+    EXPECT_EQ(ToQString(program().state.commands), QStringLiteral("RS"));
+    EXPECT_EQ(program().state.passes, 1);
     EXPECT_EQ(Draws(), drawsBefore);
 }
 

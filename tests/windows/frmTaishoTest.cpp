@@ -2,7 +2,8 @@
 // The reflection dialog, driven through the real main window.
 #include "DialogFixture.h"
 
-#include "model/Messages.h"
+#include "core/model/Messages.h"
+#include "platform/core/QtText.h"
 #include "windows/frmTaisho.h"
 
 #include <QLabel>
@@ -70,14 +71,14 @@ TEST_F(TaishoDialog, FreeAxisShowsItsBoxesAndOtherKindsHideThem)
 TEST_F(TaishoDialog, OriginAfterTheYAxisReportsTheYAxis)
 {
     UseTriangle();
-    program.figure.vertices[0] = {1, 2, 3};
+    program().figure.vertices[0] = {1, 2, 3};
     const int drawsBefore = Draws();
     Run("optYjiku");
     EXPECT_TRUE(SameVertex(At(0), Vertex{-1, 2, -3}));
     EXPECT_EQ(Panel(), PanelWith({QStringLiteral("対称移動( 0, 1, 0)")}));
     Run("optGenten");
     EXPECT_TRUE(SameVertex(At(0), Vertex{1, -2, 3}));
-    EXPECT_EQ(program.state.taishoAxis.y, 1.0f);
+    EXPECT_EQ(program().state.reflectionAxis.y, 1.0f);
     EXPECT_EQ(Panel(), PanelWith({QStringLiteral("対称移動( 0, 1, 0)")}));
     EXPECT_EQ(Draws() - drawsBefore, 2);
 }
@@ -93,10 +94,10 @@ TEST_F(TaishoDialog, FreeAxisOfZerosIsRefusedYetRedrawnAndReported)
             Type(Child<QLineEdit>(d, box), QStringLiteral("0"));
         Click(Child<QPushButton>(d, "cmdOk"));
     });
-    EXPECT_EQ(boxes.texts(), QStringList({msg::kBadAxis}));
+    EXPECT_EQ(boxes.texts(), QStringList({ToQString(msg::kBadAxis)}));
     EXPECT_EQ(Draws() - drawsBefore, 1);
     EXPECT_TRUE(SameVertex(At(1), Vertex{2, 0, 0}));
-    EXPECT_EQ(program.state.taishoAxis.x, 0.0f);
+    EXPECT_EQ(program().state.reflectionAxis.x, 0.0f);
     EXPECT_EQ(Panel(), PanelWith({QStringLiteral("対称移動( 0, 0, 0)")}));
 }
 
@@ -110,13 +111,13 @@ TEST_F(TaishoDialog, FreeAxisTakesFullWidthDigitsAndRefusesOverflow)
         Type(Child<QLineEdit>(d, "Text2"), QStringLiteral("０"));
         Type(Child<QLineEdit>(d, "Text3"), QStringLiteral("２"));
         Click(Child<QPushButton>(d, "cmdOk"));
-        EXPECT_EQ(program.state.taishoAxis.z, 2.0f);
+        EXPECT_EQ(program().state.reflectionAxis.z, 2.0f);
         Type(Child<QLineEdit>(d, "Text1"), QStringLiteral("1E40"));
         Click(Child<QPushButton>(d, "cmdOk"));
     });
-    EXPECT_EQ(boxes.texts(), QStringList({msg::kOverflow}));
-    EXPECT_EQ(program.state.taishoAxis.x, 0.0f);
-    EXPECT_EQ(program.state.taishoAxis.z, 2.0f);
+    EXPECT_EQ(boxes.texts(), QStringList({ToQString(msg::kOverflow)}));
+    EXPECT_EQ(program().state.reflectionAxis.x, 0.0f);
+    EXPECT_EQ(program().state.reflectionAxis.z, 2.0f);
     EXPECT_EQ(Panel(), PanelWith({QStringLiteral("対称移動( 0, 0, 2)")}));
 }
 
