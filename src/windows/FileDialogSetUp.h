@@ -7,6 +7,7 @@
 #include "windows/FileList.h"
 #include "windows/FilePicker.h"
 #include "windows/ImageBox.h"
+#include "windows/Zoom.h"
 
 #include <QPushButton>
 #include <span>
@@ -20,6 +21,7 @@ FilePicker* SetUpFileDialog(Dialog& dialog, Form& ui, FilePickerKind kind, const
 {
     static const FontLook fonts[] = {kDialogFont};
     ui.setupUi(&dialog);
+    MarkAsForm(dialog);
     dialog.setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     dialog.setFixedSize(dialog.size());
     ApplyFonts(dialog, fonts);

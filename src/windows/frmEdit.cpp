@@ -8,6 +8,7 @@
 #include "windows/DialogLook.h"
 #include "windows/MainView.h"
 #include "windows/RunDriver.h"
+#include "windows/Zoom.h"
 
 #include <QKeyEvent>
 #include <QRegularExpression>
@@ -48,6 +49,7 @@ frmEdit::frmEdit(MainView& view, QWidget* parent)
     : QDialog(parent), view_(view), ui_(std::make_unique<Ui::frmEdit>())
 {
     ui_->setupUi(this);
+    MarkAsForm(*this);
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     setFixedSize(size());
     ApplyFonts(*this, kFonts);

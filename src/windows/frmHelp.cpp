@@ -9,8 +9,8 @@
 #include "windows/DialogKeys.h"
 #include "windows/DialogLook.h"
 #include "windows/LongLines.h"
-#include "windows/Pictures.h"
 #include "windows/MainView.h"
+#include "windows/Pictures.h"
 #include "windows/RunDriver.h"
 #include "windows/Zoom.h"
 
@@ -38,6 +38,7 @@ frmHelp::frmHelp(MainView& view, QWidget* parent)
     : KeptDialog(parent), view_(view), ui_(std::make_unique<Ui::frmHelp>())
 {
     ui_->setupUi(this);
+    MarkAsForm(*this);
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     ApplyFonts(*this, kFonts);
     ApplyColours(*this, kColours);

@@ -9,6 +9,7 @@
 #include "windows/DialogLook.h"
 #include "windows/MainView.h"
 #include "windows/RunDriver.h"
+#include "windows/Zoom.h"
 
 namespace {
 
@@ -30,6 +31,7 @@ frmIdou::frmIdou(MainView& view, QWidget* parent)
     : KeptDialog(parent), view_(view), ui_(std::make_unique<Ui::frmIdou>())
 {
     ui_->setupUi(this);
+    MarkAsForm(*this);
     ApplyFonts(*this, kFonts);
     ApplyColours(*this, kColours);
 

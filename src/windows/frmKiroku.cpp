@@ -11,6 +11,7 @@
 #include "windows/RecordTableModel.h"
 #include "windows/RunDriver.h"
 #include "windows/SessionSignals.h"
+#include "windows/Zoom.h"
 
 #include <QAction>
 #include <QClipboard>
@@ -44,6 +45,7 @@ frmKiroku::frmKiroku(Session& session, SessionSignals& sessionSignals, QWidget* 
     : QDialog(parent), session_(session), ui_(std::make_unique<Ui::frmKiroku>()), askPath_(&AskCsvPath)
 {
     ui_->setupUi(this);
+    MarkAsForm(*this);
     ApplyFonts(*this, kFonts);
     setModal(false);
     setSizeGripEnabled(true);

@@ -9,7 +9,6 @@
 #include "core/actions/Session.h"
 #include "core/actions/TransformationRuns.h"
 #include "core/actions/VertexEditor.h"
-#include "platform/core/FileInfo.h"
 #include "platform/core/QtText.h"
 #include "platform/ui/Fonts.h"
 #include "platform/ui/GroupFrames.h"
@@ -23,6 +22,7 @@
 #include "windows/RunDriver.h"
 #include "windows/SessionSignals.h"
 #include "windows/Worksheet.h"
+#include "windows/Zoom.h"
 #include "windows/frmEdit.h"
 #include "windows/frmHelp.h"
 #include "windows/frmIdou.h"
@@ -181,6 +181,7 @@ frmMain::frmMain(const QString& programFolder, QWidget* parent)
     // for that, so that the default font, which no control shows, is never loaded.
     setFont(rt::ClassicFont(kControlFont, kControlPoints));
     ui_->setupUi(this);
+    MarkAsForm(*this);
     setFixedSize(kClientSize);
     ApplyLooks();
     setFont(QFont());

@@ -63,6 +63,7 @@ frmRotate::frmRotate(MainView& view, QWidget* parent)
     : KeptDialog(parent), view_(view), ui_(std::make_unique<Ui::frmRotate>()), picture_(TurnPicture())
 {
     ui_->setupUi(this);
+    MarkAsForm(*this);
     setWindowIcon(QIcon(picture_));
     ApplyFonts(*this, kFonts);
     ApplyColours(*this, kColours);

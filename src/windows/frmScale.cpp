@@ -9,6 +9,7 @@
 #include "windows/DialogLook.h"
 #include "windows/MainView.h"
 #include "windows/RunDriver.h"
+#include "windows/Zoom.h"
 
 namespace {
 
@@ -27,6 +28,7 @@ frmScale::frmScale(MainView& view, QWidget* parent)
     : KeptDialog(parent), view_(view), ui_(std::make_unique<Ui::frmScale>())
 {
     ui_->setupUi(this);
+    MarkAsForm(*this);
     ApplyFonts(*this, kFonts);
     ApplyColours(*this, kColours);
 

@@ -9,6 +9,7 @@
 #include "windows/DialogLook.h"
 #include "windows/MainView.h"
 #include "windows/RunDriver.h"
+#include "windows/Zoom.h"
 
 #include <QMouseEvent>
 
@@ -67,6 +68,7 @@ frmSettei::frmSettei(MainView& view, QWidget* parent)
     : QDialog(parent), view_(view), ui_(std::make_unique<Ui::frmSettei>())
 {
     ui_->setupUi(this);
+    MarkAsForm(*this);
     ApplyFonts(*this, kFonts);
     ApplyColours(*this, kColours);
 

@@ -10,6 +10,7 @@
 #include "windows/DialogLook.h"
 #include "windows/MainView.h"
 #include "windows/RunDriver.h"
+#include "windows/Zoom.h"
 
 namespace {
 
@@ -42,6 +43,7 @@ frmTaisho::frmTaisho(MainView& view, QWidget* parent)
     : KeptDialog(parent), view_(view), ui_(std::make_unique<Ui::frmTaisho>())
 {
     ui_->setupUi(this);
+    MarkAsForm(*this);
     ApplyFonts(*this, kFonts);
     ApplyColours(*this, kColours);
 
