@@ -90,10 +90,10 @@ inline std::unique_ptr<Session> FullSession()
 
 // A canvas draws what it records when its image is next read (as a paint of its widget reads
 // it), so a benchmark of drawing reads the images to count the drawing.
-inline void ReadPixels(const rt::Canvas& cood, const rt::Canvas& shiki)
+inline void ReadPixels(const rt::Canvas& drawingArea, const rt::Canvas& reportPanel)
 {
-    benchmark::DoNotOptimize(cood.image().pixels());
-    benchmark::DoNotOptimize(shiki.image().pixels());
+    benchmark::DoNotOptimize(drawingArea.image().pixels());
+    benchmark::DoNotOptimize(reportPanel.image().pixels());
 }
 
 inline void ReadPixels(Session& session)

@@ -95,12 +95,12 @@ void BM_DrawGraph45OnShownWidgets(benchmark::State& bench)
 {
     const std::unique_ptr<Session> session = FullSession();
     QWidget window;
-    auto* cood = new rt::SurfaceWidget(&window);
-    auto* shiki = new rt::SurfaceWidget(&window);
-    shiki->setGeometry(QRect(0, 0, kReportPanelWidth, kReportPanelHeight));
-    cood->setGeometry(QRect(0, kReportPanelHeight, kDrawingAreaWidth, kDrawingAreaHeight));
-    cood->SetCanvas(&session->drawingArea());
-    shiki->SetCanvas(&session->reportPanel());
+    auto* drawingArea = new rt::SurfaceWidget(&window);
+    auto* reportPanel = new rt::SurfaceWidget(&window);
+    reportPanel->setGeometry(QRect(0, 0, kReportPanelWidth, kReportPanelHeight));
+    drawingArea->setGeometry(QRect(0, kReportPanelHeight, kDrawingAreaWidth, kDrawingAreaHeight));
+    drawingArea->SetCanvas(&session->drawingArea());
+    reportPanel->SetCanvas(&session->reportPanel());
     window.resize(kDrawingAreaWidth, kReportPanelHeight + kDrawingAreaHeight);
     window.show();
     QCoreApplication::processEvents();
@@ -109,8 +109,8 @@ void BM_DrawGraph45OnShownWidgets(benchmark::State& bench)
         Drive(DrawFigure(*session, PositionKind::Step));
         benchmark::ClobberMemory();
     }
-    cood->SetCanvas(nullptr);
-    shiki->SetCanvas(nullptr);
+    drawingArea->SetCanvas(nullptr);
+    reportPanel->SetCanvas(nullptr);
 }
 BENCHMARK(BM_DrawGraph45OnShownWidgets)->Unit(benchmark::kMicrosecond);
 

@@ -10,7 +10,7 @@
 #include "core/model/Transformations.h"
 #include "platform/ui/Yield.h"
 #include "windows/SessionSignals.h"
-#include "windows/frmKiroku.h"
+#include "windows/RecordWindow.h"
 
 #include <benchmark/benchmark.h>
 
@@ -172,7 +172,7 @@ void BM_StepWithKirokuShown(benchmark::State& bench)
 {
     EnsureApplication();
     Lesson lesson;
-    frmKiroku window(*lesson.session, lesson.sessionSignals);
+    RecordWindow window(*lesson.session, lesson.sessionSignals);
     window.show();
     QCoreApplication::processEvents();
     for (auto _ : bench)

@@ -6,7 +6,7 @@
 #include "BenchSupport.h"
 #include "platform/core/FileInfo.h"
 #include "platform/ui/MsgBox.h"
-#include "windows/frmMain.h"
+#include "windows/MainWindow.h"
 
 #include <QApplication>
 
@@ -26,24 +26,24 @@ struct ZoomedWindow {
     ZoomedWindow()
     {
         rt::SetMsgBoxResponder([](const rt::MsgBoxRequest&) { return rt::IdOk; });
-        window = std::make_unique<frmMain>(rt::ProgramFolder());
+        window = std::make_unique<MainWindow>(rt::ProgramFolder());
         window->Start();
         Program& program = window->program();
         const Program full = FullFigure();
         program.figure = full.figure;
         program.state.showNames = full.state.showNames;
         program.state.translation = {0.05f, 0, 0};
-        window->cmdDispAll_Click();
+        window->ShowFigure();
         positions.push_back(program.figure.vertices);
         for (int i = 1; i < kPositions; ++i) {
-            window->imgIdou_Click(); // one translation, drawn over the earlier positions
+            window->TranslateAgain(); // one translation, drawn over the earlier positions
             positions.push_back(program.figure.vertices);
         }
         QCoreApplication::processEvents();
     }
     ~ZoomedWindow() { rt::SetMsgBoxResponder({}); }
 
-    std::unique_ptr<frmMain> window;
+    std::unique_ptr<MainWindow> window;
     std::vector<std::array<Vertex, kVertexSlots>> positions;
 };
 

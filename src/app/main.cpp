@@ -6,7 +6,7 @@
 #include "platform/ui/FontConfigPreload.h"
 #include "platform/core/ProcessStart.h"
 #include "windows/ToolkitTranslations.h"
-#include "windows/frmMain.h"
+#include "windows/MainWindow.h"
 
 #include <QApplication>
 #include <cstdio>
@@ -50,7 +50,7 @@ int main(int argc, char** argv)
     SetProgramIdentity();
     LoadToolkitTranslations();
 
-    frmMain main(rt::ProgramFolder());
+    MainWindow main(rt::ProgramFolder());
     StartProgram(main, line.options);
     return QApplication::exec();
 }

@@ -31,10 +31,10 @@ FilePicker* SetUpFileDialog(Dialog& dialog, Form& ui, FilePickerKind kind, const
     new DialogKeys(dialog);
 
     auto* picker = new FilePicker(dialog, FilePickerControls::Of(ui), kind, programFolder);
-    QObject::connect(ui.File1, &FileList::DblClick, &dialog, &Dialog::cmdOK_Click);
-    QObject::connect(ui.cmdOK, &QPushButton::clicked, &dialog, &Dialog::cmdOK_Click);
-    QObject::connect(ui.Image2, &ImageBox::clicked, &dialog, &Dialog::cmdOK_Click);
-    QObject::connect(ui.cmdCancel, &QPushButton::clicked, &dialog, &Dialog::cmdCancel_Click);
-    QObject::connect(ui.Image1, &ImageBox::clicked, &dialog, &Dialog::cmdCancel_Click);
+    QObject::connect(ui.File1, &FileList::DblClick, &dialog, &Dialog::Confirm);
+    QObject::connect(ui.cmdOK, &QPushButton::clicked, &dialog, &Dialog::Confirm);
+    QObject::connect(ui.Image2, &ImageBox::clicked, &dialog, &Dialog::Confirm);
+    QObject::connect(ui.cmdCancel, &QPushButton::clicked, &dialog, &Dialog::Cancel);
+    QObject::connect(ui.Image1, &ImageBox::clicked, &dialog, &Dialog::Cancel);
     return picker;
 }

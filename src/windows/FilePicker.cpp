@@ -54,10 +54,10 @@ FilePicker::FilePicker(QDialog& dialog, const FilePickerControls& controls, File
     if (kind_ == FilePickerKind::Load)
         c_.file->installEventFilter(this);
 
-    connect(c_.drive, &DriveList::Change, this, &FilePicker::Drive1_Change);
-    connect(c_.dir, &FolderList::Change, this, &FilePicker::Dir1_Change);
-    connect(c_.file, &FileList::Click, this, &FilePicker::File1_Click);
-    connect(c_.pattern, &ClickList::Click, this, &FilePicker::lstPattern_Click);
+    connect(c_.drive, &DriveList::Change, this, &FilePicker::DriveChanged);
+    connect(c_.dir, &FolderList::Change, this, &FilePicker::FolderChanged);
+    connect(c_.file, &FileList::Click, this, &FilePicker::FileChosen);
+    connect(c_.pattern, &ClickList::Click, this, &FilePicker::PatternChosen);
 }
 
 void FilePicker::Open()
@@ -89,7 +89,7 @@ QString FilePicker::TypedPath() const
     return ToQString(WithSeparator(ToUtf16(folder())) + FigureFileName(ToUtf16(typedText())));
 }
 
-void FilePicker::Drive1_Change()
+void FilePicker::DriveChanged()
 {
     const QString drive = c_.drive->drive();
     const std::function<void()> steps[] = {
@@ -134,7 +134,7 @@ void FilePicker::RestoreDrive()
     c_.drive->SetDrive(lastDrive_.isEmpty() ? c_.drive->VolumeOf(programFolder_) : lastDrive_);
 }
 
-void FilePicker::Dir1_Change()
+void FilePicker::FolderChanged()
 {
     c_.file->SetPath(c_.dir->path());
     if (kind_ == FilePickerKind::Load) {
@@ -145,7 +145,7 @@ void FilePicker::Dir1_Change()
     }
 }
 
-void FilePicker::File1_Click()
+void FilePicker::FileChosen()
 {
     const QString name = c_.file->fileName();
     const QString path = ToQString(WithSeparator(ToUtf16(c_.path->text()))) + name;
@@ -162,7 +162,7 @@ void FilePicker::File1_Click()
     c_.name->setFocus(Qt::OtherFocusReason);
 }
 
-void FilePicker::lstPattern_Click()
+void FilePicker::PatternChosen()
 {
     const int index = c_.pattern->listIndex();
     if (index < 0)

@@ -55,10 +55,10 @@ public:
 
     QString lastDrive() const { return lastDrive_; }
 
-    void Drive1_Change();
-    void Dir1_Change();
-    void File1_Click();
-    void lstPattern_Click();
+    void DriveChanged();
+    void FolderChanged();
+    void FileChosen();
+    void PatternChosen();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

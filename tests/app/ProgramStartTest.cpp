@@ -11,7 +11,7 @@
 #include "platform/ui/MsgBox.h"
 #include "support/DesktopCanvas.h"
 #include "support/ScriptedMsgBox.h"
-#include "windows/frmMain.h"
+#include "windows/MainWindow.h"
 
 #include <QDir>
 #include <QFile>
@@ -29,7 +29,7 @@ namespace {
 
 const QByteArray kFlatTriangle = QByteArrayLiteral("@A-B-C-A\r\nA\r\n 0, 0, 0\r\nB\r\n 4, 0, 0\r\nC\r\n 0, 3, 0\r\n");
 
-bool Selected(const frmMain& window, const char* option)
+bool Selected(const MainWindow& window, const char* option)
 {
     const auto* button = window.findChild<QRadioButton*>(QString::fromLatin1(option));
     EXPECT_NE(button, nullptr) << option;
@@ -53,9 +53,9 @@ protected:
     }
 
     // Starts a main window as the program does with these start options.
-    std::unique_ptr<frmMain> Started(const StartOptions& options)
+    std::unique_ptr<MainWindow> Started(const StartOptions& options)
     {
-        auto window = std::make_unique<frmMain>(qEnvironmentVariable("FIGURAN_DATA"));
+        auto window = std::make_unique<MainWindow>(qEnvironmentVariable("FIGURAN_DATA"));
         StartProgram(*window, options);
         return window;
     }
@@ -85,7 +85,7 @@ TEST_F(StartWithFile, FileIsShownAsLoadShowsItWithItsPathOnRowOne)
     ASSERT_EQ(program.figure.vertexCount, 3);
     EXPECT_EQ(program.figure.vertices[1].x, 4.0f);
     EXPECT_EQ(program.figure.savedVertices[1].x, 4.0f) << "the file's figure is the snapshot for ﾘｾｯﾄ";
-    EXPECT_EQ(desktop::ImageOf(window->shiki()), PanelShowing(path));
+    EXPECT_EQ(desktop::ImageOf(window->reportPanel()), PanelShowing(path));
     // A flat figure selects the flat view, as after LOAD.
     EXPECT_TRUE(Selected(*window, "opt2D"));
     EXPECT_EQ(program.state.displayMode, 2);
@@ -93,13 +93,13 @@ TEST_F(StartWithFile, FileIsShownAsLoadShowsItWithItsPathOnRowOne)
     // The same drawing as the LOAD button gives for the file.
     auto reference = Started(StartOptions{});
     reference->LoadFigureFile(path);
-    EXPECT_EQ(desktop::ImageOf(window->cood()), desktop::ImageOf(reference->cood()));
-    EXPECT_EQ(desktop::ImageOf(window->shiki()), desktop::ImageOf(reference->shiki()));
+    EXPECT_EQ(desktop::ImageOf(window->drawingArea()), desktop::ImageOf(reference->drawingArea()));
+    EXPECT_EQ(desktop::ImageOf(window->reportPanel()), desktop::ImageOf(reference->reportPanel()));
 }
 
 TEST_F(StartWithFile, FileThatCannotBeReadKeepsTheStartUpFigureAfterTheReadersMessage)
 {
-    std::unique_ptr<frmMain> reference;
+    std::unique_ptr<MainWindow> reference;
     {
         ScriptedMsgBox none;
         reference = Started(StartOptions{});
@@ -125,8 +125,8 @@ TEST_F(StartWithFile, FileThatCannotBeReadKeepsTheStartUpFigureAfterTheReadersMe
         EXPECT_EQ(boxes.shown()[0].text, c.message.arg(path)) << c.name;
         EXPECT_EQ(program.figure.wire, plain.figure.wire) << c.name;
         EXPECT_EQ(program.figure.vertexCount, plain.figure.vertexCount) << c.name;
-        EXPECT_EQ(desktop::ImageOf(window->cood()), desktop::ImageOf(reference->cood())) << c.name;
-        EXPECT_EQ(desktop::ImageOf(window->shiki()), desktop::ImageOf(reference->shiki())) << c.name << ": the first figure's title";
+        EXPECT_EQ(desktop::ImageOf(window->drawingArea()), desktop::ImageOf(reference->drawingArea())) << c.name;
+        EXPECT_EQ(desktop::ImageOf(window->reportPanel()), desktop::ImageOf(reference->reportPanel())) << c.name << ": the first figure's title";
     }
 }
 
@@ -145,7 +145,7 @@ TEST_F(StartWithFile, WindowsWithoutAnIconOfTheirOwnGetTheProgramsAfterTheFirstF
     QApplication::setWindowIcon(QIcon());
     const auto window = Started(StartOptions{});
     EXPECT_TRUE(QApplication::windowIcon().isNull());
-    QSignalSpy shown(window.get(), &frmMain::firstFrameShown);
+    QSignalSpy shown(window.get(), &MainWindow::firstFrameShown);
     ASSERT_TRUE(shown.wait(5000));
     EXPECT_EQ(QApplication::windowIcon().availableSizes().size(), 6);
     EXPECT_FALSE(window->windowIcon().isNull());
@@ -160,8 +160,8 @@ TEST_F(StartWithFile, ZoomAndFullScreenOpenTheWindowSoAndKeepTheFile)
     auto window = Started(zoomed);
     Program& program = window->program();
     EXPECT_EQ(window->size(), QSize(1280, 752));
-    EXPECT_EQ(desktop::SizeOf(window->cood()), desktop::kDrawingAreaSize);
-    EXPECT_EQ(window->cood().ratio(), 2.0 * window->devicePixelRatioF());
+    EXPECT_EQ(desktop::SizeOf(window->drawingArea()), desktop::kDrawingAreaSize);
+    EXPECT_EQ(window->drawingArea().ratio(), 2.0 * window->devicePixelRatioF());
     EXPECT_EQ(program.figure.vertices[1].x, 4.0f);
 
     StartOptions full;

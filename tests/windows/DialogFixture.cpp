@@ -74,8 +74,8 @@ void Type(QLineEdit* box, const QString& text)
 
 void DialogFixture::SetUp()
 {
-    main = std::make_unique<frmMain>(qEnvironmentVariable("FIGURAN_DATA"));
-    QObject::connect(main.get(), &frmMain::graphDrawn, [this] { ++draws_; });
+    main = std::make_unique<MainWindow>(qEnvironmentVariable("FIGURAN_DATA"));
+    QObject::connect(main.get(), &MainWindow::figureDrawn, [this] { ++draws_; });
     main->Start();
     ASSERT_TRUE(boxes.shown().isEmpty()) << "start-up showed a message box";
 }
@@ -95,12 +95,12 @@ void DialogFixture::UseTriangle()
     f.vertexCount = 3;
     f.wire = u"@A-B-C-A";
     f.TakeSnapshot();
-    main->cmdDispAll_Click();
+    main->ShowFigure();
 }
 
 QImage DialogFixture::PanelWith(const QStringList& lines) const
 {
-    rt::Canvas panel = main->shiki();
+    rt::Canvas panel = main->reportPanel();
     panel.SetChangedCallback({});
     ClearPanel(panel);
     for (const QString& line : lines)
@@ -110,7 +110,7 @@ QImage DialogFixture::PanelWith(const QStringList& lines) const
 
 QImage DialogFixture::PanelPlus(const QStringList& lines) const
 {
-    rt::Canvas panel = main->shiki();
+    rt::Canvas panel = main->reportPanel();
     panel.SetChangedCallback({});
     for (const QString& line : lines)
         PrintReport(panel, ToUtf16(line));
@@ -119,12 +119,12 @@ QImage DialogFixture::PanelPlus(const QStringList& lines) const
 
 QImage DialogFixture::Panel() const
 {
-    return desktop::ImageOf(main->shiki());
+    return desktop::ImageOf(main->reportPanel());
 }
 
 QImage DialogFixture::Canvas() const
 {
-    return desktop::ImageOf(main->cood());
+    return desktop::ImageOf(main->drawingArea());
 }
 
 void DialogFixture::CloseIfShown(QWidget& dialog)

@@ -74,7 +74,7 @@ protected:
 
     // Opens the dialog with opener, moves its folder list to the temporary folder and runs action.
     template <class Dialog>
-    void InFolder(void (frmMain::*opener)(), const std::function<void(Dialog&)>& action)
+    void InFolder(void (MainWindow::*opener)(), const std::function<void(Dialog&)>& action)
     {
         Drive<Dialog>(opener, [&](Dialog& d) {
             Child<FolderList>(d, "Dir1")->SetPath(folder);
@@ -120,7 +120,7 @@ protected:
     // The report panel as it looks after the LOAD button has printed text on row 1.
     QImage PanelShowing(const QString& text) const
     {
-        rt::Canvas panel = main->shiki();
+        rt::Canvas panel = main->reportPanel();
         panel.SetChangedCallback({});
         ClearPanel(panel);
         PrintOnPanel(panel, 0, 1, ToUtf16(text));

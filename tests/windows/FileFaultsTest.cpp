@@ -14,9 +14,9 @@
 #include "support/SmallDisk.h"
 #include "windows/ClickList.h"
 #include "windows/RunDriver.h"
-#include "windows/frmEdit.h"
-#include "windows/frmLoad.h"
-#include "windows/frmSave.h"
+#include "windows/VertexEditorWindow.h"
+#include "windows/LoadWindow.h"
+#include "windows/SaveWindow.h"
 
 #include <QClipboard>
 #include <QDir>
@@ -74,7 +74,7 @@ TEST_F(FileFaults, FullDiskKeepsTheOldFileAndLeavesNoPartOfTheNewOne)
 
     // Over the old file, after answering はい: the write error, and the old file as it was.
     boxes.Answer(rt::IdYes).AcceptOkBoxes();
-    InFolder<frmSave>(&frmMain::cmdSave_Click, [&](frmSave& d) { TypeAndOk(d, QStringLiteral("三角形")); });
+    InFolder<SaveWindow>(&MainWindow::OpenSave, [&](SaveWindow& d) { TypeAndOk(d, QStringLiteral("三角形")); });
     EXPECT_EQ(boxes.texts(), (QStringList{OverwriteQuestion(old), QStringLiteral(" 61書き込みエラーです")}));
     EXPECT_EQ(boxes.shown().last().style, rt::MbOkOnly);
     EXPECT_EQ(boxes.shown().last().title, rt::ProgramTitle());
@@ -84,14 +84,14 @@ TEST_F(FileFaults, FullDiskKeepsTheOldFileAndLeavesNoPartOfTheNewOne)
     // Under a new name: the write error, and no empty or half-written file.
     ScriptedMsgBox second;
     second.AcceptOkBoxes();
-    InFolder<frmSave>(&frmMain::cmdSave_Click, [&](frmSave& d) { TypeAndOk(d, QStringLiteral("新しい図形")); });
+    InFolder<SaveWindow>(&MainWindow::OpenSave, [&](SaveWindow& d) { TypeAndOk(d, QStringLiteral("新しい図形")); });
     EXPECT_EQ(second.texts(), QStringList{QStringLiteral(" 61書き込みエラーです")});
     EXPECT_EQ(EntriesOfFolder(), before);
 
     // Once there is room again, the same save succeeds.
     disk.Free();
     ScriptedMsgBox third;
-    InFolder<frmSave>(&frmMain::cmdSave_Click, [&](frmSave& d) { TypeAndOk(d, QStringLiteral("新しい図形")); });
+    InFolder<SaveWindow>(&MainWindow::OpenSave, [&](SaveWindow& d) { TypeAndOk(d, QStringLiteral("新しい図形")); });
     EXPECT_TRUE(third.shown().isEmpty());
     EXPECT_EQ(ReadBytes(PathOf(QStringLiteral("新しい図形.usd"))), MovedTriangleFile());
     EXPECT_EQ(ReadBytes(old), kOldFile);
@@ -105,7 +105,7 @@ TEST_F(FileFaults, FileRemovedBetweenListingAndClickInTheSaveDialog)
     WriteBytes(PathOf(QStringLiteral("残る.usd")), kSolidSegment);
     UseMovedTriangle();
     boxes.AcceptOkBoxes();
-    InFolder<frmSave>(&frmMain::cmdSave_Click, [&](frmSave& d) {
+    InFolder<SaveWindow>(&MainWindow::OpenSave, [&](SaveWindow& d) {
         auto* files = Child<FileList>(d, "File1");
         ASSERT_EQ(Entries(files), (QStringList{QStringLiteral("残る.usd"), QStringLiteral("消える.usd")}));
         ASSERT_TRUE(QFile::remove(PathOf(QStringLiteral("消える.usd"))));
@@ -152,7 +152,7 @@ TEST_F(FileFaults, FileReplacedWhileTheLoadDialogIsOpen)
 
         ScriptedMsgBox shown;
         shown.AcceptOkBoxes();
-        InFolder<frmLoad>(&frmMain::cmdLoad_Click, [&](frmLoad& d) {
+        InFolder<LoadWindow>(&MainWindow::OpenLoad, [&](LoadWindow& d) {
             auto* files = Child<FileList>(d, "File1");
             ASSERT_EQ(Entries(files), QStringList{QStringLiteral("差し替え.usd")});
             ClickRow(files, 0);
@@ -206,7 +206,7 @@ TEST_F(FileFaults, PastedLineBreakInTheWireNoLongerBreaksTheSavedFile)
     for (const PastedWire& c : cases) {
         SCOPED_TRACE(c.name);
         UseTriangle();
-        Drive<frmEdit>(&frmMain::cmdChouten_Click, [&](frmEdit& d) {
+        Drive<VertexEditorWindow>(&MainWindow::EditVertices, [&](VertexEditorWindow& d) {
             auto* box = Child<QLineEdit>(d, "txtWire");
             box->setText(c.before);
             box->setFocus();
@@ -219,7 +219,7 @@ TEST_F(FileFaults, PastedLineBreakInTheWireNoLongerBreaksTheSavedFile)
         });
         ASSERT_EQ(ToQString(program().figure.wire), c.wire);
 
-        InFolder<frmSave>(&frmMain::cmdSave_Click, [&](frmSave& d) { TypeAndOk(d, QStringLiteral("貼り付け")); });
+        InFolder<SaveWindow>(&MainWindow::OpenSave, [&](SaveWindow& d) { TypeAndOk(d, QStringLiteral("貼り付け")); });
         const QString path = PathOf(QStringLiteral("貼り付け.usd"));
         EXPECT_TRUE(ReadBytes(path).startsWith(c.wire.toLatin1() + "\r\nA\r\n"));
         program().figure.wire.clear();
@@ -281,7 +281,7 @@ TEST_F(MissingCatalogueFigure, ClickOnTheEntryTellsAndKeepsTheFigureOnTheScreen)
     ASSERT_EQ(program().figure.vertexCount, 3);
     const FigureStore before = program().figure;
     const QImage canvas = Canvas();
-    const QImage panel = desktop::ImageOf(window->shiki());
+    const QImage panel = desktop::ImageOf(window->reportPanel());
 
     boxes.Answer(rt::IdOk);
     ClickEntry(1);
@@ -289,7 +289,7 @@ TEST_F(MissingCatalogueFigure, ClickOnTheEntryTellsAndKeepsTheFigureOnTheScreen)
     EXPECT_EQ(boxes.shown().last().style, rt::MbOkOnly);
     EXPECT_TRUE(SameFigure(program().figure, before));
     EXPECT_EQ(Canvas(), canvas);
-    EXPECT_EQ(desktop::ImageOf(window->shiki()), panel);
+    EXPECT_EQ(desktop::ImageOf(window->reportPanel()), panel);
     EXPECT_EQ(QDir(folder).entryList(QDir::Files, QDir::Name), (QStringList{QStringLiteral("index.ind"), QStringLiteral("sankaku.dat")}));
 }
 

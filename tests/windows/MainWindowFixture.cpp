@@ -9,7 +9,7 @@
 
 namespace mainwindow {
 
-QWidget* Control(const frmMain& window, const char* name)
+QWidget* Control(const MainWindow& window, const char* name)
 {
     auto* control = window.findChild<QWidget*>(QString::fromLatin1(name));
     EXPECT_NE(control, nullptr) << "no control " << name;
@@ -34,9 +34,9 @@ QImage AxesOnly(const Program& program)
     return desktop::ImageOf(area);
 }
 
-int TextPixelsInRows(frmMain& window, int top, int bottom)
+int TextPixelsInRows(MainWindow& window, int top, int bottom)
 {
-    const rt::Canvas& panel = window.shiki();
+    const rt::Canvas& panel = window.reportPanel();
     const QColor text = rt::ColourFromNumber(rt::kSysWindowBack);
     int count = 0;
     for (int y = top; y <= bottom; ++y)
@@ -66,7 +66,7 @@ void MainWindowTest::SetUp()
 void MainWindowTest::StartOn(const QString& folder)
 {
     window.reset();
-    window = std::make_unique<frmMain>(folder);
+    window = std::make_unique<MainWindow>(folder);
     window->SetEndAction([this] { ++endRequests; });
     window->Start();
 }
@@ -78,5 +78,5 @@ void MainWindowTest::TearDown()
 
 QImage MainWindowTest::Canvas() const
 {
-    return desktop::ImageOf(window->cood());
+    return desktop::ImageOf(window->drawingArea());
 }

@@ -4,7 +4,7 @@
 #include "core/model/Program.h"
 #include "support/DesktopCanvas.h"
 #include "support/ScriptedMsgBox.h"
-#include "windows/frmMain.h"
+#include "windows/MainWindow.h"
 
 #include <QImage>
 #include <QString>
@@ -16,7 +16,7 @@ class QWidget;
 namespace mainwindow {
 
 // A control of the window by object name; fails the test when it is missing.
-QWidget* Control(const frmMain& window, const char* name);
+QWidget* Control(const MainWindow& window, const char* name);
 void LeftClick(QWidget* widget);
 
 // The drawing area as a fresh clear to the axes followed by DrawGraph would leave it for the
@@ -26,7 +26,7 @@ QImage FreshDrawing(const Program& program, bool circles);
 QImage AxesOnly(const Program& program);
 
 // Pixels of the report panel's text colour in rows [top, bottom] of the panel.
-int TextPixelsInRows(frmMain& window, int top, int bottom);
+int TextPixelsInRows(MainWindow& window, int top, int bottom);
 // Whether some pixel of column x between rows top and bottom has palette colour index.
 bool ColumnHasColour(const QImage& image, int x, int top, int bottom, int index);
 
@@ -46,6 +46,6 @@ protected:
     Program& program() { return window->program(); }
 
     ScriptedMsgBox boxes; // made before the window, so every box of the test is scripted
-    std::unique_ptr<frmMain> window;
+    std::unique_ptr<MainWindow> window;
     int endRequests = 0;
 };
