@@ -2,6 +2,9 @@
 #pragma once
 // What the load and save dialogs share: the drive, folder and file lists, the pattern list, the
 // date/time/size and path labels and the name box, and the handlers that tie them together.
+#include "core/files/FilePaths.h"
+#include "platform/core/QtText.h"
+
 #include <QObject>
 #include <QString>
 
@@ -74,5 +77,5 @@ private:
     QString lastDrive_;
 };
 
-// The pattern of the figure files a pupil saves and loads.
-inline const QString kFigurePattern = QStringLiteral("*.usd");
+// The pattern of the figure files a pupil saves and loads (core/files/FilePaths.h).
+inline const QString kFigurePattern = QStringLiteral("*") + ToQString(kFigureExtension);
