@@ -2,6 +2,8 @@
 #pragma once
 // The save dialog (保　存): picks the folder and name through the drive, folder and file lists
 // and writes the current figure there, asking before it replaces a file. Discarded when closed.
+#include "core/actions/FileRuns.h"
+
 #include <QDialog>
 #include <cstdint>
 #include <memory>
@@ -18,10 +20,10 @@ public:
 
     FilePicker& picker() { return *picker_; }
 
-    // Results of SaveFigure (core/actions/FileRuns.h).
-    static constexpr int16_t kSaveDone = 0;
-    static constexpr int16_t kSaveWritten = 1;
-    static constexpr int16_t kSaveKeepOpen = 2;
+    // The results of the core's SaveFigure.
+    static constexpr int16_t kSaveDone = ::kSaveDone;
+    static constexpr int16_t kSaveWritten = ::kSaveWritten;
+    static constexpr int16_t kSaveKeepOpen = ::kSaveKeepOpen;
     // Writes the figure under the typed name: 0 nothing (more) to do, 1 written, 2 the user
     // declined to overwrite. Every failure has been reported when it returns.
     int16_t SaveFigure();

@@ -48,7 +48,7 @@ const BoxCase kBoxes[] = {
      QStringLiteral(" 61書き込みエラーです"), rt::MbOkOnly, {}},
 };
 
-TEST(OutcomeBox, EveryOutcomeHasItsTextStyleAndTitle)
+TEST(RunDriver, EveryOutcomeHasItsTextStyleAndTitle)
 {
     for (const BoxCase& c : kBoxes) {
         SCOPED_TRACE(c.name);
@@ -62,7 +62,7 @@ TEST(OutcomeBox, EveryOutcomeHasItsTextStyleAndTitle)
     }
 }
 
-TEST(OutcomeBox, DoneAndAProbeThatFoundNoFileShowNothing)
+TEST(RunDriver, DoneAndAProbeThatFoundNoFileShowNothing)
 {
     ScriptedMsgBox boxes;
     Drive(TellOutcome(Outcome::Done()));
@@ -71,15 +71,20 @@ TEST(OutcomeBox, DoneAndAProbeThatFoundNoFileShowNothing)
 }
 
 // The disk prompt of a probe: the pressed button goes back to the run, which then gives up.
-TEST(OutcomeBox, AskReturnsThePressedButton)
+TEST(RunDriver, AskReturnsThePressedButton)
 {
+    struct DriveNotReady {
+        DriveNotReady()
+        {
+            SetFileSteps({[](const QString&) -> std::unique_ptr<rt::ByteSource> { throw rt::RuntimeError(rt::ErrDiskNotReady); },
+                          [](std::unique_ptr<rt::ByteSource>& file) { file.reset(); }});
+        }
+        ~DriveNotReady() { SetFileSteps({}); }
+    } notReady;
     ProbeResult result;
-    SetFileSteps({[](const QString&) -> std::unique_ptr<rt::ByteSource> { throw rt::RuntimeError(rt::ErrDiskNotReady); },
-                  [](std::unique_ptr<rt::ByteSource>& file) { file.reset(); }});
     ScriptedMsgBox boxes;
     boxes.Answer(rt::IdCancel);
     Drive(ProbeFile(ToUtf16(kPath), result));
-    SetFileSteps({});
     ASSERT_EQ(boxes.shown().size(), 1);
     EXPECT_EQ(boxes.shown()[0].style, rt::MbOkCancel | rt::MbExclamation);
     EXPECT_EQ(result.code, -1) << "cancelled: not tried again";
@@ -98,7 +103,7 @@ private:
     int number_;
 };
 
-TEST(OutcomeBox, OverflowGuardTellsTheOverflowAndLetsOtherErrorsPass)
+TEST(RunDriver, TheOverflowIsToldAndAnErrorNoRunCatchesPassesThrough)
 {
     ScriptedMsgBox boxes;
     boxes.Answer(rt::IdOk);
