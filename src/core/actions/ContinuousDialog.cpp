@@ -120,10 +120,13 @@ ContinuousFields OpenContinuousDialog(Session& session)
     return fields;
 }
 
-std::unique_ptr<Run> ContinuousRun(Session& session, const ContinuousFields& typed)
+std::unique_ptr<Run> ContinuousRun(Session& session, const ContinuousFields& typed,
+                                   const std::function<void()>& fieldsRead)
 {
     if (!ReadSettings(session.program().state, typed))
         return TellOutcome(Outcome::Overflow());
+    if (fieldsRead)
+        fieldsRead();
     return AsAction(session, std::make_unique<PassesRun>(session));
 }
 

@@ -5,6 +5,7 @@
 #include "core/actions/Run.h"
 
 #include <array>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -28,8 +29,11 @@ ContinuousFields OpenContinuousDialog(Session& session);
 // overflow box), then the passes over the command letters, each pass drawn when its last step
 // succeeded and every refusal told; then one report line for each of the upper-case letters T,
 // R, S, I the command string holds, in that order, one below the other from the panel's current
-// point. An overflow in a step ends the run without report lines.
-std::unique_ptr<Run> ContinuousRun(Session& session, const ContinuousFields& typed);
+// point. An overflow in a step ends the run without report lines. fieldsRead, when given, is
+// called once the fields are in the state, before the first pass (the classic ReadSettings ends
+// by giving the command field the focus there).
+std::unique_ptr<Run> ContinuousRun(Session& session, const ContinuousFields& typed,
+                                   const std::function<void()>& fieldsRead = {});
 
 // A command label's click: its letter after the command string.
 std::u16string WithCommandLetter(std::u16string_view commands, char16_t letter);

@@ -46,7 +46,7 @@ void ShowStartPrompt(Session& session)
     ShowPrompt(session.reportPanel(), session.program().state, msg::kPromptWaypoint);
 }
 
-std::unique_ptr<Run> Display(Session& session)
+std::unique_ptr<Run> ShowFigure(Session& session)
 {
     return AsAction(session, Sequence({
         [&session] { return ClearDrawingArea(session); },

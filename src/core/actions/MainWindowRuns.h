@@ -16,8 +16,9 @@ void StartSession(Session& session);
 // The report panel's prompt at start-up: an empty line, then "通過点を指定してください。".
 void ShowStartPrompt(Session& session);
 
-// 表示: clears the drawing area to the axes and draws the figure.
-std::unique_ptr<Run> Display(Session& session);
+// 表示: clears the drawing area to the axes and draws the figure. (Not "Display": the X11
+// headers that the toolkits include name a type so.)
+std::unique_ptr<Run> ShowFigure(Session& session);
 // 消去: clears the drawing area to the axes alone.
 std::unique_ptr<Run> Clear(Session& session);
 // ﾘｾｯﾄ: the coordinates back from the snapshot, then a clear and the figure.

@@ -125,7 +125,7 @@ std::unique_ptr<Run> VertexEditor::Assign(bool* fitted)
     }
     session_.program().figure.vertices[static_cast<size_t>(k)] = typed;
     controls_.SetEntry(k, EntryText(k));
-    return Display(session_);
+    return ShowFigure(session_);
 }
 
 std::unique_ptr<Run> VertexEditor::EnterInCoordinate(int axis)

@@ -54,6 +54,8 @@ public:
 
     // The list entry of a table slot: the name and the vector, "A( 1, 0, 0)".
     std::u16string EntryText(int slot) const;
+    // Rewrites list entry i for every slot i in use; adds and removes no entries.
+    void RefreshEntries();
 
     // A click on the list: the selected vertex's name and coordinates in the boxes, the focus in x.
     void Select();
@@ -79,7 +81,6 @@ public:
     void Cancel();
 
 private:
-    void RefreshEntries();
     void SelectEntry(int index);
     std::unique_ptr<Run> AppendAfter(std::unique_ptr<Run> assign, bool fitted, std::shared_ptr<bool> appended);
 
