@@ -134,6 +134,18 @@ const manifest = {
 };
 put("manifest.webmanifest", JSON.stringify(manifest, null, 1));
 
+// The core as WebAssembly, built by emscripten (scripts/build-web builds it first into
+// build-wasm/web/, or FIGURAN_CORE_MODULE names the folder).
+const coreDir = process.env.FIGURAN_CORE_MODULE ?? path.join(repo, "build-wasm", "web");
+for (const name of ["figuran-core.js", "figuran-core.wasm"]) {
+    const file = path.join(coreDir, name);
+    try {
+        put(name, readFileSync(file));
+    } catch {
+        throw new Error(`${file} is missing: scripts/build-web builds the core first`);
+    }
+}
+
 // The program's files beside it: the catalogue and the help texts, read by the core.
 const dataDir = path.join(repo, "data");
 for (const name of readdirSync(dataDir)) if (statSync(path.join(dataDir, name)).isFile()) put(`data/${name}`, readFileSync(path.join(dataDir, name)));

@@ -83,6 +83,8 @@ export interface CoreHost {
     // Shows a modal box and resolves with the classic result number of the button pressed.
     messageBox(request: MessageBoxRequest): Promise<number>;
     update(form: FormName, control: string, change: ControlUpdate): void;
+    // What a window's controls hold now.
+    fields(form: FormName): FormFields;
     focus(form: FormName, control: string, selectAll?: boolean): void;
     openDialog(form: FormName): void;
     closeDialog(form: FormName): void;

@@ -267,12 +267,15 @@ export class App {
         return {
             showPixels: (surface, pixels) => {
                 const canvas = this.surface(surface);
-                if (pixels.width !== canvas.width || pixels.height !== canvas.height) return; // drawn for an old size
+                // The core rounds its device size up; the picture's size is the backing store's.
+                if (pixels.width !== canvas.width) canvas.width = pixels.width;
+                if (pixels.height !== canvas.height) canvas.height = pixels.height;
                 canvas.getContext("2d")?.putImageData(pixels, 0, 0);
             },
             describe: (text) => this.describe(text),
             messageBox: (request) => messageBox(request),
             update: (form, control, change: ControlUpdate) => this.views.get(form)?.update(control, change),
+            fields: (form) => this.views.get(form)!.fields(),
             focus: (form, control, selectAll) => {
                 const element = this.views.get(form)?.control(control);
                 element?.focus();
