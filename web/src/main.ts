@@ -2,13 +2,14 @@
 // The browser front end's start: the windows, the browser folder, the core (WebAssembly), and the
 // service worker that keeps the app offline.
 import type { CoreApi } from "./core/CoreApi.ts";
+import { RecordingCore } from "./core/RecordingCore.ts";
 import { WasmCore } from "./core/WasmCore.ts";
 import { BrowserFolder } from "./storage/BrowserFolder.ts";
 import { pickDeviceFiles, saveToDevice } from "./storage/DeviceFiles.ts";
 import { App } from "./ui/App.ts";
 import { messageBox, setMessageBoxResponder } from "./ui/MessageBox.ts";
 
-const core: CoreApi = new WasmCore();
+const core: CoreApi = new RecordingCore(new WasmCore());
 const folder = new BrowserFolder();
 const app = new App(core, folder);
 
