@@ -57,5 +57,6 @@ EMSCRIPTEN_BINDINGS(figuran)
         .function("forgetHistory", &WebSession::forgetHistory)
         .function("figureName", &WebSession::figureName)
         .function("wire", &WebSession::wire)
+        .function("svgPicture", &WebSession::svgPicture)
         .function("figureFileBytes", &WebSession::figureFileBytes);
 }

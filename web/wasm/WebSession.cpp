@@ -12,6 +12,8 @@
 #include "core/files/FigureFile.h"
 #include "core/model/RecordTexts.h"
 #include "core/model/ReportLines.h"
+#include "core/drawing/SvgPicture.h"
+#include "core/runtime/Text.h"
 
 #include <emscripten/bind.h>
 
@@ -468,6 +470,18 @@ void WebSession::forgetHistory()
 std::u16string WebSession::figureName() const
 {
     return session_.figureName();
+}
+
+val WebSession::svgPicture()
+{
+    // The drawing area from row 72, over the panel's last row, as on the desktop.
+    const std::vector<rt::SvgPart> parts = {{&session_.reportPanel(), 0, 0}, {&session_.drawingArea(), 0, 72}};
+    bytes_ = rt::SvgPicture(324, 371, parts, [this](const rt::FontDescription& font) {
+        const val chosen = page_.call<val>("svgFont", font.family, font.points, font.bold);
+        return rt::SvgFont{rt::Utf8(chosen["family"].as<std::u16string>()), chosen["pixels"].as<double>(),
+                           chosen["bold"].as<bool>()};
+    });
+    return val(emscripten::typed_memory_view(bytes_.size(), reinterpret_cast<const uint8_t*>(bytes_.data())));
 }
 
 std::u16string WebSession::wire() const

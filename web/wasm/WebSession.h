@@ -84,6 +84,8 @@ public:
     // The figure's wire, for the editor's box.
     std::u16string wire() const;
 
+    // The picture the pupil sees (the report panel above the drawing area) as SVG bytes.
+    emscripten::val svgPicture();
     // The figure file of the current figure, as the desktop writes it.
     emscripten::val figureFileBytes();
 

@@ -5,7 +5,7 @@
 // what the runs draw, tell and ask.
 import type { CommandName, CoreApi, CoreHost, FormFields, FormName, UiEvent } from "./CoreApi.ts";
 import { loadCore, type CorePage, type CoreSession, type Switches } from "./wasm/CoreModule.ts";
-import { PageText } from "./wasm/PageText.ts";
+import { PageText, svgFont } from "./wasm/PageText.ts";
 import { RunDriver } from "./wasm/RunDriver.ts";
 import { exportPicture, printPicture, copyPicture } from "./wasm/Pictures.ts";
 
@@ -44,6 +44,7 @@ export class WasmCore implements CoreApi {
             advance: (t, f, p, b) => text.advance(t, f, p, b),
             widest: (f, p, b) => text.widest(f, p, b),
             mask: (t, f, p, b, r) => text.mask(t, f, p, b, r),
+            svgFont: (f, p, b) => svgFont(f, p, b),
             pointer: (busy) => document.documentElement.classList.toggle("busy", busy),
             figureDrawn: () => {},
             displayModeChosen: (mode) => this.showSwitches({ ...this.session.switches(), displayMode: mode }),
@@ -89,7 +90,21 @@ export class WasmCore implements CoreApi {
         } finally {
             this.latched.delete(key);
             this.paint();
+            if (this.latched.size === 0) for (const resolve of this.idle.splice(0)) resolve();
         }
+    }
+
+    // Resolves when no control's handler is running (tests wait for it after a click).
+    whenIdle(): Promise<void> {
+        if (this.latched.size === 0 && !this.driver?.running) return Promise.resolve();
+        return new Promise((resolve) => this.idle.push(resolve));
+    }
+
+    private readonly idle: (() => void)[] = [];
+
+    // The session, for tests and for a look from the console.
+    get core(): CoreSession {
+        return this.session;
     }
 
     async enter(form: FormName, control: string, _fields: FormFields): Promise<boolean> {

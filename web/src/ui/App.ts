@@ -132,6 +132,16 @@ export class App {
                 void this.send({ form, control, kind: "change", value: Number(target.value) });
             }
         });
+        // A table's rows are chosen by a click or a tap: its event gives the row (-1 for none).
+        for (const table of view.root.querySelectorAll<HTMLElement>(".table[data-c]")) {
+            table.addEventListener("click", (event) => {
+                const row = (event.target as HTMLElement).closest("tbody tr");
+                const rows = [...table.querySelectorAll("tbody tr")];
+                const index = row ? rows.indexOf(row) : -1;
+                rows.forEach((r, i) => r.classList.toggle("selected", i === index));
+                void this.send({ form, control: table.dataset.c!, kind: "click", index });
+            });
+        }
         // The catalogue list's width follows its scroll bar (in twips, as the classic program).
         if (form === "frmMain") {
             const bar = view.control("hsbTangen") as HTMLInputElement | null;

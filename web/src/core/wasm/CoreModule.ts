@@ -109,6 +109,7 @@ export interface CoreSession {
     forgetHistory(): void;
     figureName(): string;
     wire(): string;
+    svgPicture(): Uint8Array;
     figureFileBytes(): Uint8Array;
 }
 
@@ -118,6 +119,7 @@ export interface CorePage {
     advance(text: string, family: string, points: number, bold: boolean): number;
     widest(family: string, points: number, bold: boolean): number;
     mask(text: string, family: string, points: number, bold: boolean, ratio: number): { width: number; height: number; alpha: Uint8Array };
+    svgFont(family: string, points: number, bold: boolean): { family: string; pixels: number; bold: boolean };
     pointer(busy: boolean): void;
     figureDrawn(): void;
     displayModeChosen(mode: number): void;

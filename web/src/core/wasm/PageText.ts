@@ -30,6 +30,12 @@ export function fontCss(family: string, points: number, bold: boolean, scale = 1
     return `${weight}${size}px ${known?.css ?? (family ? `"${family}", sans-serif` : "sans-serif")}`;
 }
 
+// The same font for an SVG picture: a CSS family list, its size in logical pixels, and boldness.
+export function svgFont(family: string, points: number, bold: boolean): { family: string; pixels: number; bold: boolean } {
+    const known = families[family];
+    return { family: known?.css ?? (family ? `"${family}", sans-serif` : "sans-serif"), pixels: (points > 0 ? points : 9) * pixelsPerPoint, bold: bold || (known?.alwaysBold ?? false) };
+}
+
 export interface TextMask {
     width: number;
     height: number;

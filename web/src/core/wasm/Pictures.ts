@@ -41,9 +41,40 @@ function pictureName(session: CoreSession): string {
     return name || "図";
 }
 
+// Asks for the kind of picture (PNG or SVG), in a dialog of its own; null when cancelled.
+function askKind(): Promise<"png" | "svg" | null> {
+    return new Promise((resolve) => {
+        const dialog = document.createElement("dialog");
+        dialog.className = "export-choice";
+        dialog.setAttribute("aria-label", "画像として保存");
+        const heading = Object.assign(document.createElement("p"), { textContent: "画像の種類を選んでください。" });
+        const button = (text: string, kind: "png" | "svg" | null) => {
+            const b = Object.assign(document.createElement("button"), { type: "button", textContent: text });
+            b.addEventListener("click", () => {
+                dialog.close();
+                dialog.remove();
+                resolve(kind);
+            });
+            return b;
+        };
+        dialog.append(heading, button("PNG（画像）", "png"), button("SVG（図）", "svg"), button("キャンセル", null));
+        dialog.addEventListener("cancel", () => {
+            dialog.remove();
+            resolve(null);
+        });
+        document.body.append(dialog);
+        dialog.showModal();
+    });
+}
+
 export async function exportPicture(session: CoreSession, host: CoreHost, currentRatio: number): Promise<void> {
-    const blob = await pngBlob(pictureCanvas(session, 2, currentRatio));
-    await host.saveToDevice(`${pictureName(session)}.png`, new Uint8Array(await blob.arrayBuffer()), "image/png");
+    const kind = await askKind();
+    if (kind === "png") {
+        const blob = await pngBlob(pictureCanvas(session, 2, currentRatio));
+        await host.saveToDevice(`${pictureName(session)}.png`, new Uint8Array(await blob.arrayBuffer()), "image/png");
+    } else if (kind === "svg") {
+        await host.saveToDevice(`${pictureName(session)}.svg`, session.svgPicture().slice(), "image/svg+xml");
+    }
 }
 
 export async function copyPicture(session: CoreSession, host: CoreHost, currentRatio: number): Promise<void> {
