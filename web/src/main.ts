@@ -3,12 +3,15 @@
 // service worker that keeps the app offline.
 import type { CoreApi } from "./core/CoreApi.ts";
 import { RecordingCore } from "./core/RecordingCore.ts";
+import { prefetchCore } from "./core/wasm/CoreModule.ts";
 import { WasmCore } from "./core/WasmCore.ts";
 import { BrowserFolder } from "./storage/BrowserFolder.ts";
 import { pickDeviceFiles, saveToDevice } from "./storage/DeviceFiles.ts";
 import { App } from "./ui/App.ts";
 import { messageBox, setMessageBoxResponder } from "./ui/MessageBox.ts";
 
+// The core's script comes beside the windows' set-up (its code is on its way already).
+prefetchCore();
 const core: CoreApi = new RecordingCore(new WasmCore());
 const folder = new BrowserFolder();
 const app = new App(core, folder);

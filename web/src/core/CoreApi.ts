@@ -87,6 +87,7 @@ export interface CoreHost {
     fields(form: FormName): FormFields;
     focus(form: FormName, control: string, selectAll?: boolean): void;
     openDialog(form: FormName): void;
+    isDialogOpen(form: FormName): boolean;
     closeDialog(form: FormName): void;
     // The pupil's figure files, kept by the browser.
     folder: BrowserFolder;

@@ -4,7 +4,7 @@
 // this file only says which run a control starts with which of its form's texts, and shows
 // what the runs draw, tell and ask.
 import type { CommandName, CoreApi, CoreHost, FormFields, FormName, UiEvent } from "./CoreApi.ts";
-import { loadCore, type CorePage, type CoreSession, type Switches } from "./wasm/CoreModule.ts";
+import { bootFiles, loadCore, type CorePage, type CoreSession, type Switches } from "./wasm/CoreModule.ts";
 import { PageText, svgFont } from "./wasm/PageText.ts";
 import { RunDriver } from "./wasm/RunDriver.ts";
 import { exportPicture, printPicture, copyPicture } from "./wasm/Pictures.ts";
@@ -18,6 +18,19 @@ export const browserFolder = "/ブラウザ";
 const errFileNotFound = 53;
 const errDeviceIo = 57;
 const errDiskFull = 61;
+
+// The program's own files, fetched once: they are the app's, they do not change.
+const programFiles = new Map<string, Promise<Uint8Array | null>>();
+function programFile(host: CoreHost | null, name: string): Promise<Uint8Array | null> {
+    let file = programFiles.get(name) ?? bootFiles()?.files.get(name);
+    if (!file) {
+        file = host
+            ? host.programFile(name)
+            : fetch(`data/${encodeURIComponent(name)}`).then(async (r) => (r.ok ? new Uint8Array(await r.arrayBuffer()) : null));
+    }
+    programFiles.set(name, file);
+    return file;
+}
 
 const canvases = [
     { surface: "pctCood", index: 0 },
@@ -37,7 +50,9 @@ export class WasmCore implements CoreApi {
 
     async start(host: CoreHost, pixelRatio: number): Promise<void> {
         this.host = host;
+        performance.mark("figuran-start");
         const module = await loadCore();
+        performance.mark("figuran-core-loaded");
         const text = new PageText();
         const page: CorePage = {
             lineHeight: (f, p, b) => text.lineHeight(f, p, b),
@@ -49,7 +64,7 @@ export class WasmCore implements CoreApi {
             figureDrawn: () => {},
             displayModeChosen: (mode) => this.showSwitches({ ...this.session.switches(), displayMode: mode }),
             switchesPutBack: (switches) => this.showSwitches(switches),
-            recordChanged: () => this.recordChanged(),
+            recordChanged: () => (this.recordDirty = true),
             historyChanged: () => {},
         };
         this.session = new module.Session(page, programFolder);
@@ -60,18 +75,23 @@ export class WasmCore implements CoreApi {
             writeFile: (path, bytes) => this.writeFile(path, bytes),
         });
         this.setPixelRatio(pixelRatio);
+        performance.mark("figuran-session");
         this.session.startSession();
         this.titles = (await this.driver.take(this.session.run("readCatalogue", {})))?.list ?? [];
+        performance.mark("figuran-catalogue");
         host.update("frmMain", "lstZukei", { items: this.titles });
         this.session.showStartPrompt();
         if (this.titles.length > 0) {
             host.update("frmMain", "lstZukei", { selected: 0 });
             await this.chooseCatalogueEntry(0);
+            performance.mark("figuran-drawn");
         } else {
             await this.driver.take(this.session.run("clear", {}));
         }
         this.session.forgetHistory();
         this.paint();
+        // The first figure is on the screen with the next frame (bench/speed.ts measures to it).
+        requestAnimationFrame(() => performance.mark("figuran-first-figure"));
     }
 
     setPixelRatio(pixelRatio: number): void {
@@ -101,6 +121,11 @@ export class WasmCore implements CoreApi {
     }
 
     private readonly idle: (() => void)[] = [];
+
+    // Whether a run is under way.
+    driverRunning(): boolean {
+        return this.driver?.running ?? false;
+    }
 
     // The session, for tests and for a look from the console.
     get core(): CoreSession {
@@ -442,7 +467,7 @@ export class WasmCore implements CoreApi {
 
     private async readFile(path: string): Promise<Uint8Array | number> {
         try {
-            if (path.startsWith(`${programFolder}/`)) return (await this.host.programFile(path.slice(programFolder.length + 1))) ?? errFileNotFound;
+            if (path.startsWith(`${programFolder}/`)) return (await programFile(this.host, path.slice(programFolder.length + 1))) ?? errFileNotFound;
             if (path.startsWith(`${browserFolder}/`)) return (await this.host.folder.read(path.slice(browserFolder.length + 1))) ?? errFileNotFound;
             return errFileNotFound;
         } catch {
@@ -467,7 +492,18 @@ export class WasmCore implements CoreApi {
 
     // ---- The record window ----------------------------------------------------------------------
 
+    private recordDirty = true;
+
+    // The record window's table, when it is open, drawn anew from the record at the next paint
+    // after a change (a long run adds a position at every pass).
     private recordChanged() {
+        this.recordDirty = true;
+        this.showRecord();
+    }
+
+    private showRecord() {
+        if (!this.recordDirty || !this.host.isDialogOpen("frmKiroku")) return;
+        this.recordDirty = false;
         const s = this.session;
         const rows = [s.recordHeader()];
         for (let i = 0; i < s.recordSize(); ++i) rows.push(s.recordRow(i));
@@ -501,6 +537,7 @@ export class WasmCore implements CoreApi {
 
     private paint() {
         if (!this.session) return;
+        performance.mark("figuran-paint-start");
         for (const { surface, index } of canvases) {
             const changes = this.session.changes(index);
             if (changes === this.painted[index]) continue;
@@ -510,6 +547,7 @@ export class WasmCore implements CoreApi {
             this.host.showPixels(surface, pixels);
         }
         this.host.describe(this.session.description());
+        this.showRecord();
     }
 
     private showSwitches(switches: Switches) {

@@ -292,6 +292,7 @@ export class App {
                 if (selectAll && element instanceof HTMLInputElement) element.select();
             },
             openDialog: (form) => this.dialogs.open(form),
+            isDialogOpen: (form) => this.dialogs.isOpen(form),
             closeDialog: (form) => this.dialogs.close(form, true),
             folder: this.folder,
             programFile: async (name) => {

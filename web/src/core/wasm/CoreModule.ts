@@ -132,12 +132,38 @@ export interface CoreModule {
     Session: new (page: CorePage, programFolder: string) => CoreSession;
 }
 
-type Factory = (options?: { locateFile?: (name: string) => string }) => Promise<CoreModule>;
+type Factory = (options?: {
+    locateFile?: (name: string) => string;
+    instantiateWasm?: (imports: WebAssembly.Imports, receive: (instance: WebAssembly.Instance, module: WebAssembly.Module) => void) => object;
+}) => Promise<CoreModule>;
+
+const coreUrl = (name: string) => new URL(name, document.baseURI).href;
+
+// Started as soon as the page's script runs, beside the windows' own set-up: the module's
+// script, and its code compiled while it streams in.
+let factory: Promise<{ default: Factory }> | null = null;
+let compiled: Promise<WebAssembly.Module> | null = null;
+export function prefetchCore() {
+    factory ??= import(/* @vite-ignore */ coreUrl("figuran-core.js")) as Promise<{ default: Factory }>;
+    compiled ??= bootFiles()?.core ?? WebAssembly.compileStreaming(fetch(coreUrl("figuran-core.wasm"), { credentials: "same-origin" }));
+}
+
+// What the first script (src/boot.ts) has started to fetch.
+export function bootFiles(): { core: Promise<WebAssembly.Module>; files: Map<string, Promise<Uint8Array | null>> } | undefined {
+    return (globalThis as { figuranBoot?: ReturnType<typeof bootFiles> }).figuranBoot;
+}
 
 // The module is a file of its own beside the page's script, so that the service worker keeps it
 // and the page's script stays small.
 export async function loadCore(): Promise<CoreModule> {
-    const url = new URL("figuran-core.js", document.baseURI).href;
-    const { default: create } = (await import(/* @vite-ignore */ url)) as { default: Factory };
-    return create({ locateFile: (name) => new URL(name, document.baseURI).href });
+    prefetchCore();
+    const { default: create } = await factory!;
+    const code = compiled!;
+    return create({
+        locateFile: coreUrl,
+        instantiateWasm: (imports, receive) => {
+            void code.then((module) => WebAssembly.instantiate(module, imports).then((instance) => receive(instance, module)));
+            return {};
+        },
+    });
 }

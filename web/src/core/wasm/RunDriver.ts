@@ -42,6 +42,8 @@ export class RunDriver {
     // its end.
     async take(run: CoreRun | null): Promise<RunResults | null> {
         if (!run) return null;
+        // A run that starts from rest has a whole slice before its first frame.
+        if (this.stack.length === 0) this.sliceStart = performance.now();
         this.stack.push(run);
         try {
             for (;;) {
