@@ -163,6 +163,25 @@ val WebSession::picture(int which)
     return result;
 }
 
+val WebSession::pixelsWithoutTexts()
+{
+    const rt::PixelImage image = session_.drawingArea().ImageWithoutTexts();
+    const size_t count = static_cast<size_t>(image.width()) * static_cast<size_t>(image.height());
+    bytes_.resize(count * 4);
+    for (size_t i = 0; i < count; ++i) {
+        const rt::Rgb p = image.pixels()[i];
+        bytes_[4 * i] = static_cast<char>(p >> 16);
+        bytes_[4 * i + 1] = static_cast<char>(p >> 8);
+        bytes_[4 * i + 2] = static_cast<char>(p);
+        bytes_[4 * i + 3] = static_cast<char>(0xFF);
+    }
+    val result = val::object();
+    result.set("width", image.width());
+    result.set("height", image.height());
+    result.set("pixels", emscripten::typed_memory_view(bytes_.size(), reinterpret_cast<const uint8_t*>(bytes_.data())));
+    return result;
+}
+
 int WebSession::changes(int which) const
 {
     return changes_[which == 0 ? 0 : 1];

@@ -29,6 +29,9 @@ public:
     // The picture of canvas 0 (drawing area) or 1 (report panel): {width, height, pixels}
     // with pixels a view of RGBA bytes (valid until the next call into the core).
     emscripten::val picture(int canvas);
+    // The drawing area at one device pixel per logical pixel without its texts, as RGBA: the
+    // pixels that are the same in every front end (the tests compare them with the desktop's).
+    emscripten::val pixelsWithoutTexts();
     // How many times canvas has changed: a page repaints when the number moves.
     int changes(int canvas) const;
 

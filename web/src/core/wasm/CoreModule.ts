@@ -72,6 +72,7 @@ export interface CoreSession {
     setRatio(ratio: number): void;
     picture(canvas: number): { width: number; height: number; pixels: Uint8Array };
     changes(canvas: number): number;
+    pixelsWithoutTexts(): { width: number; height: number; pixels: Uint8Array };
     run(name: string, args: object): CoreRun | null;
     startSession(): void;
     showStartPrompt(): void;
