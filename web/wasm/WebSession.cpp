@@ -197,7 +197,7 @@ WebRun* WebSession::run(const std::string& name, const val& args)
     auto results = std::make_shared<RunResults>();
     using Maker = std::unique_ptr<Run> (*)(Session&, const val&, RunResults&);
     static const std::map<std::string, Maker> kRuns = {
-        {"display", [](Session& s, const val&, RunResults&) { return Display(s); }},
+        {"display", [](Session& s, const val&, RunResults&) { return ShowFigure(s); }},
         {"clear", [](Session& s, const val&, RunResults&) { return Clear(s); }},
         {"reset", [](Session& s, const val&, RunResults&) { return Reset(s); }},
         {"names", [](Session& s, const val& a, RunResults&) { return ChooseNames(s, a["shown"].as<bool>()); }},
