@@ -109,7 +109,7 @@ void FullFigureDrawing()
     InitialiseState(session.program().state);
     SetFullFigure(session.program());
     session.program().state.showNames = kTrue;
-    for (int i = 0; i < 20; ++i) {
+    for (int i = 0; i < 100; ++i) {
         TakeSteps(DrawFigure(session, PositionKind::Display));
         (void)session.drawingArea().image();
     }
@@ -121,6 +121,6 @@ int main()
 {
     std::printf("continuous_rs_10000 %.3f\n", Milliseconds(ContinuousPasses, 3));
     std::printf("str_25000 %.3f\n", Milliseconds(StrValues, 7));
-    std::printf("draw_45_vertices_x20 %.3f\n", Milliseconds(FullFigureDrawing, 5));
+    std::printf("draw_45_vertices_x100 %.3f\n", Milliseconds(FullFigureDrawing, 5));
     return 0;
 }
