@@ -4,12 +4,9 @@
 // scaling. The scaling mirrors x (-1, 1, 1), so the figure keeps its size over any number of
 // passes instead of shrinking to a point.
 #include "BenchSupport.h"
-#include "display/Axes.h"
-#include "display/FigureDrawing.h"
-#include "display/SurfaceSetup.h"
-#include "model/ContinuousTransform.h"
-#include "model/Transformations.h"
-#include "platform/ui/Surface.h"
+#include "core/actions/ContinuousDialog.h"
+#include "core/runtime/BasicNumbers.h"
+#include "core/model/Transformations.h"
 
 #include <benchmark/benchmark.h>
 
@@ -17,32 +14,46 @@
 
 namespace {
 
-struct Run {
-    Run() : program(FullFigure())
-    {
-        ConfigureCood(cood);
-        ConfigureShiki(shiki);
-        program.state.cmd = QStringLiteral("RS");
-        program.state.bairitsu = {-1, 1, 1};
-        ClearCanvas(program.state, cood);
-    }
-    DrawingContext Context() { return {program, cood, shiki, [] { return true; }}; }
+// The continuous dialog's fields for "RS" over passes, the scaling mirroring x.
+ContinuousFields RsFields(Session& session, int passes)
+{
+    ContinuousFields fields = OpenContinuousDialog(session);
+    fields.passes = rt::Str(passes);
+    fields.scaleFactors = {u"-1", u"1", u"1"};
+    return fields;
+}
 
-    Program program;
-    rt::Surface cood;
-    rt::Surface shiki;
+// Reads the pixels after every pass's drawing, as the drawing area's paint would.
+class PixelReader : public PointerFollower {
+public:
+    explicit PixelReader(Session& session) : session_(session) {}
+    void FigureDrawn() override { ReadPixels(session_); }
+
+private:
+    Session& session_;
+};
+
+struct Passes {
+    Passes() : session(FullSession()), reader(*session) { session->SetObserver(&reader); }
+    ~Passes() { session->SetObserver(nullptr); }
+
+    // The 実行 of the continuous dialog; all of one action held open, so that no undo
+    // snapshot of the growing trace is taken.
+    void Run(int passes) { Drive(ContinuousRun(*session, RsFields(*session, passes))); }
+
+    std::unique_ptr<Session> session;
+    PixelReader reader;
+    HeldAction action{*session};
 };
 
 void BM_ContinuousRS(benchmark::State& bench)
 {
-    EnsureApplication();
-    Run run;
-    run.program.state.nRepeat = static_cast<int16_t>(bench.range(0));
-    const DrawingContext context = run.Context();
+    Passes run;
+    const int passes = static_cast<int>(bench.range(0));
     std::chrono::steady_clock::duration total{};
     for (auto _ : bench) {
         const auto t0 = std::chrono::steady_clock::now();
-        DrawRepeat(run.program, {[&] { DrawGraphAndPixels(context); }, {}});
+        run.Run(passes);
         total += std::chrono::steady_clock::now() - t0;
         benchmark::ClobberMemory();
     }
@@ -54,21 +65,19 @@ BENCHMARK(BM_ContinuousRS)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMi
 // One pass's parts and a run of 1,000 passes by turns, so the ratio holds on a noisy machine.
 void BM_ContinuousRSVersusParts(benchmark::State& bench)
 {
-    EnsureApplication();
-    Run run;
-    run.program.state.nRepeat = 1000;
-    const DrawingContext context = run.Context();
+    Passes run;
+    Program& program = run.session->program();
     using Clock = std::chrono::steady_clock;
     Clock::duration passes{};
     Clock::duration parts{};
     for (auto _ : bench) {
         const auto t0 = Clock::now();
-        DrawRepeat(run.program, {[&] { DrawGraphAndPixels(context); }, {}});
+        run.Run(1000);
         const auto t1 = Clock::now();
         for (int i = 0; i < 1000; ++i) {
-            RotateAboutAxis(run.program, run.program.state.rAngle, run.program.state.rAxis);
-            Kakudai(run.program);
-            DrawGraphAndPixels(context);
+            RotateAboutAxis(program, program.state.rotationAngle, program.state.rotationAxis);
+            Scale(program);
+            DrawGraphAndPixels(*run.session);
         }
         const auto t2 = Clock::now();
         passes += t1 - t0;

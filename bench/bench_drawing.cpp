@@ -2,14 +2,8 @@
 // DrawGraph of a full figure, against the floor of the same strokes drawn straight into a
 // QImage with QPainter.
 #include "BenchSupport.h"
-#include "display/Axes.h"
-#include "display/FigureDrawing.h"
-#include "display/Projection.h"
-#include "display/SurfaceSetup.h"
-#include "model/Program.h"
+#include "core/display/Projection.h"
 #include "platform/ui/Fonts.h"
-#include "platform/ui/Palette.h"
-#include "platform/ui/Surface.h"
 #include "platform/ui/SurfaceWidget.h"
 
 #include <QApplication>
@@ -29,7 +23,7 @@ namespace {
 struct Floor {
     explicit Floor(const Program& program)
     {
-        image = QImage(kCoodSize, QImage::Format_RGB32);
+        image = QImage(QSize(kDrawingAreaWidth, kDrawingAreaHeight), QImage::Format_RGB32);
         image.fill(Qt::white);
         font = rt::ClassicFont(QStringLiteral("System"), 13.5, true);
         const Projection view = Projection::Of(program.state);
@@ -38,7 +32,7 @@ struct Floor {
             px[i] = at.x;
             py[i] = at.y;
         }
-        wire = program.figure.wire;
+        wire = ToQString(program.figure.wire);
         count = program.figure.vertexCount;
     }
 
@@ -83,25 +77,14 @@ struct Floor {
     int count = 0;
 };
 
-struct Surfaces {
-    Surfaces()
-    {
-        ConfigureCood(cood);
-        ConfigureShiki(shiki);
-    }
-    rt::Surface cood;
-    rt::Surface shiki;
-};
-
+// Every drawing below is part of one user action held open, as the drawings of one 実行 are:
+// the lesson records each position, and no undo snapshot is taken per drawing.
 void BM_DrawGraph45(benchmark::State& bench)
 {
-    EnsureApplication();
-    Program program = FullFigure();
-    Surfaces s;
-    ClearCanvas(program.state, s.cood);
-    const DrawingContext context{program, s.cood, s.shiki, [] { return true; }};
+    const std::unique_ptr<Session> session = FullSession();
+    const HeldAction action(*session);
     for (auto _ : bench) {
-        DrawGraphAndPixels(context);
+        DrawGraphAndPixels(*session);
         benchmark::ClobberMemory();
     }
 }
@@ -110,24 +93,24 @@ BENCHMARK(BM_DrawGraph45)->Unit(benchmark::kMicrosecond);
 // The same on the two widgets of a shown window, repaints included.
 void BM_DrawGraph45OnShownWidgets(benchmark::State& bench)
 {
-    EnsureApplication();
-    Program program = FullFigure();
+    const std::unique_ptr<Session> session = FullSession();
     QWidget window;
-    auto* cood = new rt::SurfaceWidget(&window);
-    auto* shiki = new rt::SurfaceWidget(&window);
-    shiki->setGeometry(QRect(QPoint(0, 0), kShikiSize));
-    cood->setGeometry(QRect(QPoint(0, kShikiSize.height()), kCoodSize));
-    window.resize(kCoodSize.width(), kShikiSize.height() + kCoodSize.height());
+    auto* drawingArea = new rt::SurfaceWidget(&window);
+    auto* reportPanel = new rt::SurfaceWidget(&window);
+    reportPanel->setGeometry(QRect(0, 0, kReportPanelWidth, kReportPanelHeight));
+    drawingArea->setGeometry(QRect(0, kReportPanelHeight, kDrawingAreaWidth, kDrawingAreaHeight));
+    drawingArea->SetCanvas(&session->drawingArea());
+    reportPanel->SetCanvas(&session->reportPanel());
+    window.resize(kDrawingAreaWidth, kReportPanelHeight + kDrawingAreaHeight);
     window.show();
     QCoreApplication::processEvents();
-    ConfigureCood(cood->surface());
-    ConfigureShiki(shiki->surface());
-    ClearCanvas(program.state, cood->surface());
-    const DrawingContext context{program, cood->surface(), shiki->surface(), [] { return true; }};
+    const HeldAction action(*session);
     for (auto _ : bench) {
-        DrawGraph(context);
+        Drive(DrawFigure(*session, PositionKind::Step));
         benchmark::ClobberMemory();
     }
+    drawingArea->SetCanvas(nullptr);
+    reportPanel->SetCanvas(nullptr);
 }
 BENCHMARK(BM_DrawGraph45OnShownWidgets)->Unit(benchmark::kMicrosecond);
 
@@ -145,18 +128,15 @@ BENCHMARK(BM_DrawGraph45Floor)->Unit(benchmark::kMicrosecond);
 // Both by turns in one loop, so that the ratio holds on a noisy machine.
 void BM_DrawGraph45VersusFloor(benchmark::State& bench)
 {
-    EnsureApplication();
-    Program program = FullFigure();
-    Surfaces s;
-    ClearCanvas(program.state, s.cood);
-    const DrawingContext context{program, s.cood, s.shiki, [] { return true; }};
-    Floor floor(program);
+    const std::unique_ptr<Session> session = FullSession();
+    const HeldAction action(*session);
+    Floor floor(session->program());
     using Clock = std::chrono::steady_clock;
     Clock::duration drawing{};
     Clock::duration floorTime{};
     for (auto _ : bench) {
         const auto t0 = Clock::now();
-        DrawGraphAndPixels(context);
+        DrawGraphAndPixels(*session);
         const auto t1 = Clock::now();
         floor.Draw();
         const auto t2 = Clock::now();

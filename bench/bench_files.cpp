@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Reading and writing figure files of the largest size the format allows.
-#include "files/FigureFile.h"
-#include "windows/FileMessages.h"
-#include "model/Program.h"
+#include "BenchSupport.h"
+#include "core/actions/FileRuns.h"
+#include "core/files/FigureFile.h"
+#include "platform/core/SaveFile.h"
 
 #include <QDir>
 #include <QTemporaryDir>
@@ -10,10 +11,16 @@
 
 namespace {
 
-FigureStore FullFigure()
+// SAVE's write of the figure.
+void WriteFigure(const FigureStore& figure, const QString& path)
+{
+    rt::SaveFileBytes(path, ToQByteArray(FigureFileBytes(figure)));
+}
+
+FigureStore Full45()
 {
     FigureStore figure;
-    figure.wire = QStringLiteral("@A-B-C-D-E-F-G-H-I-J-K-L-M-N-O-P-Q-R-S-T-U-V-W-X-Y-Z-A");
+    figure.wire = u"@A-B-C-D-E-F-G-H-I-J-K-L-M-N-O-P-Q-R-S-T-U-V-W-X-Y-Z-A";
     figure.vertexCount = kMaxVertices;
     for (int i = 0; i < kMaxVertices; ++i)
         figure.vertices[i] = {i / 3.0f - 7.0f, 0.8f * i - 9.0f, -0.25f * i};
@@ -24,10 +31,12 @@ void BM_LoadFigure45(benchmark::State& state)
 {
     QTemporaryDir dir(QDir::tempPath() + QStringLiteral("/図形ベンチ-XXXXXX"));
     const QString path = dir.path() + QStringLiteral("/四十五頂点.usd");
-    WriteFigure(FullFigure(), path);
-    Program program;
+    WriteFigure(Full45(), path);
+    const std::unique_ptr<Session> session = FullSession();
+    const std::u16string file = ToUtf16(path);
     for (auto _ : state) {
-        const bool read = LoadFigure(program, path, [](bool) {});
+        int16_t read = 0;
+        Drive(LoadFigure(*session, file, read));
         benchmark::DoNotOptimize(read);
     }
 }
@@ -37,7 +46,7 @@ void BM_WriteFigure45(benchmark::State& state)
 {
     QTemporaryDir dir(QDir::tempPath() + QStringLiteral("/図形ベンチ-XXXXXX"));
     const QString path = dir.path() + QStringLiteral("/四十五頂点.usd");
-    const FigureStore figure = FullFigure();
+    const FigureStore figure = Full45();
     for (auto _ : state)
         WriteFigure(figure, path);
 }
@@ -45,7 +54,7 @@ BENCHMARK(BM_WriteFigure45);
 
 void BM_FigureFileBytes45(benchmark::State& state)
 {
-    const FigureStore figure = FullFigure();
+    const FigureStore figure = Full45();
     for (auto _ : state)
         benchmark::DoNotOptimize(FigureFileBytes(figure));
 }

@@ -1,13 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Reading hostile files: the time must follow what the format can use (45 vertices, 20 records,
-// one line of at most SeqFile::kMaxLineBytes), not the size of the file.
-#include "files/Catalogue.h"
-#include "files/FigureFile.h"
-#include "windows/FileMessages.h"
-#include "files/HelpText.h"
-#include "model/Program.h"
+// one line of at most SeqReader::kMaxLineBytes), not the size of the file.
+#include "BenchSupport.h"
+#include "core/actions/FileRuns.h"
 #include "platform/ui/MsgBox.h"
-#include "platform/core/SeqFile.h"
 
 #include <QDir>
 #include <QFile>
@@ -48,9 +44,12 @@ void BM_LoadFigureOfManyPairs(benchmark::State& state)
     QTemporaryDir dir(QDir::tempPath() + QStringLiteral("/敵対ベンチ-XXXXXX"));
     const QString path = dir.path() + QStringLiteral("/多すぎる.usd");
     Write(path, FigureText(static_cast<int>(state.range(0))));
-    Program program;
-    for (auto _ : state)
-        benchmark::DoNotOptimize(LoadFigure(program, path, [](bool) {}));
+    const std::unique_ptr<Session> session = FullSession();
+    for (auto _ : state) {
+        int16_t read = 0;
+        Drive(LoadFigure(*session, ToUtf16(path), read));
+        benchmark::DoNotOptimize(read);
+    }
     state.SetLabel(std::to_string(QFileInfo(path).size()) + " bytes");
 }
 BENCHMARK(BM_LoadFigureOfManyPairs)->Arg(45)->Arg(1000)->Arg(1000000);
@@ -61,10 +60,13 @@ void BM_LoadFigureWithEndlessLine(benchmark::State& state)
     QTemporaryDir dir(QDir::tempPath() + QStringLiteral("/敵対ベンチ-XXXXXX"));
     const QString path = dir.path() + QStringLiteral("/終わらない行.usd");
     Write(path, "@A-B", qint64(8) << 30);
-    Program program;
+    const std::unique_ptr<Session> session = FullSession();
     QuietBoxes quiet;
-    for (auto _ : state)
-        benchmark::DoNotOptimize(LoadFigure(program, path, [](bool) {}));
+    for (auto _ : state) {
+        int16_t read = 0;
+        Drive(LoadFigure(*session, ToUtf16(path), read));
+        benchmark::DoNotOptimize(read);
+    }
 }
 BENCHMARK(BM_LoadFigureWithEndlessLine)->Unit(benchmark::kMillisecond);
 
@@ -76,10 +78,12 @@ void BM_ReadIndexOfManyRecords(benchmark::State& state)
     for (int i = 0; i < state.range(0); ++i)
         index += "title" + QByteArray::number(i) + ",base" + QByteArray::number(i) + "\r\n";
     Write(dir.path() + QStringLiteral("/index.ind"), index);
+    const std::unique_ptr<Session> session = FullSession();
+    session->program().programFolder = ToUtf16(dir.path());
     for (auto _ : state) {
-        Program program;
-        program.programFolder = dir.path();
-        benchmark::DoNotOptimize(ReadIndex(program));
+        std::vector<std::u16string> titles;
+        Drive(ReadCatalogue(*session, titles));
+        benchmark::DoNotOptimize(titles);
     }
 }
 BENCHMARK(BM_ReadIndexOfManyRecords)->Arg(20)->Arg(1000000);
@@ -93,8 +97,13 @@ void BM_ReadHelpTextBeyondTheLimit(benchmark::State& state)
     while (text.size() < state.range(0))
         text += line;
     Write(dir.path() + QStringLiteral("/usage.txt"), text);
-    for (auto _ : state)
-        benchmark::DoNotOptimize(ReadHelpText(dir.path(), QStringLiteral("usage.txt")));
+    const std::unique_ptr<Session> session = FullSession();
+    session->program().programFolder = ToUtf16(dir.path());
+    for (auto _ : state) {
+        std::u16string text;
+        Drive(ReadHelp(*session, u"usage.txt", text));
+        benchmark::DoNotOptimize(text);
+    }
 }
 BENCHMARK(BM_ReadHelpTextBeyondTheLimit)->Arg(1 << 20)->Arg(64 << 20)->Unit(benchmark::kMillisecond);
 

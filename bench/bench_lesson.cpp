@@ -3,14 +3,14 @@
 // with names and circles take (each one translation step, drawn and reported, as a 実行 does),
 // and the time of an action and of an undo.
 #include "BenchSupport.h"
-#include "display/Axes.h"
-#include "display/FigureDrawing.h"
-#include "display/ReportPanel.h"
-#include "display/SurfaceSetup.h"
-#include "model/Transformations.h"
-#include "platform/ui/Surface.h"
-#include "windows/LessonRecorder.h"
-#include "windows/frmKiroku.h"
+#include "core/actions/TransformationRuns.h"
+#include "core/display/FigureDrawing.h"
+#include "core/display/ReportPanel.h"
+#include "core/model/ReportLines.h"
+#include "core/model/Transformations.h"
+#include "platform/ui/Yield.h"
+#include "windows/SessionSignals.h"
+#include "windows/RecordWindow.h"
 
 #include <benchmark/benchmark.h>
 
@@ -30,33 +30,28 @@ size_t HeapInUse()
     return info.uordblks + info.hblkhd;
 }
 
-// The main window's part of a transformation step: one action, the move, DrawGraph, the report.
+// The main window's part of a transformation step: the repeat picture's run (one action: the
+// move, the drawing, the report), taken by the desktop's driver.
 struct Lesson {
-    Lesson() : program(FullFigure())
+    Lesson() : session(FullSession())
     {
-        ConfigureCood(cood);
-        ConfigureShiki(shiki);
-        program.state.kyori = Triple{0.01f, 0, 0};
-        ClearCanvas(program.state, cood);
-        recorder = std::make_unique<LessonRecorder>(LessonSurfaces{program, cood, shiki, [] { return true; }, {}});
+        session->program().state.translation = Triple{0.01f, 0, 0};
+        session->SetObserver(&sessionSignals);
+        QObject::connect(&sessionSignals, &SessionSignals::pointerChanged,
+                         [](bool busy) { rt::SetMousePointer(busy ? rt::PointerBusy : rt::PointerDefault); });
     }
+    ~Lesson() { session->SetObserver(nullptr); }
 
     void Step()
     {
-        const UserAction action(*recorder);
-        Idou(program);
-        DrawGraph(DrawingContext{program, cood, shiki, [] { return true; }});
-        recorder->FigureDrawn(PositionKind::Step);
-        const QString line = TranslationReport(program.state);
-        PrintReport(shiki, line);
-        recorder->ReportPrinted(line);
-        ReadPixels(cood, shiki);
+        Drive(RepeatTranslation(*session));
+        ReadPixels(*session);
     }
 
-    Program program;
-    rt::Surface cood;
-    rt::Surface shiki;
-    std::unique_ptr<LessonRecorder> recorder;
+    LessonRecorder& recorder() { return session->lesson(); }
+
+    std::unique_ptr<Session> session;
+    SessionSignals sessionSignals;
 };
 
 // Runs work on a fresh lesson once per iteration and reports the heap it left in use, the
@@ -75,8 +70,8 @@ void MeasureLesson(benchmark::State& bench, const std::function<void(Lesson&)>& 
         work(*lesson);
         bench.PauseTiming();
         bytes = HeapInUse() - before;
-        estimated = lesson->recorder->history().bytes();
-        undoable = lesson->recorder->history().undoable();
+        estimated = lesson->recorder().history().bytes();
+        undoable = lesson->recorder().history().undoable();
         lesson.reset();
         bench.ResumeTiming();
     }
@@ -104,7 +99,7 @@ void BM_NewStepsAfterUndosMemory(benchmark::State& bench)
         for (int i = 0; i < kActions; ++i)
             lesson.Step();
         for (int i = 0; i < 100; ++i) {
-            lesson.recorder->Undo();
+            lesson.recorder().Undo();
             lesson.Step();
             lesson.Step();
         }
@@ -122,11 +117,11 @@ void BM_UndoOnATrace(benchmark::State& bench)
     for (int i = 0; i < positions; ++i)
         lesson.Step();
     for (auto _ : bench) {
-        const bool undone = lesson.recorder->Undo();
-        ReadPixels(lesson.cood, lesson.shiki);
+        const bool undone = lesson.recorder().Undo();
+        ReadPixels(*lesson.session);
         if (!undone) {
             bench.PauseTiming();
-            while (lesson.recorder->Redo()) {
+            while (lesson.recorder().Redo()) {
             }
             bench.ResumeTiming();
         }
@@ -139,11 +134,26 @@ void BM_StepWithoutRecord(benchmark::State& bench)
 {
     EnsureApplication();
     Lesson lesson;
+    Session& session = *lesson.session;
+    Program& program = session.program();
     for (auto _ : bench) {
-        Idou(lesson.program);
-        DrawGraph(DrawingContext{lesson.program, lesson.cood, lesson.shiki, [] { return true; }});
-        PrintReport(lesson.shiki, TranslationReport(lesson.program.state));
-        ReadPixels(lesson.cood, lesson.shiki);
+        Translate(program);
+        // The classic DrawGraph with the core's drawing, without a run.
+        ShowPleaseWait(session.reportPanel());
+        rt::DoEvents();
+        rt::SetMousePointer(rt::PointerBusy);
+        PenPass pen(program.figure.wire, program.figure.vertices);
+        while (!pen.done()) {
+            pen.Step(program.state, session.drawingArea(), FigureLineColour());
+            rt::DoEvents();
+        }
+        DrawNames(program.figure.vertexCount, program.figure.vertices, program.state, session.drawingArea(),
+                  VertexNameColour(), [](int vertex, int) { return VertexName(vertex); }, 0);
+        DrawCircles(program.figure.vertexCount, program.figure.vertices, program.state, session.drawingArea());
+        ClearPanel(session.reportPanel());
+        rt::SetMousePointer(rt::PointerDefault);
+        PrintReport(session.reportPanel(), TranslationReport(program.state));
+        ReadPixels(session);
     }
 }
 BENCHMARK(BM_StepWithoutRecord)->Unit(benchmark::kMicrosecond);
@@ -162,7 +172,7 @@ void BM_StepWithKirokuShown(benchmark::State& bench)
 {
     EnsureApplication();
     Lesson lesson;
-    frmKiroku window(*lesson.recorder);
+    RecordWindow window(*lesson.session, lesson.sessionSignals);
     window.show();
     QCoreApplication::processEvents();
     for (auto _ : bench)

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The transformations over a full figure of 45 vertices.
-#include "model/GlobalState.h"
-#include "model/Program.h"
-#include "model/Transformations.h"
+#include "core/model/Program.h"
+#include "core/model/ProgramState.h"
+#include "core/model/Transformations.h"
 
 #include <benchmark/benchmark.h>
 
@@ -11,7 +11,7 @@ namespace {
 Program FullFigure()
 {
     Program program;
-    InitGlobalState(program.state);
+    InitialiseState(program.state);
     for (int i = 0; i < kMaxVertices; ++i)
         program.figure.vertices[i] = {i * 0.5f, 10.0f - i, (i % 7) * 1.25f};
     program.figure.vertexCount = kMaxVertices;
@@ -33,9 +33,9 @@ BENCHMARK(BM_RotateAboutAxis45);
 void BM_Idou45(benchmark::State& bench)
 {
     Program program = FullFigure();
-    program.state.kyori = {1, -1, 0.5f};
+    program.state.translation = {1, -1, 0.5f};
     for (auto _ : bench) {
-        benchmark::DoNotOptimize(Idou(program));
+        benchmark::DoNotOptimize(Translate(program));
         benchmark::ClobberMemory();
     }
     bench.SetItemsProcessed(bench.iterations() * kMaxVertices);
@@ -49,8 +49,8 @@ void BM_Kakudai45(benchmark::State& bench)
     const Triple factors[2] = {{2, 2, 2}, {0.5f, 0.5f, 0.5f}};
     int turn = 0;
     for (auto _ : bench) {
-        program.state.bairitsu = factors[turn ^= 1];
-        benchmark::DoNotOptimize(Kakudai(program));
+        program.state.scaleFactors = factors[turn ^= 1];
+        benchmark::DoNotOptimize(Scale(program));
         benchmark::ClobberMemory();
     }
     bench.SetItemsProcessed(bench.iterations() * kMaxVertices);

@@ -4,14 +4,9 @@
 // included) on surfaces at the new ratio. The zoom steps through 150, 200, 250 and 300 % and
 // back; each change includes the repaint of the whole window.
 #include "BenchSupport.h"
-#include "display/Axes.h"
-#include "display/FigureDrawing.h"
-#include "display/SurfaceSetup.h"
-#include "model/Program.h"
 #include "platform/core/FileInfo.h"
 #include "platform/ui/MsgBox.h"
-#include "platform/ui/Surface.h"
-#include "windows/frmMain.h"
+#include "windows/MainWindow.h"
 
 #include <QApplication>
 
@@ -31,45 +26,44 @@ struct ZoomedWindow {
     ZoomedWindow()
     {
         rt::SetMsgBoxResponder([](const rt::MsgBoxRequest&) { return rt::IdOk; });
-        program.programFolder = rt::ProgramFolder();
-        window = std::make_unique<frmMain>(program);
+        window = std::make_unique<MainWindow>(rt::ProgramFolder());
         window->Start();
+        Program& program = window->program();
         const Program full = FullFigure();
         program.figure = full.figure;
         program.state.showNames = full.state.showNames;
-        program.state.kyori = {0.05f, 0, 0};
-        window->cmdDispAll_Click();
+        program.state.translation = {0.05f, 0, 0};
+        window->ShowFigure();
         positions.push_back(program.figure.vertices);
         for (int i = 1; i < kPositions; ++i) {
-            window->imgIdou_Click(); // one translation, drawn over the earlier positions
+            window->TranslateAgain(); // one translation, drawn over the earlier positions
             positions.push_back(program.figure.vertices);
         }
         QCoreApplication::processEvents();
     }
     ~ZoomedWindow() { rt::SetMsgBoxResponder({}); }
 
-    Program program;
-    std::unique_ptr<frmMain> window;
+    std::unique_ptr<MainWindow> window;
     std::vector<std::array<Vertex, kVertexSlots>> positions;
 };
 
-// The same 100 positions drawn afresh on surfaces at ratio.
-void RedrawPositions(Program& program, const std::vector<std::array<Vertex, kVertexSlots>>& positions,
+// The same 100 positions drawn afresh (100 DrawGraph, yields included) on a session's canvases
+// at ratio.
+void RedrawPositions(const Program& from, const std::vector<std::array<Vertex, kVertexSlots>>& positions,
                      double ratio)
 {
-    rt::Surface cood;
-    rt::Surface shiki;
-    ConfigureCood(cood);
-    ConfigureShiki(shiki);
-    cood.Resize(kCoodSize, ratio);
-    shiki.Resize(kShikiSize, ratio);
-    ClearCanvas(program.state, cood);
-    const DrawingContext context{program, cood, shiki, [] { return true; }};
+    const std::unique_ptr<Session> session = FullSession();
+    Program& program = session->program();
+    program = from;
+    session->drawingArea().Resize(kDrawingAreaWidth, kDrawingAreaHeight, ratio);
+    session->reportPanel().Resize(kReportPanelWidth, kReportPanelHeight, ratio);
+    DrawAxes(program.state, session->drawingArea());
+    const HeldAction action(*session);
     for (const auto& vertices : positions) {
         program.figure.vertices = vertices;
-        DrawGraph(context);
+        Drive(DrawFigure(*session, PositionKind::Step));
     }
-    benchmark::DoNotOptimize(cood.image().constBits());
+    benchmark::DoNotOptimize(session->drawingArea().image().pixels());
 }
 
 constexpr double kCycle[] = {1.5, 2.0, 2.5, 3.0, 2.5, 2.0, 1.5, 1.0};
@@ -79,7 +73,7 @@ void BM_ZoomChangeVersusRedraw(benchmark::State& bench)
 {
     EnsureApplication();
     ZoomedWindow zoomed;
-    Program redraw = zoomed.program;
+    const Program redraw = zoomed.window->program();
     using Clock = std::chrono::steady_clock;
     Clock::duration zooming{};
     Clock::duration redrawing{};

@@ -1,22 +1,17 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// What every fuzz target shares: a scratch folder on tmpfs, and a way to stop with a clear
-// message when a reader breaks one of its promises.
-#include <QString>
+// What every fuzz target shares: its input as bytes for the readers, and a way to stop with a
+// clear message when a reader breaks one of its promises.
 #include <cstddef>
 #include <cstdint>
+#include <string_view>
 
 namespace fuzz {
 
-// Once per process: a core application and the scratch folder.
-void Init();
-
-// The scratch folder of this process (under $FIGURAN_FUZZ_TMP, else /dev/shm, else the temp
-// folder). Removed when the process ends normally.
-QString ScratchFolder();
-
-// Writes the input bytes to fileName in the scratch folder and returns its full path.
-QString WriteInput(const uint8_t* data, size_t size, const QString& fileName);
+inline std::string_view Bytes(const uint8_t* data, size_t size)
+{
+    return size == 0 ? std::string_view() : std::string_view(reinterpret_cast<const char*>(data), size);
+}
 
 // Prints what was broken and aborts, so that libFuzzer keeps the input.
 [[noreturn]] void Broken(const char* what);

@@ -9,15 +9,9 @@
 #include <string>
 #include <string_view>
 
-extern "C" int LLVMFuzzerInitialize(int*, char***)
-{
-    fuzz::Init();
-    return 0;
-}
-
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    const std::string_view bytes(reinterpret_cast<const char*>(data), size);
+    const std::string_view bytes = fuzz::Bytes(data, size);
     const std::u16string text = rt::DecodeCp932(bytes);
     fuzz::Require(text.size() <= bytes.size(), "more characters than bytes");
 

@@ -4,13 +4,14 @@
 // digits, the wire as the code page holds it).
 #include "FuzzSupport.h"
 
-#include "files/FigureFile.h"
-#include "model/Program.h"
+#include "core/files/FigureFile.h"
+#include "core/model/FigureStore.h"
+#include "core/runtime/ByteSource.h"
 #include "core/runtime/Cp932.h"
-#include "platform/core/QtText.h"
 
 #include <cmath>
 #include <cstring>
+#include <string>
 
 namespace {
 
@@ -22,12 +23,6 @@ bool CloseEnough(float written, float read)
 }
 
 } // namespace
-
-extern "C" int LLVMFuzzerInitialize(int*, char***)
-{
-    fuzz::Init();
-    return 0;
-}
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
@@ -52,20 +47,17 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     for (; at + 1 < size; at += 2) {
         const char16_t unit = static_cast<char16_t>(data[at] | data[at + 1] << 8);
         if (unit != u'\r' && unit != u'\n')
-            figure.wire.append(QChar(unit));
+            figure.wire += unit;
     }
     figure.TakeSnapshot();
 
-    const QByteArray bytes = FigureFileBytes(figure);
-    const QString path = fuzz::WriteInput(reinterpret_cast<const uint8_t*>(bytes.constData()),
-                                          static_cast<size_t>(bytes.size()), QStringLiteral("書いた図形.usd"));
-    Program program;
-    program.programFolder = fuzz::ScratchFolder();
-    bool threeD = false;
-    fuzz::Require(ReadFigure(program.figure, path, threeD).done(), "a written figure cannot be read back");
-    const FigureStore& read = program.figure;
+    const std::string bytes = FigureFileBytes(figure);
+    rt::MemorySource source(bytes);
+    FigureStore read;
+    fuzz::Require(ReadFigure(read, source, u"書いた図形.usd").outcome.done(),
+                  "a written figure cannot be read back");
     fuzz::Require(read.vertexCount == figure.vertexCount, "a written figure came back with another vertex count");
-    fuzz::Require(ToUtf16(read.wire) == rt::DecodeCp932(rt::EncodeCp932(ToUtf16(figure.wire))), "a written wire came back changed");
+    fuzz::Require(read.wire == rt::DecodeCp932(rt::EncodeCp932(figure.wire)), "a written wire came back changed");
     for (int i = 0; i < count; ++i) {
         const Vertex& a = figure.vertices[i];
         const Vertex& b = read.vertices[i];

@@ -1,20 +1,31 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The sequential-file statements (Line Input, Input # text and number fields, EOF) on arbitrary
-// files, in an order the input chooses: every statement either reads something or raises a
-// numbered error, and each one that succeeds takes at least one byte, so no loop over a file
-// can spin forever.
+// The sequential reading statements (Line Input, Input # text and number fields, EOF) on
+// arbitrary bytes, in an order the input chooses: every statement either reads something or
+// raises a numbered error, and each one that succeeds takes at least one byte, so no loop over a
+// file can spin forever; at the end every reading statement raises "input past end".
 #include "FuzzSupport.h"
 
+#include "core/runtime/ByteSource.h"
 #include "core/runtime/RuntimeError.h"
-#include "platform/core/SeqFile.h"
+#include "core/runtime/SeqReader.h"
 
 #include <cmath>
+#include <functional>
+#include <string>
 
-extern "C" int LLVMFuzzerInitialize(int*, char***)
+namespace {
+
+bool RaisesInputPastEnd(const std::function<void()>& statement)
 {
-    fuzz::Init();
-    return 0;
+    try {
+        statement();
+    } catch (const rt::RuntimeError& error) {
+        return error.number() == rt::ErrInputPastEnd;
+    }
+    return false;
 }
+
+} // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
@@ -27,10 +38,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const uint8_t* script = data + 1;
     const uint8_t* body = script + scriptLength;
     const size_t bodySize = size - 1 - scriptLength;
-    const QString path = fuzz::WriteInput(body, bodySize, QStringLiteral("入力.txt"));
 
-    rt::SeqFile file;
-    file.OpenInput(path);
+    rt::MemorySource source(fuzz::Bytes(body, bodySize));
+    rt::SeqReader file(source);
     size_t statements = 0;
     try {
         for (; !file.Eof(); ++statements) {
@@ -40,8 +50,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
                 (void)file.LineInput();
                 break;
             case 1: {
-                const QString field = file.InputString();
-                fuzz::Require(field.size() <= static_cast<qsizetype>(bodySize), "a field longer than its file");
+                const std::u16string field = file.InputString();
+                fuzz::Require(field.size() <= bodySize, "a field longer than its file");
                 break;
             }
             case 2:
@@ -52,26 +62,19 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
                 break;
             }
         }
-        // At the end every reading statement raises "input past end".
-        bool raised = false;
-        try {
-            (void)file.LineInput();
-        } catch (const rt::RuntimeError& error) {
-            raised = error.number() == rt::ErrInputPastEnd;
-        }
-        fuzz::Require(raised, "Line Input at the end of the file did not raise error 62");
+        fuzz::Require(RaisesInputPastEnd([&] { (void)file.LineInput(); }),
+                      "Line Input at the end of the file did not raise error 62");
+        fuzz::Require(RaisesInputPastEnd([&] { (void)file.InputString(); }),
+                      "Input # at the end of the file did not raise error 62");
+        fuzz::Require(RaisesInputPastEnd([&] { (void)file.InputNumberText(); }),
+                      "a numeric Input # at the end of the file did not raise error 62");
+        fuzz::Require(RaisesInputPastEnd([&] { (void)file.InputSingle(); }),
+                      "a single Input # at the end of the file did not raise error 62");
+        fuzz::Require(file.Eof(), "the end of the file did not stay the end");
     } catch (const rt::RuntimeError& error) {
         const int n = error.number();
         fuzz::Require(n == rt::ErrInputPastEnd || n == rt::ErrOverflow || n == rt::ErrDeviceIo,
                       "a statement raised an unexpected error");
     }
-    file.Close();
-    bool closed = false;
-    try {
-        file.Eof();
-    } catch (const rt::RuntimeError& error) {
-        closed = error.number() == rt::ErrBadFileNumber;
-    }
-    fuzz::Require(closed, "the file stayed open after Close");
     return 0;
 }

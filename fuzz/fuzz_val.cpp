@@ -5,17 +5,18 @@
 
 #include "core/runtime/BasicNumbers.h"
 #include "core/runtime/RuntimeError.h"
-#include "platform/core/QtText.h"
+#include "core/runtime/Text.h"
 
 #include <cmath>
 #include <cstring>
+#include <string>
 
 namespace {
 
-void ReadAsNumber(double (*reader)(std::u16string_view), const QString& text)
+void ReadAsNumber(double (*reader)(std::u16string_view), const std::u16string& text)
 {
     try {
-        const double value = reader(ToUtf16(text));
+        const double value = reader(text);
         fuzz::Require(std::isfinite(value), "Val gave a number that is not finite");
     } catch (const rt::RuntimeError& error) {
         fuzz::Require(error.number() == rt::ErrOverflow, "Val raised an error other than overflow");
@@ -30,13 +31,13 @@ void StrReadsBack(T value, double tolerance)
 {
     if (!std::isfinite(value) || std::fabs(static_cast<double>(value)) > 1.79769313486231e308)
         return;
-    const QString text = ToQString(rt::Str(value));
-    fuzz::Require(!text.isEmpty() && text.size() <= 24, "Str gave an empty or overlong text");
-    fuzz::Require(text[0] == QLatin1Char(value < 0 ? '-' : ' ') || (value == 0 && text[0] == QLatin1Char('-')),
+    const std::u16string text = rt::Str(value);
+    fuzz::Require(!text.empty() && text.size() <= 24, "Str gave an empty or overlong text");
+    fuzz::Require(text[0] == (value < 0 ? u'-' : u' ') || (value == 0 && text[0] == u'-'),
                   "Str put no sign place before the number");
     double back = 0;
     try {
-        back = rt::Val(ToUtf16(text));
+        back = rt::Val(text);
     } catch (const rt::RuntimeError&) {
         fuzz::Broken("Val cannot read what Str wrote");
     }
@@ -46,16 +47,11 @@ void StrReadsBack(T value, double tolerance)
 
 } // namespace
 
-extern "C" int LLVMFuzzerInitialize(int*, char***)
-{
-    fuzz::Init();
-    return 0;
-}
-
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    const QString utf8 = QString::fromUtf8(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
-    const QString latin1 = QString::fromLatin1(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
+    const std::string_view bytes = fuzz::Bytes(data, size);
+    const std::u16string utf8 = rt::FromUtf8(bytes);
+    const std::u16string latin1 = rt::FromAscii(bytes); // every byte one unit
     ReadAsNumber(rt::Val, utf8);
     ReadAsNumber(rt::Val, latin1);
     ReadAsNumber(rt::ValTyped, utf8);

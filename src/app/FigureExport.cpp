@@ -1,59 +1,48 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/FigureExport.h"
 
-#include "display/Axes.h"
-#include "display/FigureDrawing.h"
-#include "display/ReportPanel.h"
-#include "display/SurfaceSetup.h"
-#include "files/FigureFile.h"
-#include "files/FileChecks.h"
-#include "model/Messages.h"
-#include "model/Program.h"
-#include "core/runtime/RuntimeError.h"
-#include "platform/ui/Surface.h"
+#include "core/actions/FigureRuns.h"
+#include "core/actions/MainWindowRuns.h"
+#include "core/actions/Session.h"
+#include "core/model/Messages.h"
+#include "core/runtime/MessageBoxStyle.h"
+#include "platform/core/QtText.h"
+#include "platform/ui/Palette.h"
+#include "platform/ui/QtText.h"
 #include "windows/Picture.h"
+#include "windows/RunDriver.h"
 #include "windows/Worksheet.h"
 
 #include <QFileInfo>
 
-namespace {
-
-ExportResult Failed(QStringList messages)
-{
-    messages.removeAll(QString());
-    return {kExitFileError, messages.isEmpty() ? QString() : messages.join(QLatin1Char('\n')) + QLatin1Char('\n')};
-}
-
-} // namespace
-
 ExportResult ExportFigureFile(const ExportRequest& request, const QString& file)
 {
-    Program program;
-    InitGlobalState(program.state);
-    program.state.showNames = request.names ? kTrue : kFalse;
+    Session session(SessionServices{std::make_shared<rt::QtTextServices>(), rt::DesktopSystemColours(), {}});
+    StartSession(session);
+    ProgramState& state = session.program().state;
+    state.showNames = request.names ? kTrue : kFalse;
+    state.showCircles = request.circles ? kTrue : kFalse;
 
-    // As LOAD reads it: the probe's message (none for a missing file), then the missing file's.
-    const Outcome probe = FileProbe(file).Run();
-    if (!probe.done())
-        return Failed({MessageText(probe), MessageText(Outcome::FileError(FileTask::Find, rt::ErrFileNotFound, file))});
-    bool threeD = false;
-    const Outcome read = ReadFigure(program.figure, file, threeD);
-    if (!read.done())
-        return Failed({MessageText(read)});
-    program.state.displayMode = threeD && !request.flat ? 3 : 2;
+    // As LOAD reads it; every box the program would show becomes a line for the standard error,
+    // and a question is answered as by the window's close box.
+    QString errors;
+    const RunDriver driver(
+        [&errors](const MessageBox& box) {
+            errors += ToQString(box.text) + QLatin1Char('\n');
+            return static_cast<int>(rt::IdCancel);
+        },
+        RunDriver::Yield());
+    const std::u16string path = ToUtf16(file);
+    driver.Take(LoadFigureFile(session, path));
+    // Only a figure read is recorded.
+    if (session.lesson().record().isEmpty())
+        return {kExitFileError, errors};
+    if (request.flat && state.displayMode != 2)
+        driver.Take(Sequence({[&session] { return ChooseDisplayMode(session, 2); },
+                              [&session, path] { return ShowLoadedName(session, path); }}));
 
-    rt::Surface area;
-    rt::Surface panel;
-    ConfigureCood(area);
-    ConfigureShiki(panel);
-    ClearCanvas(program.state, area);
-    const bool circles = request.circles;
-    DrawGraph(DrawingContext{program, area, panel, [circles] { return circles; }});
-    ClearShiki(panel);
-    PrintShiki(panel, 0, 1, file);
-
-    const Picture picture = TakePicture(panel, area, QFileInfo(file).fileName());
+    const Picture picture = TakePicture(session.reportPanel(), session.drawingArea(), QFileInfo(file).fileName());
     if (!WritePictureFile(picture, request.out, request.format, request.scale))
-        return Failed({request.out + msg::kPictureNotSaved});
+        return {kExitFileError, request.out + ToQString(msg::kPictureNotSaved) + QLatin1Char('\n')};
     return {};
 }

@@ -3,7 +3,7 @@
 
 #include "app/CommandLine.h"
 #include "windows/Pictures.h"
-#include "windows/frmMain.h"
+#include "windows/MainWindow.h"
 
 #include <QApplication>
 
@@ -16,7 +16,7 @@ void SetProgramIdentity()
     QGuiApplication::setDesktopFileName(kDesktopId);
 }
 
-void StartProgram(frmMain& main, const StartOptions& options)
+void StartProgram(MainWindow& main, const StartOptions& options)
 {
     // Before the window is first shown, so that it opens at its size.
     main.SetZoom(options.zoom);
@@ -24,7 +24,7 @@ void StartProgram(frmMain& main, const StartOptions& options)
         main.ToggleFullScreen();
     // The icon of windows without one of their own (the main window has its own), once the
     // first frame is up. Only a box about the catalogue can open before it, and goes without.
-    QObject::connect(&main, &frmMain::firstFrameShown, [] { QApplication::setWindowIcon(ProgramIcon()); });
+    QObject::connect(&main, &MainWindow::firstFrameShown, [] { QApplication::setWindowIcon(ProgramIcon()); });
     main.Start();
     if (!options.file.isEmpty())
         main.LoadFigureFile(options.file);

@@ -4,7 +4,7 @@
 #include <QString>
 
 struct StartOptions;
-class frmMain;
+class MainWindow;
 
 // The desktop entry's id: also the window class on X11 and the application id on Wayland, so
 // that a dock ties the window to its launcher.
@@ -17,4 +17,4 @@ void SetProgramIdentity();
 // The main window's start-up at the zoom and in the full screen asked for, then the figure file
 // asked for on the command line, read as LOAD reads it: its path on row 1 of the report panel, or
 // the reader's message and the start-up figure kept. The program's icon follows the first frame.
-void StartProgram(frmMain& main, const StartOptions& options);
+void StartProgram(MainWindow& main, const StartOptions& options);

@@ -2,12 +2,11 @@
 #include "app/CommandLine.h"
 #include "app/FigureExport.h"
 #include "app/ProgramStart.h"
-#include "model/Program.h"
 #include "platform/core/FileInfo.h"
 #include "platform/ui/FontConfigPreload.h"
 #include "platform/core/ProcessStart.h"
 #include "windows/ToolkitTranslations.h"
-#include "windows/frmMain.h"
+#include "windows/MainWindow.h"
 
 #include <QApplication>
 #include <cstdio>
@@ -51,9 +50,7 @@ int main(int argc, char** argv)
     SetProgramIdentity();
     LoadToolkitTranslations();
 
-    Program program;
-    program.programFolder = rt::ProgramFolder();
-    frmMain main(program);
+    MainWindow main(rt::ProgramFolder());
     StartProgram(main, line.options);
     return QApplication::exec();
 }

@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "windows/ExportDialog.h"
 
-#include "model/Messages.h"
+#include "core/model/Messages.h"
+#include "platform/core/QtText.h"
 #include "platform/ui/MsgBox.h"
 
 #include <QComboBox>
@@ -88,8 +89,8 @@ bool MayReplace(const QString& path)
 {
     if (!QFileInfo::exists(path))
         return true;
-    const QString ask = path + kCrLf + msg::kOverwriteExists + kCrLf + msg::kOverwriteAsk;
-    return rt::MsgBox(ask, rt::MbYesNo | rt::MbQuestion, msg::kTitleConfirm) == rt::IdYes;
+    const QString ask = path + kCrLf + ToQString(msg::kOverwriteExists) + kCrLf + ToQString(msg::kOverwriteAsk);
+    return rt::MsgBox(ask, rt::MbYesNo | rt::MbQuestion, ToQString(msg::kTitleConfirm)) == rt::IdYes;
 }
 
 } // namespace

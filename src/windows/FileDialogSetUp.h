@@ -7,6 +7,7 @@
 #include "windows/FileList.h"
 #include "windows/FilePicker.h"
 #include "windows/ImageBox.h"
+#include "windows/Zoom.h"
 
 #include <QPushButton>
 #include <span>
@@ -20,6 +21,7 @@ FilePicker* SetUpFileDialog(Dialog& dialog, Form& ui, FilePickerKind kind, const
 {
     static const FontLook fonts[] = {kDialogFont};
     ui.setupUi(&dialog);
+    MarkAsForm(dialog);
     dialog.setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     dialog.setFixedSize(dialog.size());
     ApplyFonts(dialog, fonts);
@@ -29,10 +31,10 @@ FilePicker* SetUpFileDialog(Dialog& dialog, Form& ui, FilePickerKind kind, const
     new DialogKeys(dialog);
 
     auto* picker = new FilePicker(dialog, FilePickerControls::Of(ui), kind, programFolder);
-    QObject::connect(ui.File1, &FileList::DblClick, &dialog, &Dialog::cmdOK_Click);
-    QObject::connect(ui.cmdOK, &QPushButton::clicked, &dialog, &Dialog::cmdOK_Click);
-    QObject::connect(ui.Image2, &ImageBox::clicked, &dialog, &Dialog::cmdOK_Click);
-    QObject::connect(ui.cmdCancel, &QPushButton::clicked, &dialog, &Dialog::cmdCancel_Click);
-    QObject::connect(ui.Image1, &ImageBox::clicked, &dialog, &Dialog::cmdCancel_Click);
+    QObject::connect(ui.File1, &FileList::DblClick, &dialog, &Dialog::Confirm);
+    QObject::connect(ui.cmdOK, &QPushButton::clicked, &dialog, &Dialog::Confirm);
+    QObject::connect(ui.Image2, &ImageBox::clicked, &dialog, &Dialog::Confirm);
+    QObject::connect(ui.cmdCancel, &QPushButton::clicked, &dialog, &Dialog::Cancel);
+    QObject::connect(ui.Image1, &ImageBox::clicked, &dialog, &Dialog::Cancel);
     return picker;
 }

@@ -1,19 +1,20 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "windows/FilePicker.h"
 
-#include "files/FileChecks.h"
-#include "model/Messages.h"
+#include "core/actions/FigureRuns.h"
+#include "core/files/FilePaths.h"
+#include "core/model/Messages.h"
 #include "core/runtime/BasicNumbers.h"
-#include "platform/core/QtText.h"
-#include "platform/core/FileInfo.h"
-#include "platform/ui/MsgBox.h"
 #include "core/runtime/RuntimeError.h"
+#include "platform/core/FileInfo.h"
+#include "platform/core/QtText.h"
 #include "platform/core/UserFolders.h"
+#include "platform/ui/MsgBox.h"
+#include "windows/ClickList.h"
 #include "windows/DriveList.h"
 #include "windows/FileList.h"
-#include "windows/FileMessages.h"
 #include "windows/FolderList.h"
-#include "windows/ClickList.h"
+#include "windows/RunDriver.h"
 
 #include <QDialog>
 #include <QDir>
@@ -26,7 +27,6 @@
 
 namespace {
 
-const QString kDefaultExtension = QStringLiteral(".usd");
 const QString kBytes = QStringLiteral("ﾊﾞｲﾄ");
 const QString kBlank = QStringLiteral(" ");
 
@@ -54,10 +54,10 @@ FilePicker::FilePicker(QDialog& dialog, const FilePickerControls& controls, File
     if (kind_ == FilePickerKind::Load)
         c_.file->installEventFilter(this);
 
-    connect(c_.drive, &DriveList::Change, this, &FilePicker::Drive1_Change);
-    connect(c_.dir, &FolderList::Change, this, &FilePicker::Dir1_Change);
-    connect(c_.file, &FileList::Click, this, &FilePicker::File1_Click);
-    connect(c_.pattern, &ClickList::Click, this, &FilePicker::lstPattern_Click);
+    connect(c_.drive, &DriveList::Change, this, &FilePicker::DriveChanged);
+    connect(c_.dir, &FolderList::Change, this, &FilePicker::FolderChanged);
+    connect(c_.file, &FileList::Click, this, &FilePicker::FileChosen);
+    connect(c_.pattern, &ClickList::Click, this, &FilePicker::PatternChosen);
 }
 
 void FilePicker::Open()
@@ -74,20 +74,22 @@ void FilePicker::Open()
     c_.pattern->addItem(kFigurePattern);
 }
 
-QString FilePicker::TypedName() const
+QString FilePicker::typedText() const
 {
-    QString name = c_.name->text();
-    if (!name.isEmpty() && !name.contains(QLatin1Char('.')))
-        name += kDefaultExtension;
-    return name;
+    return c_.name->text();
+}
+
+QString FilePicker::folder() const
+{
+    return c_.file->path();
 }
 
 QString FilePicker::TypedPath() const
 {
-    return WithSeparator(c_.file->path()) + TypedName();
+    return ToQString(WithSeparator(ToUtf16(folder())) + FigureFileName(ToUtf16(typedText())));
 }
 
-void FilePicker::Drive1_Change()
+void FilePicker::DriveChanged()
 {
     const QString drive = c_.drive->drive();
     const std::function<void()> steps[] = {
@@ -112,13 +114,13 @@ void FilePicker::Drive1_Change()
                 break;
             } catch (const rt::RuntimeError& e) {
                 if (e.number() == rt::ErrDeviceUnavailable) {
-                    const QString text = msg::kNoDisk1 + QStringLiteral("\r\n") + msg::kNoDisk2;
+                    const QString text = ToQString(msg::kNoDisk1) + QStringLiteral("\r\n") + ToQString(msg::kNoDisk2);
                     if (rt::MsgBox(text, rt::MbRetryCancel | rt::MbExclamation,
-                                   msg::kTitleConfirm) == rt::IdRetry)
+                                   ToQString(msg::kTitleConfirm)) == rt::IdRetry)
                         continue;
                 } else {
-                    rt::MsgBox(ErrorNumberText(e.number()) + msg::kReadError, rt::MbCritical,
-                               msg::kTitleConfirm);
+                    rt::MsgBox(ErrorNumberText(e.number()) + ToQString(msg::kReadError), rt::MbCritical,
+                               ToQString(msg::kTitleConfirm));
                 }
                 RestoreDrive();
                 return;
@@ -132,7 +134,7 @@ void FilePicker::RestoreDrive()
     c_.drive->SetDrive(lastDrive_.isEmpty() ? c_.drive->VolumeOf(programFolder_) : lastDrive_);
 }
 
-void FilePicker::Dir1_Change()
+void FilePicker::FolderChanged()
 {
     c_.file->SetPath(c_.dir->path());
     if (kind_ == FilePickerKind::Load) {
@@ -143,10 +145,10 @@ void FilePicker::Dir1_Change()
     }
 }
 
-void FilePicker::File1_Click()
+void FilePicker::FileChosen()
 {
     const QString name = c_.file->fileName();
-    const QString path = WithSeparator(c_.path->text()) + name;
+    const QString path = ToQString(WithSeparator(ToUtf16(c_.path->text()))) + name;
     c_.name->setText(name);
     c_.name->setSelection(0, static_cast<int>(name.size()));
     try {
@@ -155,12 +157,12 @@ void FilePicker::File1_Click()
         c_.fileSpec->setText(rt::FormatDate(when) + kBlank + rt::FormatTime(when) + kBlank +
                              ToQString(rt::Str(static_cast<double>(length))) + kBytes);
     } catch (const rt::RuntimeError&) {
-        ShowNoFile(path);
+        Drive(TellOutcome(Outcome::FileError(FileTask::Find, rt::ErrFileNotFound, ToUtf16(path))));
     }
     c_.name->setFocus(Qt::OtherFocusReason);
 }
 
-void FilePicker::lstPattern_Click()
+void FilePicker::PatternChosen()
 {
     const int index = c_.pattern->listIndex();
     if (index < 0)

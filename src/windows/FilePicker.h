@@ -2,6 +2,9 @@
 #pragma once
 // What the load and save dialogs share: the drive, folder and file lists, the pattern list, the
 // date/time/size and path labels and the name box, and the handlers that tie them together.
+#include "core/files/FilePaths.h"
+#include "platform/core/QtText.h"
+
 #include <QObject>
 #include <QString>
 
@@ -45,17 +48,20 @@ public:
     // when the program folder takes no new file), the path label, the pattern.
     void Open();
 
-    // The name typed, with ".usd" added when it has no "." anywhere; empty when none is typed.
-    QString TypedName() const;
-    // The file list's folder joined with TypedName().
+    // The name box's text, as typed.
+    QString typedText() const;
+    // The folder the file list shows.
+    QString folder() const;
+    // The folder joined with the typed name, ".usd" added when it has no "." anywhere
+    // (core/files/FilePaths.h).
     QString TypedPath() const;
 
     QString lastDrive() const { return lastDrive_; }
 
-    void Drive1_Change();
-    void Dir1_Change();
-    void File1_Click();
-    void lstPattern_Click();
+    void DriveChanged();
+    void FolderChanged();
+    void FileChosen();
+    void PatternChosen();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -71,5 +77,5 @@ private:
     QString lastDrive_;
 };
 
-// The pattern of the figure files a pupil saves and loads.
-inline const QString kFigurePattern = QStringLiteral("*.usd");
+// The pattern of the figure files a pupil saves and loads (core/files/FilePaths.h).
+inline const QString kFigurePattern = QStringLiteral("*") + ToQString(kFigureExtension);

@@ -13,13 +13,13 @@ public:
     {
         if (visible && !loaded_) {
             loaded_ = true;
-            Form_Load();
+            FirstShowing();
         }
         QDialog::setVisible(visible);
     }
 
 protected:
-    virtual void Form_Load() = 0;
+    virtual void FirstShowing() = 0;
 
 private:
     bool loaded_ = false;

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "windows/MainCommands.h"
 
-#include "windows/frmMain.h"
+#include "windows/MainWindow.h"
 
 #include <QAction>
 #include <QKeySequence>
@@ -12,27 +12,27 @@
 const std::vector<MainCommand>& MainCommands()
 {
     static const std::vector<MainCommand> kCommands = {
-        {"actUndo", u"元に戻す", "Ctrl+Z", &frmMain::Undo},
-        {"actRedo", u"やり直し", "Ctrl+Y;Ctrl+Shift+Z", &frmMain::Redo},
-        {"actKiroku", u"記録…", "Ctrl+L", &frmMain::ShowKiroku, true},
-        {"actRedraw", u"軌跡を再描画", "Ctrl+R", &frmMain::RedrawTrace},
-        {"actExportPicture", u"画像として保存…", "Ctrl+E", &frmMain::ExportPicture, true},
-        {"actPrintPicture", u"印刷…", "Ctrl+P", &frmMain::PrintPicture},
+        {"actUndo", u"元に戻す", "Ctrl+Z", &MainWindow::Undo},
+        {"actRedo", u"やり直し", "Ctrl+Y;Ctrl+Shift+Z", &MainWindow::Redo},
+        {"actKiroku", u"記録…", "Ctrl+L", &MainWindow::ShowRecord, true},
+        {"actRedraw", u"軌跡を再描画", "Ctrl+R", &MainWindow::RedrawTrace},
+        {"actExportPicture", u"画像として保存…", "Ctrl+E", &MainWindow::ExportPicture, true},
+        {"actPrintPicture", u"印刷…", "Ctrl+P", &MainWindow::PrintPicture},
         // A text box that has the focus takes Ctrl+C for its own text first.
-        {"actCopyPicture", u"図をコピー", "Ctrl+C", &frmMain::CopyPicture},
+        {"actCopyPicture", u"図をコピー", "Ctrl+C", &MainWindow::CopyPicture},
         // The classroom zoom. "+" is a shifted key on most keyboards (over "=", or over ";" on a
         // Japanese one): the toolkit matches Shift with it to Ctrl++ itself, and a shortcut of
         // its own for Ctrl+Shift++ would make the press ambiguous. The keypad's keys match too.
-        {"actZoomIn", u"拡大表示", "Ctrl++;Ctrl+=", &frmMain::ZoomIn, true},
-        {"actZoomOut", u"縮小表示", "Ctrl+-", &frmMain::ZoomOut},
-        {"actZoomReset", u"標準の大きさ", "Ctrl+0", &frmMain::ZoomReset},
-        {"actFullScreen", u"全画面表示", "F11", &frmMain::ToggleFullScreen},
-        {"actLeaveFullScreen", nullptr, "Esc", &frmMain::LeaveFullScreen},
+        {"actZoomIn", u"拡大表示", "Ctrl++;Ctrl+=", &MainWindow::ZoomIn, true},
+        {"actZoomOut", u"縮小表示", "Ctrl+-", &MainWindow::ZoomOut},
+        {"actZoomReset", u"標準の大きさ", "Ctrl+0", &MainWindow::ZoomReset},
+        {"actFullScreen", u"全画面表示", "F11", &MainWindow::ToggleFullScreen},
+        {"actLeaveFullScreen", nullptr, "Esc", &MainWindow::LeaveFullScreen},
     };
     return kCommands;
 }
 
-QMenu* InstallMainCommands(frmMain& window)
+QMenu* InstallMainCommands(MainWindow& window)
 {
     auto* menu = new QMenu(&window);
     for (const MainCommand& command : MainCommands()) {

@@ -5,18 +5,18 @@
 // MainCommands.cpp; each command is a public operation of the main window.
 #include <vector>
 
-class frmMain;
+class MainWindow;
 class QMenu;
 
 struct MainCommand {
     const char* name;     // object name of its action, e.g. "actUndo"
     const char16_t* text; // the menu text; nullptr for a key that has no menu entry
     const char* keys;     // its shortcuts in portable text, separated by ';' ("Ctrl+Y;Ctrl+Shift+Z")
-    void (frmMain::*run)();
+    void (MainWindow::*run)();
     bool separatorBefore = false; // a line above it in the menu
 };
 
 const std::vector<MainCommand>& MainCommands();
 
 // Gives the window an action for every command and returns the menu of those with a text.
-QMenu* InstallMainCommands(frmMain& window);
+QMenu* InstallMainCommands(MainWindow& window);

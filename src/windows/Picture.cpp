@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "windows/Picture.h"
 
+#include "platform/ui/ImageView.h"
+#include "platform/ui/QtText.h"
 #include "platform/ui/VectorReplay.h"
 
 #include <QPainter>
@@ -15,21 +17,22 @@ namespace {
 const QColor kWindowBack = Qt::white;
 constexpr QPoint kAreaOrigin{0, kDrawingAreaTop};
 
-QImage Rendered(const rt::SurfaceState& state, QSize size, int scale)
+QImage Rendered(const rt::CanvasState& state, QSize size, int scale)
 {
-    rt::Surface surface(size, scale);
-    surface.Restore(state);
-    QImage image = surface.image();
-    // Device pixels to device pixels: the surface is already at the scale.
+    rt::Canvas canvas(std::make_shared<rt::QtTextServices>(), size.width(), size.height(), scale);
+    canvas.Restore(state);
+    QImage image = rt::ImageView(canvas.image());
+    // Device pixels to device pixels: the canvas is already at the scale.
     image.setDevicePixelRatio(1.0);
     return image;
 }
 
 } // namespace
 
-Picture TakePicture(const rt::Surface& panel, const rt::Surface& area, const QString& name)
+Picture TakePicture(const rt::Canvas& panel, const rt::Canvas& area, const QString& name)
 {
-    return Picture{panel.State(), panel.size(), area.State(), area.size(), name};
+    return Picture{panel.State(), QSize(panel.width(), panel.height()), area.State(), QSize(area.width(), area.height()),
+                   name};
 }
 
 QImage PictureImage(const Picture& picture, int scale)

@@ -2,9 +2,9 @@
 #pragma once
 // The picture of a worksheet: what the pupil sees, the report panel above the drawing area as
 // the main window lays them out (the drawing area covers the panel's last row), taken from the
-// two surfaces' lists of operations. The same picture becomes an image at any scale, or vectors
+// two canvases' lists of operations. The same picture becomes an image at any scale, or vectors
 // on any painter.
-#include "platform/ui/Surface.h"
+#include "core/drawing/Canvas.h"
 
 #include <QImage>
 #include <QSize>
@@ -19,17 +19,17 @@ inline constexpr QSize kPictureSize{324, 371};
 inline constexpr int kDrawingAreaTop = 72;
 
 struct Picture {
-    rt::SurfaceState panel;
+    rt::CanvasState panel;
     QSize panelSize;
-    rt::SurfaceState area;
+    rt::CanvasState area;
     QSize areaSize;
     QString name; // the figure's name, for titles
 };
 
-// A snapshot: later drawing on the surfaces does not change it.
-Picture TakePicture(const rt::Surface& panel, const rt::Surface& area, const QString& name);
+// A snapshot: later drawing on the canvases does not change it.
+Picture TakePicture(const rt::Canvas& panel, const rt::Canvas& area, const QString& name);
 
-// The picture at scale device pixels per logical pixel (1 to 4): both surfaces drawn anew at that
+// The picture at scale device pixels per logical pixel (1 to 4): both canvases drawn anew at that
 // ratio by their own pixel rules, so lines and points are the screen's scaled and text is drawn
 // at full resolution. The image says 96 x scale dots per inch.
 QImage PictureImage(const Picture& picture, int scale);

@@ -1,12 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "windows/RecordTableModel.h"
 
-#include "model/LessonRecord.h"
-#include "windows/LessonRecorder.h"
+#include "core/actions/LessonRecorder.h"
+#include "core/model/RecordTexts.h"
+#include "platform/core/QtText.h"
+#include "windows/SessionSignals.h"
 
 #include <algorithm>
 
-RecordTableModel::RecordTableModel(LessonRecorder& lesson, QObject* parent)
+RecordTableModel::RecordTableModel(const LessonRecorder& lesson, SessionSignals& sessionSignals, QObject* parent)
     : QAbstractTableModel(parent), lesson_(lesson)
 {
     rows_ = lesson_.record().size();
@@ -15,10 +17,10 @@ RecordTableModel::RecordTableModel(LessonRecorder& lesson, QObject* parent)
     follow_.setSingleShot(true);
     follow_.setInterval(50);
     connect(&follow_, &QTimer::timeout, this, &RecordTableModel::Follow);
-    connect(&lesson_, &LessonRecorder::positionAdded, this, &RecordTableModel::PositionAdded);
-    connect(&lesson_, &LessonRecorder::lastPositionChanged, this, &RecordTableModel::LastPositionChanged);
-    connect(&lesson_, &LessonRecorder::recordReplaced, this, &RecordTableModel::Replaced);
-    connect(&lesson_, &LessonRecorder::decimalsChanged, this, &RecordTableModel::DecimalsChanged);
+    connect(&sessionSignals, &SessionSignals::positionAdded, this, &RecordTableModel::PositionAdded);
+    connect(&sessionSignals, &SessionSignals::lastPositionChanged, this, &RecordTableModel::LastPositionChanged);
+    connect(&sessionSignals, &SessionSignals::recordReplaced, this, &RecordTableModel::Replaced);
+    connect(&sessionSignals, &SessionSignals::decimalsChanged, this, &RecordTableModel::DecimalsChanged);
 }
 
 int RecordTableModel::VertexColumnsNeeded() const
@@ -50,10 +52,10 @@ QVariant RecordTableModel::data(const QModelIndex& index, int role) const
         if (index.column() == kNumberColumn)
             return QString::number(position.number);
         if (index.column() == kOperationColumn)
-            return OperationText(position);
-        return VertexCellText(position, index.column() - kFirstVertexColumn, lesson_.decimals());
+            return ToQString(OperationText(position));
+        return ToQString(VertexCellText(position, index.column() - kFirstVertexColumn, lesson_.decimals()));
     case Qt::ToolTipRole:
-        return RecordRowToolTip(position);
+        return ToQString(RecordRowToolTip(position));
     case Qt::TextAlignmentRole:
         if (index.column() == kNumberColumn)
             return QVariant::fromValue(Qt::AlignRight | Qt::AlignVCenter);
@@ -71,7 +73,7 @@ QVariant RecordTableModel::headerData(int section, Qt::Orientation orientation, 
         return QStringLiteral("番号");
     if (section == kOperationColumn)
         return QStringLiteral("操作");
-    return VertexName(section - kFirstVertexColumn);
+    return ToQString(VertexName(section - kFirstVertexColumn));
 }
 
 void RecordTableModel::DecimalsChanged()

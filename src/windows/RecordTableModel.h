@@ -8,11 +8,12 @@
 #include <QTimer>
 
 class LessonRecorder;
+class SessionSignals;
 
 class RecordTableModel : public QAbstractTableModel {
     Q_OBJECT
 public:
-    explicit RecordTableModel(LessonRecorder& lesson, QObject* parent = nullptr);
+    RecordTableModel(const LessonRecorder& lesson, SessionSignals& sessionSignals, QObject* parent = nullptr);
 
     int rowCount(const QModelIndex& parent = {}) const override;
     int columnCount(const QModelIndex& parent = {}) const override;
@@ -38,7 +39,7 @@ private:
     void DecimalsChanged();
     int VertexColumnsNeeded() const;
 
-    LessonRecorder& lesson_;
+    const LessonRecorder& lesson_;
     int rows_ = 0;
     int vertexColumns_ = 0;
     int firstNumber_ = 0; // of the first row shown, to see the oldest positions go

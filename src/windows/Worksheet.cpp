@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "windows/Worksheet.h"
 
-#include "model/Messages.h"
+#include "core/model/Messages.h"
+#include "platform/core/QtText.h"
 #include "platform/ui/MsgBox.h"
 #include "windows/OutputModule.h"
 
@@ -35,8 +36,8 @@ output::Devices* DevicesOrTell()
     QString failure;
     output::Devices* devices = OutputDevices(&failure);
     if (!devices)
-        rt::MsgBox(msg::kNoFilePrefix + QStringLiteral(FIGURAN_OUTPUT_MODULE) + msg::kNoFileSuffix,
-                   rt::MbExclamation, msg::kTitleConfirm);
+        rt::MsgBox(ToQString(msg::kNoFilePrefix) + QStringLiteral(FIGURAN_OUTPUT_MODULE) + ToQString(msg::kNoFileSuffix),
+                   rt::MbExclamation, ToQString(msg::kTitleConfirm));
     return devices;
 }
 
@@ -101,7 +102,7 @@ void ExportPicture(QWidget& parent, const Picture& picture)
     if (target->format != PictureFormat::Png && !DevicesOrTell())
         return;
     if (!WritePictureFile(picture, target->path, target->format, target->scale))
-        rt::MsgBox(target->path + msg::kPictureNotSaved, rt::MbExclamation, msg::kTitleConfirm);
+        rt::MsgBox(target->path + ToQString(msg::kPictureNotSaved), rt::MbExclamation, ToQString(msg::kTitleConfirm));
 }
 
 void PrintPicture(QWidget& parent, const Picture& picture, const TableProvider& table)
@@ -111,7 +112,7 @@ void PrintPicture(QWidget& parent, const Picture& picture, const TableProvider& 
         return;
     const TextTable rows = table ? table() : TextTable();
     if (devices->Print(&parent, picture.name, PagePainting(picture, rows)) == output::PrintResult::Failed)
-        rt::MsgBox(msg::kNotPrinted, rt::MbExclamation, msg::kTitleConfirm);
+        rt::MsgBox(ToQString(msg::kNotPrinted), rt::MbExclamation, ToQString(msg::kTitleConfirm));
 }
 
 void CopyPicture(const Picture& picture)

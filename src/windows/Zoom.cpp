@@ -140,12 +140,13 @@ WindowDesign* DesignOf(const QWidget& window)
     return window.findChild<WindowDesign*>(QString(), Qt::FindDirectChildrenOnly);
 }
 
+constexpr char kFormMark[] = "figuranForm";
+
 // Our forms place every control themselves; everything else is laid out by the toolkit.
 bool IsForm(const QWidget& window)
 {
     const Qt::WindowType type = window.windowType();
-    return (type == Qt::Window || type == Qt::Dialog) && !window.layout()
-        && window.objectName().startsWith(QLatin1String("frm"));
+    return (type == Qt::Window || type == Qt::Dialog) && !window.layout() && window.property(kFormMark).toBool();
 }
 
 // The widgets of a form that hold placed controls; the inside of any other widget is its own.
@@ -332,6 +333,11 @@ bool IsPopup(const QWidget& window)
 }
 
 } // namespace
+
+void MarkAsForm(QWidget& window)
+{
+    window.setProperty(kFormMark, true);
+}
 
 double ZoomOf(const QWidget& window)
 {

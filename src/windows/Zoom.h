@@ -5,7 +5,7 @@
 //
 // A window is zoomed from its design, the 100 % geometry and fonts it was made with, kept the
 // first time it is zoomed; any factor is applied from the design, never from the last factor. A
-// window made from one of our forms (named frm…) is zoomed control by control: its size, fixed
+// window made from one of our forms (marked so with MarkAsForm) is zoomed control by control: its size, fixed
 // sizes, every control's geometry and font, its pictures (which draw themselves anew at their
 // size) and its drawing surfaces (which keep their logical pixels and render at the factor
 // times the screen's ratio). Windows the toolkit lays out itself (message boxes, the standard
@@ -52,6 +52,10 @@ QSize Scaled(QSize design, double factor);
 QFont ScaledFont(const QFont& design, double factor);
 
 } // namespace zoom
+
+// Marks window as one of the program's forms, whose controls are placed one by one: the zoom
+// scales each of them from its design. Every other window is laid out by the toolkit.
+void MarkAsForm(QWidget& window);
 
 // The factor a window is shown at: 1 when it was never zoomed.
 double ZoomOf(const QWidget& window);

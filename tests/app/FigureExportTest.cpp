@@ -6,15 +6,18 @@
 
 #include "app/CommandLine.h"
 #include "app/FigureExport.h"
+#include "platform/core/QtText.h"
 
-#include "display/Axes.h"
-#include "display/FigureDrawing.h"
-#include "display/ReportPanel.h"
-#include "display/SurfaceSetup.h"
-#include "files/FigureFile.h"
-#include "model/Messages.h"
-#include "model/Program.h"
-#include "platform/ui/Surface.h"
+#include "core/display/Axes.h"
+#include "core/display/FigureDrawing.h"
+#include "core/display/ReportPanel.h"
+#include "core/display/CanvasSetup.h"
+#include "core/files/FigureFile.h"
+#include "core/model/Messages.h"
+#include "core/model/Program.h"
+#include "support/DesktopCanvas.h"
+#include "platform/core/FileSource.h"
+#include "support/DesktopCanvas.h"
 #include "support/FileFixtures.h"
 #include "windows/Picture.h"
 
@@ -48,20 +51,16 @@ struct Screen {
 Screen AsLoaded(const QString& file, int displayMode, bool names, bool circles)
 {
     Program program;
-    InitGlobalState(program.state);
-    bool threeD = false;
-    EXPECT_TRUE(ReadFigure(program.figure, file, threeD).done());
+    InitialiseState(program.state);
+    rt::FileSource source(file);
+    EXPECT_TRUE(ReadFigure(program.figure, source, ToUtf16(file)).outcome.done());
     program.state.displayMode = static_cast<int16_t>(displayMode);
     program.state.showNames = names ? kTrue : kFalse;
-    rt::Surface area;
-    rt::Surface panel;
-    ConfigureCood(area);
-    ConfigureShiki(panel);
-    ClearCanvas(program.state, area);
-    DrawGraph(DrawingContext{program, area, panel, [circles] { return circles; }});
-    ClearShiki(panel);
-    PrintShiki(panel, 0, 1, file);
-    return {area.image().convertToFormat(QImage::Format_RGB32), panel.image().convertToFormat(QImage::Format_RGB32)};
+    const rt::Canvas area = desktop::FreshDrawing(program, circles);
+    rt::Canvas panel = desktop::NewReportPanel();
+    PrintOnPanel(panel, 0, 1, ToUtf16(file));
+    return {desktop::ImageOf(area).convertToFormat(QImage::Format_RGB32),
+            desktop::ImageOf(panel).convertToFormat(QImage::Format_RGB32)};
 }
 
 QImage AreaOf(const QImage& picture, QSize size)
@@ -224,10 +223,10 @@ TEST_F(FigureExportTest, ABadFileIsToldAsTheProgramsBoxesTellItAndNothingIsWritt
         QString errors;
     };
     const Case cases[] = {
-        {missing, msg::kNoFilePrefix + missing + msg::kNoFileSuffix + QLatin1Char('\n')},
-        {inMissingFolder, inMissingFolder + msg::kPathNotFound + QLatin1Char('\n') + msg::kNoFilePrefix +
-                              inMissingFolder + msg::kNoFileSuffix + QLatin1Char('\n')},
-        {malformed, malformed + msg::kBadStructure + QLatin1Char('\n')},
+        {missing, ToQString(msg::kNoFilePrefix) + missing + ToQString(msg::kNoFileSuffix) + QLatin1Char('\n')},
+        {inMissingFolder, inMissingFolder + ToQString(msg::kPathNotFound) + QLatin1Char('\n') + ToQString(msg::kNoFilePrefix) +
+                              inMissingFolder + ToQString(msg::kNoFileSuffix) + QLatin1Char('\n')},
+        {malformed, malformed + ToQString(msg::kBadStructure) + QLatin1Char('\n')},
     };
     for (const Case& c : cases) {
         const ExportRequest request = Request(QStringLiteral("図.png"));
@@ -243,7 +242,7 @@ TEST_F(FigureExportTest, APictureThatCannotBeWrittenIsToldAndLeavesNothing)
     ExportRequest request = Request(QStringLiteral("ないフォルダ/図.pdf"));
     const ExportResult result = ExportFigureFile(request, CubeFile());
     EXPECT_EQ(result.exitStatus, kExitFileError);
-    EXPECT_EQ(result.errors, request.out + msg::kPictureNotSaved + QLatin1Char('\n'));
+    EXPECT_EQ(result.errors, request.out + ToQString(msg::kPictureNotSaved) + QLatin1Char('\n'));
     EXPECT_FALSE(QFile::exists(request.out));
 }
 
@@ -260,8 +259,8 @@ TEST_F(FigureExportTest, TheProgramExportsWithoutADisplay)
         QString errorsHave;
     };
     const Case cases[] = {
-        {"a missing file", QStringLiteral("図.png"), missing, kExitFileError, msg::kNoFilePrefix + missing + msg::kNoFileSuffix},
-        {"a malformed file", QStringLiteral("図.svg"), malformed, kExitFileError, malformed + msg::kBadStructure},
+        {"a missing file", QStringLiteral("図.png"), missing, kExitFileError, ToQString(msg::kNoFilePrefix) + missing + ToQString(msg::kNoFileSuffix)},
+        {"a malformed file", QStringLiteral("図.svg"), malformed, kExitFileError, malformed + ToQString(msg::kBadStructure)},
         {"an unknown extension", QStringLiteral("図.gif"), CubeFile(), kExitBadCommandLine,
          QStringLiteral("Usage: figuran [options] [FILE]")},
     };

@@ -3,14 +3,15 @@
 // the desktop.
 #include "app/CommandLine.h"
 #include "app/ProgramStart.h"
-#include "display/ReportPanel.h"
-#include "display/SurfaceSetup.h"
-#include "model/Messages.h"
-#include "model/Program.h"
+#include "core/display/CanvasSetup.h"
+#include "core/display/ReportPanel.h"
+#include "core/model/Messages.h"
+#include "core/model/Program.h"
+#include "platform/core/QtText.h"
 #include "platform/ui/MsgBox.h"
-#include "platform/ui/Surface.h"
+#include "support/DesktopCanvas.h"
 #include "support/ScriptedMsgBox.h"
-#include "windows/frmMain.h"
+#include "windows/MainWindow.h"
 
 #include <QDir>
 #include <QFile>
@@ -28,7 +29,7 @@ namespace {
 
 const QByteArray kFlatTriangle = QByteArrayLiteral("@A-B-C-A\r\nA\r\n 0, 0, 0\r\nB\r\n 4, 0, 0\r\nC\r\n 0, 3, 0\r\n");
 
-bool Selected(const frmMain& window, const char* option)
+bool Selected(const MainWindow& window, const char* option)
 {
     const auto* button = window.findChild<QRadioButton*>(QString::fromLatin1(option));
     EXPECT_NE(button, nullptr) << option;
@@ -37,10 +38,9 @@ bool Selected(const frmMain& window, const char* option)
 
 QImage PanelShowing(const QString& text)
 {
-    rt::Surface panel;
-    ConfigureShiki(panel);
-    PrintShiki(panel, 0, 1, text);
-    return panel.image();
+    rt::Canvas panel = desktop::NewReportPanel();
+    PrintOnPanel(panel, 0, 1, ToUtf16(text));
+    return desktop::ImageOf(panel);
 }
 
 class StartWithFile : public ::testing::Test {
@@ -53,10 +53,9 @@ protected:
     }
 
     // Starts a main window as the program does with these start options.
-    std::unique_ptr<frmMain> Started(Program& program, const StartOptions& options)
+    std::unique_ptr<MainWindow> Started(const StartOptions& options)
     {
-        program.programFolder = qEnvironmentVariable("FIGURAN_DATA");
-        auto window = std::make_unique<frmMain>(program);
+        auto window = std::make_unique<MainWindow>(qEnvironmentVariable("FIGURAN_DATA"));
         StartProgram(*window, options);
         return window;
     }
@@ -78,77 +77,75 @@ TEST_F(StartWithFile, FileIsShownAsLoadShowsItWithItsPathOnRowOne)
 {
     const QString path = Write(QStringLiteral("三角形.usd"), kFlatTriangle);
     ScriptedMsgBox boxes;
-    Program program;
-    auto window = Started(program, StartOptions{path});
+    auto window = Started(StartOptions{path});
+    Program& program = window->program();
 
     EXPECT_TRUE(boxes.shown().isEmpty());
-    EXPECT_EQ(program.figure.wire, QStringLiteral("@A-B-C-A"));
+    EXPECT_EQ(ToQString(program.figure.wire), QStringLiteral("@A-B-C-A"));
     ASSERT_EQ(program.figure.vertexCount, 3);
     EXPECT_EQ(program.figure.vertices[1].x, 4.0f);
     EXPECT_EQ(program.figure.savedVertices[1].x, 4.0f) << "the file's figure is the snapshot for ﾘｾｯﾄ";
-    EXPECT_EQ(window->shiki().image(), PanelShowing(path));
+    EXPECT_EQ(desktop::ImageOf(window->reportPanel()), PanelShowing(path));
     // A flat figure selects the flat view, as after LOAD.
     EXPECT_TRUE(Selected(*window, "opt2D"));
     EXPECT_EQ(program.state.displayMode, 2);
 
     // The same drawing as the LOAD button gives for the file.
-    Program loaded;
-    auto reference = Started(loaded, StartOptions{});
+    auto reference = Started(StartOptions{});
     reference->LoadFigureFile(path);
-    EXPECT_EQ(window->cood().image(), reference->cood().image());
-    EXPECT_EQ(window->shiki().image(), reference->shiki().image());
+    EXPECT_EQ(desktop::ImageOf(window->drawingArea()), desktop::ImageOf(reference->drawingArea()));
+    EXPECT_EQ(desktop::ImageOf(window->reportPanel()), desktop::ImageOf(reference->reportPanel()));
 }
 
 TEST_F(StartWithFile, FileThatCannotBeReadKeepsTheStartUpFigureAfterTheReadersMessage)
 {
-    Program plain;
-    std::unique_ptr<frmMain> reference;
+    std::unique_ptr<MainWindow> reference;
     {
         ScriptedMsgBox none;
-        reference = Started(plain, StartOptions{});
+        reference = Started(StartOptions{});
     }
+    const Program& plain = reference->program();
     const struct {
         const char* name;
         QByteArray bytes; // empty: the file is not there
         QString message;  // with the path in place of %1
     } cases[] = {
-        {"ない.usd", {}, msg::kNoFilePrefix + QStringLiteral("%1") + msg::kNoFileSuffix},
-        {"壊れた.usd", QByteArrayLiteral("@A-B\r\nA\r\n"), QStringLiteral("%1") + msg::kBadStructure},
+        {"ない.usd", {}, ToQString(msg::kNoFilePrefix) + QStringLiteral("%1") + ToQString(msg::kNoFileSuffix)},
+        {"壊れた.usd", QByteArrayLiteral("@A-B\r\nA\r\n"), QStringLiteral("%1") + ToQString(msg::kBadStructure)},
     };
     for (const auto& c : cases) {
         const QString name = QString::fromUtf8(c.name);
         const QString path = c.bytes.isEmpty() ? folder + QLatin1Char('/') + name : Write(name, c.bytes);
         ScriptedMsgBox boxes;
         boxes.AcceptOkBoxes();
-        Program program;
-        auto window = Started(program, StartOptions{path});
+        auto window = Started(StartOptions{path});
+        Program& program = window->program();
 
         ASSERT_EQ(boxes.shown().size(), 1) << c.name;
         EXPECT_EQ(boxes.shown()[0].text, c.message.arg(path)) << c.name;
         EXPECT_EQ(program.figure.wire, plain.figure.wire) << c.name;
         EXPECT_EQ(program.figure.vertexCount, plain.figure.vertexCount) << c.name;
-        EXPECT_EQ(window->cood().image(), reference->cood().image()) << c.name;
-        EXPECT_EQ(window->shiki().image(), reference->shiki().image()) << c.name << ": the first figure's title";
+        EXPECT_EQ(desktop::ImageOf(window->drawingArea()), desktop::ImageOf(reference->drawingArea())) << c.name;
+        EXPECT_EQ(desktop::ImageOf(window->reportPanel()), desktop::ImageOf(reference->reportPanel())) << c.name << ": the first figure's title";
     }
 }
 
 TEST_F(StartWithFile, NoFileStartsAsTheProgramAlwaysStarts)
 {
     ScriptedMsgBox boxes;
-    Program program;
-    auto window = Started(program, StartOptions{});
+    auto window = Started(StartOptions{});
+    Program& program = window->program();
     EXPECT_TRUE(boxes.shown().isEmpty());
     EXPECT_TRUE(Selected(*window, "opt3D"));
-    EXPECT_FALSE(program.figure.wire.isEmpty()) << "the first catalogue figure";
+    EXPECT_FALSE(program.figure.wire.empty()) << "the first catalogue figure";
 }
 
 TEST_F(StartWithFile, WindowsWithoutAnIconOfTheirOwnGetTheProgramsAfterTheFirstFrame)
 {
     QApplication::setWindowIcon(QIcon());
-    Program program;
-    const auto window = Started(program, StartOptions{});
+    const auto window = Started(StartOptions{});
     EXPECT_TRUE(QApplication::windowIcon().isNull());
-    QSignalSpy shown(window.get(), &frmMain::firstFrameShown);
+    QSignalSpy shown(window.get(), &MainWindow::firstFrameShown);
     ASSERT_TRUE(shown.wait(5000));
     EXPECT_EQ(QApplication::windowIcon().availableSizes().size(), 6);
     EXPECT_FALSE(window->windowIcon().isNull());
@@ -158,20 +155,19 @@ TEST_F(StartWithFile, ZoomAndFullScreenOpenTheWindowSoAndKeepTheFile)
 {
     const QString path = Write(QStringLiteral("三角形.usd"), kFlatTriangle);
     ScriptedMsgBox boxes;
-    Program program;
     StartOptions zoomed{path};
     zoomed.zoom = 2.0;
-    auto window = Started(program, zoomed);
+    auto window = Started(zoomed);
+    Program& program = window->program();
     EXPECT_EQ(window->size(), QSize(1280, 752));
-    EXPECT_EQ(window->cood().size(), kCoodSize);
-    EXPECT_EQ(window->cood().devicePixelRatio(), 2.0 * window->devicePixelRatioF());
+    EXPECT_EQ(desktop::SizeOf(window->drawingArea()), desktop::kDrawingAreaSize);
+    EXPECT_EQ(window->drawingArea().ratio(), 2.0 * window->devicePixelRatioF());
     EXPECT_EQ(program.figure.vertices[1].x, 4.0f);
 
-    Program other;
     StartOptions full;
     full.zoom = 1.5;
     full.fullScreen = true;
-    auto projector = Started(other, full);
+    auto projector = Started(full);
     EXPECT_TRUE(projector->zoom().fullScreen());
     EXPECT_EQ(projector->geometry(), projector->screen()->geometry());
     projector->ToggleFullScreen();

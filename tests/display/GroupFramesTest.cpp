@@ -1,10 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Group-box frames drawn from the copy of the style's frame image: the same pixels as the
 // style's own frames, and no image file read, so no image-format plug-in loaded.
-#include "DisplayFixture.h"
-
 #include "platform/ui/Fonts.h"
 #include "platform/ui/GroupFrames.h"
+#include "platform/ui/Palette.h"
 
 #include <QApplication>
 #include <QFile>
@@ -12,6 +11,8 @@
 #include <QRadioButton>
 #include <QSet>
 #include <QStyle>
+
+#include <gtest/gtest.h>
 
 namespace {
 

@@ -1,6 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Palette, colour numbers, fonts, yields and the busy pointer.
-#include "DisplayFixture.h"
+#include "platform/ui/Palette.h"
+#include "platform/ui/Yield.h"
+#include "support/YieldObserverScope.h"
+
+#include <gtest/gtest.h>
 
 #include "platform/ui/Fonts.h"
 

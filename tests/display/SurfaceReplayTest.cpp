@@ -1,24 +1,26 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The surface's list of what it drew since its last clear: the picture drawn anew at another
-// ratio, snapshots put back, and the list kept bounded in a long run.
-#include "DisplayFixture.h"
+// The desktop canvas's list of what it drew since its last clear, texts in the desktop's fonts:
+// the picture drawn anew at another ratio, snapshots put back, and the list kept bounded in a
+// long run.
+#include "FigureCanvasFixture.h"
 
-#include "display/Axes.h"
-#include "display/ReportPanel.h"
+#include "core/display/Axes.h"
 
 namespace {
 
-class SurfaceReplay : public DisplayTest {
+using namespace desktop;
+
+class SurfaceReplay : public FigureCanvasTest {
 protected:
-    // Axes and a figure with names and circles, on a surface at ratio.
-    void DrawScene(rt::Surface& surface, qreal ratio)
+    // Axes and a figure with names and circles, on a drawing area at ratio.
+    void DrawScene(rt::Canvas& surface, qreal ratio)
     {
-        ConfigureCood(surface);
-        surface.Resize(kCoodSize, ratio);
-        ClearCanvas(program.state, surface);
-        SetFigure({{-5, -2, 0}, {3, -4, 0}, {6, 4, 1.5f}, {-2, 6, -3}}, QStringLiteral("@A-B-C-A@D"));
+        surface = NewDrawingArea();
+        surface.Resize(kDrawingAreaWidth, kDrawingAreaHeight, ratio);
+        DrawAxes(program.state, surface);
+        SetFigure({{-5, -2, 0}, {3, -4, 0}, {6, 4, 1.5f}, {-2, 6, -3}}, u"@A-B-C-A@D");
         program.state.showNames = kTrue;
-        DrawGraph(DrawingContext{program, surface, shiki, [] { return true; }});
+        DrawFigureOn(surface, program, true);
     }
 };
 
@@ -26,16 +28,16 @@ TEST_F(SurfaceReplay, ANewRatioDrawsThePictureAsIfItHadBeenDrawnAtThatRatio)
 {
     for (const qreal ratio : {2.0, 1.5, 3.0}) {
         SCOPED_TRACE(ratio);
-        rt::Surface drawnThere;
+        rt::Canvas drawnThere = NewCanvas();
         DrawScene(drawnThere, ratio);
-        rt::Surface changed;
+        rt::Canvas changed = NewCanvas();
         DrawScene(changed, 1.0);
-        changed.Resize(kCoodSize, ratio);
-        EXPECT_TRUE(changed.image() == drawnThere.image());
-        changed.Resize(kCoodSize, 1.0);
-        rt::Surface atOne;
+        changed.Resize(kDrawingAreaWidth, kDrawingAreaHeight, ratio);
+        EXPECT_TRUE(ImageOf(changed) == ImageOf(drawnThere));
+        changed.Resize(kDrawingAreaWidth, kDrawingAreaHeight, 1.0);
+        rt::Canvas atOne = NewCanvas();
         DrawScene(atOne, 1.0);
-        EXPECT_TRUE(changed.image() == atOne.image()) << "and back at ratio 1";
+        EXPECT_TRUE(ImageOf(changed) == ImageOf(atOne)) << "and back at ratio 1";
     }
 }
 
@@ -53,37 +55,36 @@ TEST_F(SurfaceReplay, TheListHoldsTheDrawingSinceTheLastClear)
 
 TEST_F(SurfaceReplay, APutBackStateShowsItsPictureAndDrawsOnFromItsPen)
 {
-    ConfigureCood(cood);
-    ClearCanvas(program.state, cood);
-    cood.Line(10, 10, 50, 20, rt::PaletteColour(4));
-    const rt::SurfaceState first = cood.State();
-    const QImage firstImage = cood.image();
+    DrawAxes(program.state, cood);
+    cood.Line(10, 10, 50, 20, rt::PaletteRgb(4));
+    const rt::CanvasState first = cood.State();
+    const QImage firstImage = ImageOf(cood);
 
-    cood.foreColor = rt::PaletteColour(9);
-    cood.Line(60, 60, 90, 100, rt::PaletteColour(2));
-    const rt::SurfaceState second = cood.State();
-    const QImage secondImage = cood.image();
+    cood.foreColor = rt::PaletteRgb(9);
+    cood.Line(60, 60, 90, 100, rt::PaletteRgb(2));
+    const rt::CanvasState second = cood.State();
+    const QImage secondImage = ImageOf(cood);
 
     cood.Restore(first);
-    EXPECT_TRUE(cood.image() == firstImage);
+    EXPECT_TRUE(ImageOf(cood) == firstImage);
     EXPECT_EQ(cood.currentX, 50.0f);
     EXPECT_EQ(cood.foreColor, first.foreColor);
 
     // Drawing on from the earlier state leaves the later snapshot as it was.
-    cood.LineTo(5, 200, rt::PaletteColour(1));
+    cood.LineTo(5, 200, rt::PaletteRgb(1));
     cood.Restore(second);
-    EXPECT_TRUE(cood.image() == secondImage);
-    EXPECT_EQ(cood.foreColor, rt::PaletteColour(9));
+    EXPECT_TRUE(ImageOf(cood) == secondImage);
+    EXPECT_EQ(cood.foreColor, rt::PaletteRgb(9));
 }
 
 TEST_F(SurfaceReplay, ALongRunKeepsTheListBoundedAndThePictureExact)
 {
-    rt::Surface kept(QSize(64, 48));
-    kept.backColor = Qt::white;
+    rt::Canvas kept = NewCanvas(QSize(64, 48));
+    kept.backColor = rt::kWhite;
     kept.Cls();
     const int points = static_cast<int>(rt::DrawingList::kMostOps) + 1000;
     for (int i = 0; i < points; ++i) {
-        kept.foreColor = rt::PaletteColour(i % 16);
+        kept.foreColor = rt::PaletteRgb(i % 16);
         kept.PSet(static_cast<float>(i % 64), static_cast<float>((i / 64) % 48));
     }
     EXPECT_LE(static_cast<size_t>(kept.drawing().size()), rt::DrawingList::kMostOps);
@@ -94,11 +95,11 @@ TEST_F(SurfaceReplay, ALongRunKeepsTheListBoundedAndThePictureExact)
     straight.fill(Qt::white);
     for (int i = 0; i < points; ++i)
         straight.setPixel(i % 64, (i / 64) % 48, rt::PaletteColour(i % 16).rgb());
-    const QImage before = kept.image();
+    const QImage before = ImageOf(kept);
     EXPECT_TRUE(before == straight);
-    kept.Resize(QSize(64, 48), 2.0);
-    kept.Resize(QSize(64, 48), 1.0);
-    EXPECT_TRUE(kept.image() == straight) << "drawn anew from the base and the later operations";
+    kept.Resize(64, 48, 2.0);
+    kept.Resize(64, 48, 1.0);
+    EXPECT_TRUE(ImageOf(kept) == straight) << "drawn anew from the base and the later operations";
 }
 
 } // namespace

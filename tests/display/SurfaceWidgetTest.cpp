@@ -1,9 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The widget that shows a surface: it paints the backing image, follows its own size and zoom, and
-// repaints at most once a frame however often the surface changes, the last change included.
-#include "DisplayFixture.h"
+// The widget that shows a canvas it does not own: it paints the canvas's image, makes the canvas
+// follow its own size and zoom, and repaints at most once a frame however often the canvas
+// changes, the last change included.
+#include "support/DesktopCanvas.h"
 
 #include "platform/ui/SurfaceWidget.h"
+#include "platform/ui/Yield.h"
 
 #include <QAbstractEventDispatcher>
 #include <QCoreApplication>
@@ -12,7 +14,11 @@
 
 #include <cmath>
 
+#include <gtest/gtest.h>
+
 namespace {
+
+using namespace desktop;
 
 class PaintCounter : public QObject {
 public:
@@ -37,37 +43,39 @@ void RunEventsFor(int milliseconds)
 
 TEST(SurfaceWidget, ShowsTheSurfaceImageAndFollowsItsSize)
 {
+    rt::Canvas canvas = NewDrawingArea();
     rt::SurfaceWidget widget;
-    widget.resize(kCoodSize);
-    ConfigureCood(widget.surface());
-    widget.surface().Line(0, 0, 100, 100, rt::PaletteColour(12));
+    widget.resize(kDrawingAreaSize);
+    widget.SetCanvas(&canvas);
+    canvas.Line(0, 0, 100, 100, rt::PaletteRgb(12));
     const QImage shot = widget.grab().toImage().convertToFormat(QImage::Format_RGB32);
     EXPECT_EQ(shot.pixelColor(50, 50), rt::PaletteColour(12));
-    EXPECT_EQ(shot.pixelColor(60, 50), widget.surface().backColor);
+    EXPECT_EQ(shot.pixelColor(60, 50), BackColour(canvas));
 
     widget.show();
     widget.resize(400, 320);
     QCoreApplication::processEvents();
-    EXPECT_EQ(widget.surface().size(), QSize(400, 320));
-    EXPECT_EQ(widget.surface().PixelAt(50, 50), rt::PaletteColour(12));
+    EXPECT_EQ(SizeOf(canvas), QSize(400, 320));
+    EXPECT_EQ(PixelAt(canvas, 50, 50), rt::PaletteColour(12));
 }
 
 TEST(SurfaceWidget, ZoomedItIsTheFactorTimesLargerAndItsSurfaceRendersTheSamePictureAtTheFactor)
 {
-    rt::SurfaceWidget widget; // hidden: the surface is ready before the widget hears of its size
-    widget.resize(kCoodSize);
-    ConfigureCood(widget.surface());
-    widget.surface().Line(10, 20, 100, 20, rt::PaletteColour(12));
-    const QImage design = widget.surface().image();
+    rt::Canvas canvas = NewDrawingArea();
+    rt::SurfaceWidget widget; // hidden: the canvas is ready before the widget hears of its size
+    widget.resize(kDrawingAreaSize);
+    widget.SetCanvas(&canvas);
+    canvas.Line(10, 20, 100, 20, rt::PaletteRgb(12));
+    const QImage design = ImageOf(canvas);
     for (double f : {2.0, 1.5, 3.0}) {
-        const QSize size(static_cast<int>(std::lround(kCoodSize.width() * f)),
-                         static_cast<int>(std::lround(kCoodSize.height() * f)));
+        const QSize size(static_cast<int>(std::lround(kDrawingAreaSize.width() * f)),
+                         static_cast<int>(std::lround(kDrawingAreaSize.height() * f)));
         widget.SetZoom(f, QRect(QPoint(7, 9), size));
         EXPECT_EQ(widget.geometry(), QRect(QPoint(7, 9), size));
-        EXPECT_EQ(widget.surface().size(), kCoodSize);
-        EXPECT_EQ(widget.surface().devicePixelRatio(), f * widget.devicePixelRatioF());
-        EXPECT_EQ(widget.surface().PixelAt(50, 20), rt::PaletteColour(12));
-        EXPECT_EQ(widget.surface().PixelAt(50, 21), widget.surface().backColor);
+        EXPECT_EQ(SizeOf(canvas), kDrawingAreaSize);
+        EXPECT_EQ(canvas.ratio(), f * widget.devicePixelRatioF());
+        EXPECT_EQ(PixelAt(canvas, 50, 20), rt::PaletteColour(12));
+        EXPECT_EQ(PixelAt(canvas, 50, 21), BackColour(canvas));
         // Shown device pixel for device pixel: the line is f device rows thick.
         const QImage shot = widget.grab().toImage().convertToFormat(QImage::Format_RGB32);
         EXPECT_EQ(shot.size(), size * widget.devicePixelRatioF());
@@ -75,17 +83,18 @@ TEST(SurfaceWidget, ZoomedItIsTheFactorTimesLargerAndItsSurfaceRendersTheSamePic
         const int below = static_cast<int>(std::floor(21 * f));
         for (int row = top; row < below; ++row)
             EXPECT_EQ(shot.pixelColor(static_cast<int>(50 * f), row), rt::PaletteColour(12)) << f << " row " << row;
-        EXPECT_EQ(shot.pixelColor(static_cast<int>(50 * f), below), widget.surface().backColor) << f;
+        EXPECT_EQ(shot.pixelColor(static_cast<int>(50 * f), below), BackColour(canvas)) << f;
     }
-    widget.SetZoom(1.0, QRect(QPoint(0, 0), kCoodSize));
-    EXPECT_TRUE(widget.surface().image() == design);
+    widget.SetZoom(1.0, QRect(QPoint(0, 0), kDrawingAreaSize));
+    EXPECT_TRUE(ImageOf(canvas) == design);
 }
 
 TEST(SurfaceWidget, RepaintsCoalesceAndTheLastChangeIsShown)
 {
+    rt::Canvas canvas = NewDrawingArea();
     rt::SurfaceWidget widget;
-    widget.resize(kCoodSize);
-    ConfigureCood(widget.surface());
+    widget.resize(kDrawingAreaSize);
+    widget.SetCanvas(&canvas);
     widget.show();
     RunEventsFor(50);
     PaintCounter counter;
@@ -93,7 +102,7 @@ TEST(SurfaceWidget, RepaintsCoalesceAndTheLastChangeIsShown)
 
     constexpr int kChanges = 400;
     for (int i = 0; i < kChanges; ++i) {
-        widget.surface().PSet(static_cast<float>(i % 300), 10);
+        canvas.PSet(static_cast<float>(i % 300), 10);
         rt::DoEvents();
     }
     const int duringChanges = counter.paints;
@@ -112,9 +121,10 @@ TEST(SurfaceWidget, RepaintsCoalesceAndTheLastChangeIsShown)
 
 TEST(SurfaceWidget, LastChangeOfADrawingIsShownWhenTheLoopGoesIdle)
 {
+    rt::Canvas canvas = NewDrawingArea();
     rt::SurfaceWidget widget;
-    widget.resize(kCoodSize);
-    ConfigureCood(widget.surface());
+    widget.resize(kDrawingAreaSize);
+    widget.SetCanvas(&canvas);
     widget.show();
     RunEventsFor(50);
     PaintCounter counter;
@@ -122,7 +132,7 @@ TEST(SurfaceWidget, LastChangeOfADrawingIsShownWhenTheLoopGoesIdle)
 
     // A drawing: the first change repaints at once, the later ones wait for their frame.
     for (int i = 0; i < 20; ++i) {
-        widget.surface().PSet(static_cast<float>(i), 20);
+        canvas.PSet(static_cast<float>(i), 20);
         rt::DoEvents();
     }
     const int duringDrawing = counter.paints;
@@ -130,5 +140,5 @@ TEST(SurfaceWidget, LastChangeOfADrawingIsShownWhenTheLoopGoesIdle)
     emit QAbstractEventDispatcher::instance()->aboutToBlock();
     QCoreApplication::processEvents();
     EXPECT_GT(counter.paints, duringDrawing);
-    EXPECT_EQ(widget.grab().toImage().pixelColor(19, 20), widget.surface().foreColor);
+    EXPECT_EQ(widget.grab().toImage().pixelColor(19, 20), QColor::fromRgb(canvas.foreColor));
 }

@@ -3,7 +3,7 @@
 // nothing is painted outside the surface even on a device that does not clip.
 #include "core/drawing/Raster.h"
 #include "platform/ui/Fonts.h"
-#include "platform/ui/Surface.h"
+#include "support/DesktopCanvas.h"
 #include "platform/ui/VectorReplay.h"
 
 #include <QImage>
@@ -116,9 +116,9 @@ constexpr QSize kSize(40, 30);
 
 class VectorReplayTest : public ::testing::Test {
 protected:
-    VectorReplayTest() : surface(kSize)
+    VectorReplayTest() : surface(desktop::NewCanvas(kSize))
     {
-        surface.backColor = Qt::white;
+        surface.backColor = rt::kWhite;
         surface.SetFont(rt::FontDescription{u"System", 13.5, true});
         surface.Cls();
     }
@@ -129,7 +129,7 @@ protected:
         Recorder recorder;
         {
             QPainter painter(&recorder);
-            rt::ReplayAsVectors(painter, surface.drawing(), surface.size(), surface.backColor);
+            rt::ReplayAsVectors(painter, surface.drawing(), desktop::SizeOf(surface), surface.backColor);
         }
         std::vector<Drawn> drawn = recorder.drawn();
         EXPECT_FALSE(drawn.empty());
@@ -149,11 +149,11 @@ protected:
         image.fill(Qt::black);
         QPainter painter(&image);
         painter.translate(20, 20);
-        rt::ReplayAsVectors(painter, surface.drawing(), surface.size(), surface.backColor);
+        rt::ReplayAsVectors(painter, surface.drawing(), desktop::SizeOf(surface), surface.backColor);
         return image;
     }
 
-    rt::Surface surface;
+    rt::Canvas surface;
 };
 
 } // namespace
@@ -173,7 +173,7 @@ TEST_F(VectorReplayTest, ALineJoinsTheCentresOfItsEndPixelsWithSquareEnds)
     };
     for (const Case& c : cases) {
         surface.Cls();
-        surface.Line(c.asked.x1(), c.asked.y1(), c.asked.x2(), c.asked.y2(), Qt::red);
+        surface.Line(c.asked.x1(), c.asked.y1(), c.asked.x2(), c.asked.y2(), QColor(Qt::red).rgba());
         const std::vector<Drawn> drawn = Replayed();
         ASSERT_EQ(drawn.size(), 1u);
         EXPECT_EQ(drawn[0].kind, Drawn::Kind::Line);
@@ -189,15 +189,15 @@ TEST_F(VectorReplayTest, ALineJoinsTheCentresOfItsEndPixelsWithSquareEnds)
 
 TEST_F(VectorReplayTest, LinesAndPointsOffTheSurfaceAreLeftOutAndALineOfNoLengthIsOnePixel)
 {
-    surface.Line(-10, -10, -5, 50, Qt::red);
-    surface.Line(100, 1, 200, 1, Qt::red);
+    surface.Line(-10, -10, -5, 50, QColor(Qt::red).rgba());
+    surface.Line(100, 1, 200, 1, QColor(Qt::red).rgba());
     surface.PSet(-1, 3);
     surface.PSet(40, 3);
     EXPECT_TRUE(Replayed().empty());
 
     surface.Cls();
-    surface.Line(7.2, 8.7, 6.9, 9.4, Qt::blue);
-    surface.foreColor = Qt::green;
+    surface.Line(7.2, 8.7, 6.9, 9.4, QColor(Qt::blue).rgba());
+    surface.foreColor = QColor(Qt::green).rgba();
     surface.PSet(39.4, 29.2);
     const std::vector<Drawn> drawn = Replayed();
     ASSERT_EQ(drawn.size(), 2u);
@@ -212,7 +212,7 @@ TEST_F(VectorReplayTest, LinesAndPointsOffTheSurfaceAreLeftOutAndALineOfNoLength
 TEST_F(VectorReplayTest, ADashedStyleKeepsItsPattern)
 {
     surface.drawStyle = 3;
-    surface.Line(1, 1, 35, 1, Qt::black);
+    surface.Line(1, 1, 35, 1, rt::kBlack);
     const std::vector<Drawn> drawn = Replayed();
     ASSERT_EQ(drawn.size(), 1u);
     const std::span<const int> runs = rt::DashRuns(3);
@@ -224,10 +224,10 @@ TEST_F(VectorReplayTest, ADashedStyleKeepsItsPattern)
 TEST_F(VectorReplayTest, ADiscIsACircleWithARingOnePixelWide)
 {
     surface.fillStyle = 0;
-    surface.fillColor = Qt::yellow;
-    surface.Circle(20.2, 10.6, 3, Qt::darkGreen);
+    surface.fillColor = QColor(Qt::yellow).rgba();
+    surface.Circle(20.2, 10.6, 3, QColor(Qt::darkGreen).rgba());
     surface.fillStyle = 1;
-    surface.Circle(30, 15, 4, Qt::red);
+    surface.Circle(30, 15, 4, QColor(Qt::red).rgba());
     const std::vector<Drawn> drawn = Replayed();
     ASSERT_EQ(drawn.size(), 2u);
     EXPECT_EQ(drawn[0].kind, Drawn::Kind::Ellipse);
@@ -241,36 +241,36 @@ TEST_F(VectorReplayTest, ADiscIsACircleWithARingOnePixelWide)
 
 TEST_F(VectorReplayTest, ATextIsTextInItsFontAtItsPixel)
 {
-    surface.foreColor = Qt::blue;
+    surface.foreColor = QColor(Qt::blue).rgba();
     surface.currentX = 4.6f;
     surface.currentY = 2.2f;
-    surface.Print(QStringLiteral("ｘ"));
+    surface.Print(u"ｘ");
     const std::vector<Drawn> drawn = Replayed();
     ASSERT_EQ(drawn.size(), 1u);
     EXPECT_EQ(drawn[0].kind, Drawn::Kind::Text);
     EXPECT_EQ(drawn[0].text, QStringLiteral("ｘ"));
     EXPECT_EQ(drawn[0].pen.color(), QColor(Qt::blue));
     EXPECT_EQ(drawn[0].rect.x(), 5);
-    EXPECT_NEAR(drawn[0].rect.y(), 2 + QFontMetricsF(surface.font()).ascent(), 1e-6); // the baseline
+    EXPECT_NEAR(drawn[0].rect.y(), 2 + QFontMetricsF(rt::ClassicFont(surface.font())).ascent(), 1e-6); // the baseline
 }
 
 TEST_F(VectorReplayTest, DiscsAndTextsAcrossTheBorderAreCutThere)
 {
     surface.fillStyle = 0;
-    surface.fillColor = Qt::yellow;
-    surface.Circle(0, 15, 3, Qt::red);
-    surface.Circle(39, 29, 3, Qt::red);
+    surface.fillColor = QColor(Qt::yellow).rgba();
+    surface.Circle(0, 15, 3, QColor(Qt::red).rgba());
+    surface.Circle(39, 29, 3, QColor(Qt::red).rgba());
     surface.currentX = 30;
     surface.currentY = 20;
-    surface.Print(QStringLiteral("Ｏ"));
+    surface.Print(u"Ｏ");
     surface.currentX = -8;
     surface.currentY = -6;
-    surface.Print(QStringLiteral("ｙ"));
+    surface.Print(u"ｙ");
     // Wholly outside: nothing.
-    surface.Circle(-10, -10, 3, Qt::red);
+    surface.Circle(-10, -10, 3, QColor(Qt::red).rgba());
     surface.currentX = 50;
     surface.currentY = 10;
-    surface.Print(QStringLiteral("z"));
+    surface.Print(u"z");
     // The discs as their areas within the surface; the texts as text, clipped (the SVG
     // generator, which does not clip, gets their outlines: see the worksheet tests).
     QStringList texts;
@@ -297,18 +297,18 @@ TEST_F(VectorReplayTest, DiscsAndTextsAcrossTheBorderAreCutThere)
 
 TEST_F(VectorReplayTest, StraightLinesAndPointsCoverTheSurfacesOwnPixels)
 {
-    surface.Line(0, 0, 39, 0, Qt::red);
-    surface.Line(39, 0, 39, 29, Qt::red);
-    surface.Line(3.5, 10, 30.5, 10, Qt::blue);
-    surface.Line(12, 29, 12, 4, Qt::blue);
-    surface.Line(-5, 20, 100, 20, Qt::darkGreen);
-    surface.foreColor = Qt::magenta;
+    surface.Line(0, 0, 39, 0, QColor(Qt::red).rgba());
+    surface.Line(39, 0, 39, 29, QColor(Qt::red).rgba());
+    surface.Line(3.5, 10, 30.5, 10, QColor(Qt::blue).rgba());
+    surface.Line(12, 29, 12, 4, QColor(Qt::blue).rgba());
+    surface.Line(-5, 20, 100, 20, QColor(Qt::darkGreen).rgba());
+    surface.foreColor = QColor(Qt::magenta).rgba();
     surface.PSet(17, 17);
     surface.PSet(0, 29);
     QImage replayed(kSize, QImage::Format_RGB32);
     {
         QPainter painter(&replayed);
-        rt::ReplayAsVectors(painter, surface.drawing(), surface.size(), surface.backColor);
+        rt::ReplayAsVectors(painter, surface.drawing(), desktop::SizeOf(surface), surface.backColor);
     }
-    EXPECT_EQ(replayed, surface.image().convertToFormat(QImage::Format_RGB32));
+    EXPECT_EQ(replayed, desktop::ImageOf(surface).convertToFormat(QImage::Format_RGB32));
 }

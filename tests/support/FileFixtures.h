@@ -2,7 +2,7 @@
 #pragma once
 // Shared helpers of the file tests: Japanese-named scratch folders, raw bytes, and a figure in
 // use whose every field a failed read must leave alone.
-#include "model/Program.h"
+#include "core/model/Program.h"
 
 #include <QByteArray>
 #include <QDir>
@@ -54,7 +54,7 @@ inline FigureStore FigureInUse()
     FigureStore figure;
     for (int i = 0; i < kVertexSlots; ++i)
         figure.vertices[i] = {100.0f + i, 200.0f + i, 300.0f + i};
-    figure.wire = QStringLiteral("@A-B-C-D-A");
+    figure.wire = u"@A-B-C-D-A";
     figure.vertexCount = 4;
     figure.vertices[0] = {0, 0, 0};
     figure.vertices[1] = {2, 0, 0};
@@ -90,7 +90,7 @@ inline void ExpectSameFigure(const FigureStore& actual, const FigureStore& expec
 }
 
 // The figure as one would build it by hand: wire and vertices, snapshot taken.
-inline FigureStore MakeFigure(const QString& wire, std::initializer_list<Vertex> vertices)
+inline FigureStore MakeFigure(const std::u16string& wire, std::initializer_list<Vertex> vertices)
 {
     FigureStore figure;
     figure.wire = wire;

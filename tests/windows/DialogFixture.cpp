@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "DialogFixture.h"
 
-#include "display/Axes.h"
-#include "display/ReportPanel.h"
-#include "platform/ui/Surface.h"
+#include "core/display/ReportPanel.h"
+#include "platform/core/QtText.h"
 #include "platform/ui/Yield.h"
+#include "support/DesktopCanvas.h"
 
 #include <QApplication>
 #include <QInputMethodEvent>
@@ -74,9 +74,8 @@ void Type(QLineEdit* box, const QString& text)
 
 void DialogFixture::SetUp()
 {
-    program.programFolder = qEnvironmentVariable("FIGURAN_DATA");
-    main = std::make_unique<frmMain>(program);
-    QObject::connect(main.get(), &frmMain::graphDrawn, [this] { ++draws_; });
+    main = std::make_unique<MainWindow>(qEnvironmentVariable("FIGURAN_DATA"));
+    QObject::connect(main.get(), &MainWindow::figureDrawn, [this] { ++draws_; });
     main->Start();
     ASSERT_TRUE(boxes.shown().isEmpty()) << "start-up showed a message box";
 }
@@ -88,44 +87,44 @@ void DialogFixture::TearDown()
 
 void DialogFixture::UseTriangle()
 {
-    FigureStore& f = program.figure;
+    FigureStore& f = program().figure;
     f.vertices = {};
     f.vertices[0] = {0, 0, 0};
     f.vertices[1] = {2, 0, 0};
     f.vertices[2] = {0, 3, 0};
     f.vertexCount = 3;
-    f.wire = QStringLiteral("@A-B-C-A");
+    f.wire = u"@A-B-C-A";
     f.TakeSnapshot();
-    main->cmdDispAll_Click();
+    main->ShowFigure();
 }
 
 QImage DialogFixture::PanelWith(const QStringList& lines) const
 {
-    rt::Surface panel = main->shiki();
+    rt::Canvas panel = main->reportPanel();
     panel.SetChangedCallback({});
-    ClearShiki(panel);
+    ClearPanel(panel);
     for (const QString& line : lines)
-        PrintReport(panel, line);
-    return panel.image();
+        PrintReport(panel, ToUtf16(line));
+    return desktop::ImageOf(panel);
 }
 
 QImage DialogFixture::PanelPlus(const QStringList& lines) const
 {
-    rt::Surface panel = main->shiki();
+    rt::Canvas panel = main->reportPanel();
     panel.SetChangedCallback({});
     for (const QString& line : lines)
-        PrintReport(panel, line);
-    return panel.image();
+        PrintReport(panel, ToUtf16(line));
+    return desktop::ImageOf(panel);
 }
 
 QImage DialogFixture::Panel() const
 {
-    return main->shiki().image();
+    return desktop::ImageOf(main->reportPanel());
 }
 
 QImage DialogFixture::Canvas() const
 {
-    return main->cood().image();
+    return desktop::ImageOf(main->drawingArea());
 }
 
 void DialogFixture::CloseIfShown(QWidget& dialog)

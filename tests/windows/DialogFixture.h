@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The real main window, started as the program starts, for driving the transformation dialogs.
-#include "model/Program.h"
+#include "core/model/Program.h"
 #include "support/ModalDriver.h"
 #include "support/ScriptedMsgBox.h"
-#include "windows/frmMain.h"
+#include "windows/MainWindow.h"
 
 #include <QImage>
 #include <QLineEdit>
@@ -44,7 +44,7 @@ protected:
     // Opens a dialog with opener, runs action while it is shown modally, then closes it with
     // its close button (閉じる) unless the action already closed it.
     template <class Dialog>
-    void Drive(void (frmMain::*opener)(), const std::function<void(Dialog&)>& action)
+    void Drive(void (MainWindow::*opener)(), const std::function<void(Dialog&)>& action)
     {
         WhenModalShown([&](QWidget* modal) {
             auto* dialog = qobject_cast<Dialog*>(modal);
@@ -69,14 +69,15 @@ protected:
     QImage Panel() const;
     QImage Canvas() const;
 
-    Vertex At(int index) const { return program.figure.vertices[index]; }
+    Vertex At(int index) { return program().figure.vertices[static_cast<size_t>(index)]; }
+    // The main window's program: its state and figure.
+    Program& program() { return main->program(); }
 
     // Drawings of the figure since SetUp.
     int Draws() const { return draws_; }
 
     ScriptedMsgBox boxes; // before the window, so that every box of the test is scripted
-    Program program;
-    std::unique_ptr<frmMain> main;
+    std::unique_ptr<MainWindow> main;
     int lastResult = -1; // how the last dialog driven was left (QDialog::Accepted, Rejected)
     QString loadPath;    // the path the last load dialog driven chose
 

@@ -5,12 +5,12 @@
 #include "DialogFixture.h"
 #include "platform/QtPrinters.h"
 
-#include "windows/frmEdit.h"
-#include "windows/frmIdou.h"
-#include "windows/frmRotate.h"
-#include "windows/frmScale.h"
-#include "windows/frmSettei.h"
-#include "windows/frmTaisho.h"
+#include "windows/VertexEditorWindow.h"
+#include "windows/TranslationWindow.h"
+#include "windows/RotationWindow.h"
+#include "windows/ScalingWindow.h"
+#include "windows/ContinuousWindow.h"
+#include "windows/ReflectionWindow.h"
 
 #include <QPushButton>
 #include <QRadioButton>
@@ -22,20 +22,20 @@ namespace {
 
 struct DialogBoxes {
     const char* dialog;
-    void (frmMain::*opener)();
+    void (MainWindow::*opener)();
     const char* showBoxes; // an option button that shows hidden boxes first, or nullptr
     std::vector<const char*> boxes;
 };
 
 const DialogBoxes kDialogs[] = {
-    {"frmIdou", &frmMain::cmdIdou_Click, nullptr, {"txtKyori", "txtICount"}},
-    {"frmRotate", &frmMain::cmdRotate_Click, nullptr, {"txtAngle", "txtRCount"}},
-    {"frmScale", &frmMain::cmdScale_Click, nullptr, {"txtBairitsu", "txtScount"}},
-    {"frmTaisho", &frmMain::cmdTaisho_Click, "optFree", {"Text1", "Text2", "Text3"}},
-    {"frmSettei", &frmMain::cmdFukugou_Click, nullptr,
+    {"frmIdou", &MainWindow::OpenTranslation, nullptr, {"txtKyori", "txtICount"}},
+    {"frmRotate", &MainWindow::OpenRotation, nullptr, {"txtAngle", "txtRCount"}},
+    {"frmScale", &MainWindow::OpenScaling, nullptr, {"txtBairitsu", "txtScount"}},
+    {"frmTaisho", &MainWindow::OpenReflection, "optFree", {"Text1", "Text2", "Text3"}},
+    {"frmSettei", &MainWindow::OpenContinuous, nullptr,
      {"Text1", "Text2", "Text3", "Text4", "Text5", "Text6", "txtRAngle", "Text7", "Text8", "Text9", "TextA",
       "TextB", "TextC", "txtNrepeat", "txtCMD"}},
-    {"frmEdit", &frmMain::cmdChouten_Click, nullptr, {"txtWire", "TextX", "TextY", "TextZ"}},
+    {"frmEdit", &MainWindow::EditVertices, nullptr, {"txtWire", "TextX", "TextY", "TextZ"}},
 };
 
 class ClickIntoTextBox : public DialogFixture {
@@ -123,7 +123,7 @@ TEST_F(ClickIntoTextBox, ClickIntoTheCountThenTypingRunsThatManySteps)
 {
     UseTriangle();
     const int drawsBefore = Draws();
-    Drive<frmIdou>(&frmMain::cmdIdou_Click, [&](frmIdou& d) {
+    Drive<TranslationWindow>(&MainWindow::OpenTranslation, [&](TranslationWindow& d) {
         auto* count = Child<QLineEdit>(d, "txtICount");
         ASSERT_EQ(count->text(), QStringLiteral("1"));
         Child<QPushButton>(d, "cmdOK")->setFocus(Qt::OtherFocusReason);

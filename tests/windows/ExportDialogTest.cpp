@@ -4,7 +4,8 @@
 // entry, the keys and the menu, and the toolkit's Japanese texts.
 #include "MainWindowFixture.h"
 
-#include "model/Messages.h"
+#include "core/model/Messages.h"
+#include "platform/core/QtText.h"
 #include "platform/ui/MsgBox.h"
 #include "support/FileFixtures.h"
 #include "support/ModalDriver.h"
@@ -159,7 +160,7 @@ TEST_F(ExportDialogTest, AnExistingFileIsReplacedOnlyAfterYes)
 {
     const QString path = folder.file(QStringLiteral("図.png"));
     WriteBytes(path, QByteArrayLiteral("old"));
-    const QString question = path + QStringLiteral("\r\n") + msg::kOverwriteExists + QStringLiteral("\r\n") + msg::kOverwriteAsk;
+    const QString question = path + QStringLiteral("\r\n") + ToQString(msg::kOverwriteExists) + QStringLiteral("\r\n") + ToQString(msg::kOverwriteAsk);
 
     // いいえ: the dialog again, cancelled there; the file as it was.
     boxes.Answer(rt::IdNo);
@@ -186,7 +187,7 @@ TEST_F(ExportDialogTest, AnExistingFileIsReplacedOnlyAfterYes)
     ASSERT_EQ(boxes.shown().size(), 1);
     EXPECT_EQ(boxes.shown()[0].text, question);
     EXPECT_EQ(boxes.shown()[0].style, rt::MbYesNo | rt::MbQuestion);
-    EXPECT_EQ(boxes.shown()[0].title, msg::kTitleConfirm);
+    EXPECT_EQ(boxes.shown()[0].title, ToQString(msg::kTitleConfirm));
     EXPECT_EQ(ReadBytes(path), QByteArrayLiteral("old"));
 
     // はい: replaced.
@@ -214,9 +215,9 @@ TEST_F(ExportDialogTest, AFailedExportIsToldAndKeepsTheOldFile)
     });
     window->ExportPicture();
     ASSERT_EQ(boxes.shown().size(), 2);
-    EXPECT_EQ(boxes.shown()[1].text, path + msg::kPictureNotSaved);
+    EXPECT_EQ(boxes.shown()[1].text, path + ToQString(msg::kPictureNotSaved));
     EXPECT_EQ(boxes.shown()[1].style, rt::MbExclamation);
-    EXPECT_EQ(boxes.shown()[1].title, msg::kTitleConfirm);
+    EXPECT_EQ(boxes.shown()[1].title, ToQString(msg::kTitleConfirm));
     disk.Free();
     EXPECT_EQ(ReadBytes(path), QByteArrayLiteral("old"));
 }

@@ -5,9 +5,10 @@
 #include "DialogFixture.h"
 #include "support/FileFixtures.h"
 
-#include "display/ReportPanel.h"
-#include "model/Transformations.h"
-#include "platform/ui/Surface.h"
+#include "core/display/ReportPanel.h"
+#include "core/model/Transformations.h"
+#include "platform/core/QtText.h"
+#include "support/DesktopCanvas.h"
 #include "windows/DriveList.h"
 #include "windows/FileList.h"
 #include "windows/FolderList.h"
@@ -73,7 +74,7 @@ protected:
 
     // Opens the dialog with opener, moves its folder list to the temporary folder and runs action.
     template <class Dialog>
-    void InFolder(void (frmMain::*opener)(), const std::function<void(Dialog&)>& action)
+    void InFolder(void (MainWindow::*opener)(), const std::function<void(Dialog&)>& action)
     {
         Drive<Dialog>(opener, [&](Dialog& d) {
             Child<FolderList>(d, "Dir1")->SetPath(folder);
@@ -119,19 +120,19 @@ protected:
     // The report panel as it looks after the LOAD button has printed text on row 1.
     QImage PanelShowing(const QString& text) const
     {
-        rt::Surface panel = main->shiki();
+        rt::Canvas panel = main->reportPanel();
         panel.SetChangedCallback({});
-        ClearShiki(panel);
-        PrintShiki(panel, 0, 1, text);
-        return panel.image();
+        ClearPanel(panel);
+        PrintOnPanel(panel, 0, 1, ToUtf16(text));
+        return desktop::ImageOf(panel);
     }
 
     // The triangle of the fixture, moved by (-1.5, .25, 0).
     void UseMovedTriangle()
     {
         UseTriangle();
-        program.state.kyori = Triple{-1.5f, 0.25f, 0.0f};
-        ASSERT_TRUE(Idou(program).done());
+        program().state.translation = Triple{-1.5f, 0.25f, 0.0f};
+        ASSERT_TRUE(Translate(program()).done());
     }
 
     static QByteArray MovedTriangleFile()

@@ -6,8 +6,8 @@
 
 #include "support/OrdinaryUser.h"
 #include "support/TemporaryHome.h"
-#include "windows/frmLoad.h"
-#include "windows/frmSave.h"
+#include "windows/LoadWindow.h"
+#include "windows/SaveWindow.h"
 
 namespace {
 
@@ -24,11 +24,11 @@ TEST_F(InstalledProgram, FirstSaveAndLoadHappenInTheDocumentsFolder)
     TemporaryHome home(QStringLiteral("ドキュメント"));
     const QString documents = home.PathOf(QStringLiteral("ドキュメント"));
     ASSERT_TRUE(QDir().mkpath(documents));
-    program.programFolder = folder; // as /usr/lib/figuran/data
+    program().programFolder = ToUtf16(folder); // as /usr/lib/figuran/data
     ASSERT_TRUE(QFile::setPermissions(folder, kReadOnlyFolder));
     UseMovedTriangle();
 
-    Drive<frmSave>(&frmMain::cmdSave_Click, [&](frmSave& d) {
+    Drive<SaveWindow>(&MainWindow::OpenSave, [&](SaveWindow& d) {
         EXPECT_EQ(Child<FolderList>(d, "Dir1")->path(), documents);
         EXPECT_EQ(Child<QLabel>(d, "lblPath")->text(), documents);
         TypeAndOk(d, QStringLiteral("三角形"));
@@ -37,8 +37,8 @@ TEST_F(InstalledProgram, FirstSaveAndLoadHappenInTheDocumentsFolder)
     const QString saved = documents + QStringLiteral("/三角形.usd");
     EXPECT_EQ(ReadBytes(saved), MovedTriangleFile());
 
-    main->cmdReset_Click();
-    Drive<frmLoad>(&frmMain::cmdLoad_Click, [&](frmLoad& d) {
+    main->ResetFigure();
+    Drive<LoadWindow>(&MainWindow::OpenLoad, [&](LoadWindow& d) {
         EXPECT_EQ(Child<QLabel>(d, "lblPath")->text(), documents);
         auto* files = Child<FileList>(d, "File1");
         ASSERT_EQ(Entries(files), QStringList{QStringLiteral("三角形.usd")});
@@ -58,9 +58,9 @@ TEST_F(InstalledProgram, WithoutADocumentsFolderTheDialogsOpenAtHome)
     if (RanAsOrdinaryUser())
         return;
     TemporaryHome home(QStringLiteral("ドキュメント"));
-    program.programFolder = folder;
+    program().programFolder = ToUtf16(folder);
     ASSERT_TRUE(QFile::setPermissions(folder, kReadOnlyFolder));
-    Drive<frmSave>(&frmMain::cmdSave_Click, [&](frmSave& d) {
+    Drive<SaveWindow>(&MainWindow::OpenSave, [&](SaveWindow& d) {
         EXPECT_EQ(Child<FolderList>(d, "Dir1")->path(), home.path());
         EXPECT_EQ(Child<QLabel>(d, "lblPath")->text(), home.path());
         Click(Child<QPushButton>(d, "cmdCancel"));

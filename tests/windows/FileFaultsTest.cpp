@@ -5,17 +5,18 @@
 #include "MainWindowFixture.h"
 #include "FileDialogFixture.h"
 
-#include "files/FigureFile.h"
-#include "model/Messages.h"
+#include "core/actions/FileRuns.h"
+#include "core/files/FigureFile.h"
+#include "core/model/Messages.h"
 #include "core/runtime/Cp932.h"
 #include "platform/core/QtText.h"
 #include "platform/ui/MsgBox.h"
 #include "support/SmallDisk.h"
 #include "windows/ClickList.h"
-#include "windows/frmEdit.h"
-#include "windows/frmLoad.h"
-#include "windows/FileMessages.h"
-#include "windows/frmSave.h"
+#include "windows/RunDriver.h"
+#include "windows/VertexEditorWindow.h"
+#include "windows/LoadWindow.h"
+#include "windows/SaveWindow.h"
 
 #include <QClipboard>
 #include <QDir>
@@ -52,9 +53,10 @@ bool SameFigure(const FigureStore& a, const FigureStore& b)
 
 class FileFaults : public FileDialogTest {
 protected:
-    QString OverwriteQuestion(const QString& path) const
+    QString OverwriteQuestion(const QString& path)
     {
-        return path + program.state.crlf + msg::kOverwriteExists + program.state.crlf + msg::kOverwriteAsk;
+        const QString lineBreak = ToQString(program().state.lineBreak);
+        return path + lineBreak + ToQString(msg::kOverwriteExists) + lineBreak + ToQString(msg::kOverwriteAsk);
     }
 };
 
@@ -72,7 +74,7 @@ TEST_F(FileFaults, FullDiskKeepsTheOldFileAndLeavesNoPartOfTheNewOne)
 
     // Over the old file, after answering はい: the write error, and the old file as it was.
     boxes.Answer(rt::IdYes).AcceptOkBoxes();
-    InFolder<frmSave>(&frmMain::cmdSave_Click, [&](frmSave& d) { TypeAndOk(d, QStringLiteral("三角形")); });
+    InFolder<SaveWindow>(&MainWindow::OpenSave, [&](SaveWindow& d) { TypeAndOk(d, QStringLiteral("三角形")); });
     EXPECT_EQ(boxes.texts(), (QStringList{OverwriteQuestion(old), QStringLiteral(" 61書き込みエラーです")}));
     EXPECT_EQ(boxes.shown().last().style, rt::MbOkOnly);
     EXPECT_EQ(boxes.shown().last().title, rt::ProgramTitle());
@@ -82,14 +84,14 @@ TEST_F(FileFaults, FullDiskKeepsTheOldFileAndLeavesNoPartOfTheNewOne)
     // Under a new name: the write error, and no empty or half-written file.
     ScriptedMsgBox second;
     second.AcceptOkBoxes();
-    InFolder<frmSave>(&frmMain::cmdSave_Click, [&](frmSave& d) { TypeAndOk(d, QStringLiteral("新しい図形")); });
+    InFolder<SaveWindow>(&MainWindow::OpenSave, [&](SaveWindow& d) { TypeAndOk(d, QStringLiteral("新しい図形")); });
     EXPECT_EQ(second.texts(), QStringList{QStringLiteral(" 61書き込みエラーです")});
     EXPECT_EQ(EntriesOfFolder(), before);
 
     // Once there is room again, the same save succeeds.
     disk.Free();
     ScriptedMsgBox third;
-    InFolder<frmSave>(&frmMain::cmdSave_Click, [&](frmSave& d) { TypeAndOk(d, QStringLiteral("新しい図形")); });
+    InFolder<SaveWindow>(&MainWindow::OpenSave, [&](SaveWindow& d) { TypeAndOk(d, QStringLiteral("新しい図形")); });
     EXPECT_TRUE(third.shown().isEmpty());
     EXPECT_EQ(ReadBytes(PathOf(QStringLiteral("新しい図形.usd"))), MovedTriangleFile());
     EXPECT_EQ(ReadBytes(old), kOldFile);
@@ -103,7 +105,7 @@ TEST_F(FileFaults, FileRemovedBetweenListingAndClickInTheSaveDialog)
     WriteBytes(PathOf(QStringLiteral("残る.usd")), kSolidSegment);
     UseMovedTriangle();
     boxes.AcceptOkBoxes();
-    InFolder<frmSave>(&frmMain::cmdSave_Click, [&](frmSave& d) {
+    InFolder<SaveWindow>(&MainWindow::OpenSave, [&](SaveWindow& d) {
         auto* files = Child<FileList>(d, "File1");
         ASSERT_EQ(Entries(files), (QStringList{QStringLiteral("残る.usd"), QStringLiteral("消える.usd")}));
         ASSERT_TRUE(QFile::remove(PathOf(QStringLiteral("消える.usd"))));
@@ -111,7 +113,7 @@ TEST_F(FileFaults, FileRemovedBetweenListingAndClickInTheSaveDialog)
         EXPECT_EQ(Child<QLineEdit>(d, "txtFileName")->text(), QStringLiteral("消える.usd"));
         Click(Child<QPushButton>(d, "cmdOK"));
     });
-    EXPECT_EQ(boxes.texts(), QStringList{msg::kNoFilePrefix + PathOf(QStringLiteral("消える.usd")) + msg::kNoFileSuffix});
+    EXPECT_EQ(boxes.texts(), QStringList{ToQString(msg::kNoFilePrefix) + PathOf(QStringLiteral("消える.usd")) + ToQString(msg::kNoFileSuffix)});
     EXPECT_EQ(ReadBytes(PathOf(QStringLiteral("消える.usd"))), MovedTriangleFile());
     EXPECT_EQ(ReadBytes(PathOf(QStringLiteral("残る.usd"))), kSolidSegment);
 }
@@ -144,13 +146,13 @@ TEST_F(FileFaults, FileReplacedWhileTheLoadDialogIsOpen)
         QFile::remove(path);
         WriteBytes(path, kFlatTriangle);
         UseMovedTriangle();
-        const FigureStore before = program.figure;
+        const FigureStore before = program().figure;
         const QImage canvas = Canvas();
         const QImage panel = Panel();
 
         ScriptedMsgBox shown;
         shown.AcceptOkBoxes();
-        InFolder<frmLoad>(&frmMain::cmdLoad_Click, [&](frmLoad& d) {
+        InFolder<LoadWindow>(&MainWindow::OpenLoad, [&](LoadWindow& d) {
             auto* files = Child<FileList>(d, "File1");
             ASSERT_EQ(Entries(files), QStringList{QStringLiteral("差し替え.usd")});
             ClickRow(files, 0);
@@ -168,11 +170,11 @@ TEST_F(FileFaults, FileReplacedWhileTheLoadDialogIsOpen)
             expected.append(m.contains(QLatin1String("%1")) ? m.arg(path) : m);
         EXPECT_EQ(shown.texts(), expected);
         if (c.read) {
-            EXPECT_EQ(program.figure.vertexCount, 2);
-            EXPECT_EQ(program.figure.vertices[1].z, 2.0f);
+            EXPECT_EQ(program().figure.vertexCount, 2);
+            EXPECT_EQ(program().figure.vertices[1].z, 2.0f);
             EXPECT_EQ(Panel(), PanelShowing(path));
         } else {
-            EXPECT_TRUE(SameFigure(program.figure, before)) << "a refused file changed the figure";
+            EXPECT_TRUE(SameFigure(program().figure, before)) << "a refused file changed the figure";
             EXPECT_EQ(Canvas(), canvas) << "a refused file was drawn";
             EXPECT_EQ(Panel(), panel);
         }
@@ -204,7 +206,7 @@ TEST_F(FileFaults, PastedLineBreakInTheWireNoLongerBreaksTheSavedFile)
     for (const PastedWire& c : cases) {
         SCOPED_TRACE(c.name);
         UseTriangle();
-        Drive<frmEdit>(&frmMain::cmdChouten_Click, [&](frmEdit& d) {
+        Drive<VertexEditorWindow>(&MainWindow::EditVertices, [&](VertexEditorWindow& d) {
             auto* box = Child<QLineEdit>(d, "txtWire");
             box->setText(c.before);
             box->setFocus();
@@ -215,15 +217,17 @@ TEST_F(FileFaults, PastedLineBreakInTheWireNoLongerBreaksTheSavedFile)
             EXPECT_EQ(box->text(), c.wire);
             Click(Child<QPushButton>(d, "cmdOK"));
         });
-        ASSERT_EQ(program.figure.wire, c.wire);
+        ASSERT_EQ(ToQString(program().figure.wire), c.wire);
 
-        InFolder<frmSave>(&frmMain::cmdSave_Click, [&](frmSave& d) { TypeAndOk(d, QStringLiteral("貼り付け")); });
+        InFolder<SaveWindow>(&MainWindow::OpenSave, [&](SaveWindow& d) { TypeAndOk(d, QStringLiteral("貼り付け")); });
         const QString path = PathOf(QStringLiteral("貼り付け.usd"));
         EXPECT_TRUE(ReadBytes(path).startsWith(c.wire.toLatin1() + "\r\nA\r\n"));
-        program.figure.wire.clear();
-        ASSERT_TRUE(LoadFigure(program, path, {}));
-        EXPECT_EQ(program.figure.wire, c.wire);
-        EXPECT_EQ(program.figure.vertexCount, 3);
+        program().figure.wire.clear();
+        int16_t loaded = kFalse;
+        ::Drive(LoadFigure(main->session(), ToUtf16(path), loaded));
+        ASSERT_TRUE(loaded != kFalse);
+        EXPECT_EQ(ToQString(program().figure.wire), c.wire);
+        EXPECT_EQ(program().figure.vertexCount, 3);
         QFile::remove(path);
     }
 }
@@ -261,7 +265,7 @@ protected:
     }
     QString NoFile(const QString& base) const
     {
-        return msg::kNoFilePrefix + folder + QLatin1Char('/') + base + QStringLiteral(".dat") + msg::kNoFileSuffix;
+        return ToQString(msg::kNoFilePrefix) + folder + QLatin1Char('/') + base + QStringLiteral(".dat") + ToQString(msg::kNoFileSuffix);
     }
 
     QTemporaryDir dir;
@@ -274,18 +278,18 @@ TEST_F(MissingCatalogueFigure, ClickOnTheEntryTellsAndKeepsTheFigureOnTheScreen)
     WriteFigure(QStringLiteral("sankaku.dat"), kFlatTriangle);
     StartOn(folder);
     ASSERT_TRUE(boxes.shown().isEmpty());
-    ASSERT_EQ(program.figure.vertexCount, 3);
-    const FigureStore before = program.figure;
+    ASSERT_EQ(program().figure.vertexCount, 3);
+    const FigureStore before = program().figure;
     const QImage canvas = Canvas();
-    const QImage panel = window->shiki().image();
+    const QImage panel = desktop::ImageOf(window->reportPanel());
 
     boxes.Answer(rt::IdOk);
     ClickEntry(1);
     EXPECT_EQ(boxes.texts(), QStringList{NoFile(QStringLiteral("ghost"))});
     EXPECT_EQ(boxes.shown().last().style, rt::MbOkOnly);
-    EXPECT_TRUE(SameFigure(program.figure, before));
+    EXPECT_TRUE(SameFigure(program().figure, before));
     EXPECT_EQ(Canvas(), canvas);
-    EXPECT_EQ(window->shiki().image(), panel);
+    EXPECT_EQ(desktop::ImageOf(window->reportPanel()), panel);
     EXPECT_EQ(QDir(folder).entryList(QDir::Files, QDir::Name), (QStringList{QStringLiteral("index.ind"), QStringLiteral("sankaku.dat")}));
 }
 
@@ -301,8 +305,8 @@ TEST_F(MissingCatalogueFigure, MissingFirstEntryAtStartUpLeavesTheProgramUsable)
 
     ClickEntry(1);
     EXPECT_EQ(boxes.shown().size(), 1) << "the present entry showed a message";
-    EXPECT_EQ(program.figure.vertexCount, 3);
-    EXPECT_EQ(program.figure.wire, QStringLiteral("@A-B-C-A"));
+    EXPECT_EQ(program().figure.vertexCount, 3);
+    EXPECT_EQ(ToQString(program().figure.wire), QStringLiteral("@A-B-C-A"));
 }
 
 } // namespace

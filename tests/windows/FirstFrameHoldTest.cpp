@@ -3,12 +3,12 @@
 // while start-up draws it, and the busy pointer of that drawing is never shown. A box that
 // opens meanwhile ends the hold.
 #include "core/drawing/DrawingList.h"
-#include "model/Program.h"
-#include "platform/ui/Surface.h"
+#include "core/model/Program.h"
+#include "support/DesktopCanvas.h"
 #include "platform/ui/Yield.h"
 #include "support/ScriptedMsgBox.h"
 #include "windows/FirstFrameHold.h"
-#include "windows/frmMain.h"
+#include "windows/MainWindow.h"
 
 #include <QCoreApplication>
 #include <QCursor>
@@ -24,7 +24,7 @@ namespace {
 // What the drawing area held at each paint of the window's controls.
 class PaintWatch : public QObject {
 public:
-    explicit PaintWatch(frmMain& window) : window_(window) { QCoreApplication::instance()->installEventFilter(this); }
+    explicit PaintWatch(MainWindow& window) : window_(window) { QCoreApplication::instance()->installEventFilter(this); }
     ~PaintWatch() override { QCoreApplication::instance()->removeEventFilter(this); }
 
     int paints = 0;
@@ -45,14 +45,14 @@ protected:
 private:
     int Discs() const
     {
-        const rt::DrawingList& drawing = window_.cood().drawing();
+        const rt::DrawingList& drawing = window_.drawingArea().drawing();
         int discs = 0;
         for (int i = 0; i < drawing.size(); ++i)
             discs += drawing.at(i).kind == rt::DrawingOp::Kind::Disc;
         return discs;
     }
 
-    frmMain& window_;
+    MainWindow& window_;
 };
 
 void RunEventsUntil(const std::function<bool()>& done)
@@ -66,9 +66,8 @@ void RunEventsUntil(const std::function<bool()>& done)
 TEST(FirstFrame, TheFirstPaintOfTheMainWindowShowsTheFirstFigureWhole)
 {
     ScriptedMsgBox boxes;
-    Program program;
-    program.programFolder = qEnvironmentVariable("FIGURAN_DATA");
-    frmMain window(program);
+    MainWindow window(qEnvironmentVariable("FIGURAN_DATA"));
+    const Program& program = window.program();
     window.SetEndAction([] {});
     PaintWatch watch(window);
     int busyShown = 0;

@@ -4,12 +4,13 @@
 // through the LOAD dialog, steps through the transformation dialogs, keys as a pupil presses them.
 #include "FileDialogFixture.h"
 
-#include "files/FigureFile.h"
-#include "model/LessonRecord.h"
-#include "windows/LessonRecorder.h"
-#include "windows/frmIdou.h"
-#include "windows/frmLoad.h"
-#include "windows/frmRotate.h"
+#include "core/actions/LessonRecorder.h"
+#include "core/files/FigureFile.h"
+#include "core/model/LessonRecord.h"
+#include "platform/core/QtText.h"
+#include "windows/TranslationWindow.h"
+#include "windows/LoadWindow.h"
+#include "windows/RotationWindow.h"
 
 #include <QGuiApplication>
 #include <QKeySequence>
@@ -25,13 +26,13 @@ protected:
     void Load(const QString& name, const QByteArray& bytes)
     {
         WriteBytes(PathOf(name), bytes);
-        InFolder<frmLoad>(&frmMain::cmdLoad_Click, [&](frmLoad& d) { TypeAndOk(d, name); });
+        InFolder<LoadWindow>(&MainWindow::OpenLoad, [&](LoadWindow& d) { TypeAndOk(d, name); });
     }
 
     // One press of 実行 in the translation dialog.
     void Translate(const char* direction, const QString& distance, const QString& count = QStringLiteral("1"))
     {
-        Drive<frmIdou>(&frmMain::cmdIdou_Click, [&](frmIdou& d) {
+        Drive<TranslationWindow>(&MainWindow::OpenTranslation, [&](TranslationWindow& d) {
             Click(Child<QRadioButton>(d, direction));
             Type(Child<QLineEdit>(d, "txtKyori"), distance);
             Type(Child<QLineEdit>(d, "txtICount"), count);
@@ -42,7 +43,7 @@ protected:
     // One press of 実行 in the rotation dialog.
     void Rotate(const char* axis, const QString& angle, const QString& count = QStringLiteral("1"))
     {
-        Drive<frmRotate>(&frmMain::cmdRotate_Click, [&](frmRotate& d) {
+        Drive<RotationWindow>(&MainWindow::OpenRotation, [&](RotationWindow& d) {
             Click(Child<QRadioButton>(d, axis));
             Type(Child<QLineEdit>(d, "txtAngle"), angle);
             Type(Child<QLineEdit>(d, "txtRCount"), count);
@@ -65,9 +66,7 @@ protected:
     // The bytes SAVE would write for the figure now.
     QByteArray SavedBytes()
     {
-        const QString path = PathOf(QStringLiteral("保存.usd"));
-        EXPECT_TRUE(WriteFigure(program.figure, path).done());
-        return ReadBytes(path);
+        return ToQByteArray(FigureFileBytes(program().figure));
     }
 };
 

@@ -1,18 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "MainWindowFixture.h"
 
-#include "display/Axes.h"
-#include "display/FigureDrawing.h"
-#include "display/SurfaceSetup.h"
+#include "core/display/Axes.h"
 #include "platform/ui/Palette.h"
-#include "platform/ui/Surface.h"
 
 #include <QTest>
 #include <QWidget>
 
 namespace mainwindow {
 
-QWidget* Control(const frmMain& window, const char* name)
+QWidget* Control(const MainWindow& window, const char* name)
 {
     auto* control = window.findChild<QWidget*>(QString::fromLatin1(name));
     EXPECT_NE(control, nullptr) << "no control " << name;
@@ -25,33 +22,26 @@ void LeftClick(QWidget* widget)
     QTest::mouseClick(widget, Qt::LeftButton);
 }
 
-QImage FreshDrawing(Program& program, bool circles)
+QImage FreshDrawing(const Program& program, bool circles)
 {
-    rt::Surface cood;
-    rt::Surface shiki;
-    ConfigureCood(cood);
-    ConfigureShiki(shiki);
-    ClearCanvas(program.state, cood);
-    DrawGraph(DrawingContext{program, cood, shiki, [circles] { return circles; }});
-    return cood.image();
+    return desktop::ImageOf(desktop::FreshDrawing(program, circles));
 }
 
 QImage AxesOnly(const Program& program)
 {
-    rt::Surface cood;
-    ConfigureCood(cood);
-    ClearCanvas(program.state, cood);
-    return cood.image();
+    rt::Canvas area = desktop::NewDrawingArea();
+    DrawAxes(program.state, area);
+    return desktop::ImageOf(area);
 }
 
-int TextPixelsInRows(frmMain& window, int top, int bottom)
+int TextPixelsInRows(MainWindow& window, int top, int bottom)
 {
-    const rt::Surface& panel = window.shiki();
+    const rt::Canvas& panel = window.reportPanel();
     const QColor text = rt::ColourFromNumber(rt::kSysWindowBack);
     int count = 0;
     for (int y = top; y <= bottom; ++y)
-        for (int x = 0; x < panel.size().width(); ++x)
-            count += panel.PixelAt(x, y) == text;
+        for (int x = 0; x < panel.width(); ++x)
+            count += desktop::PixelAt(panel, x, y) == text;
     return count;
 }
 
@@ -76,9 +66,7 @@ void MainWindowTest::SetUp()
 void MainWindowTest::StartOn(const QString& folder)
 {
     window.reset();
-    program = Program{};
-    program.programFolder = folder;
-    window = std::make_unique<frmMain>(program);
+    window = std::make_unique<MainWindow>(folder);
     window->SetEndAction([this] { ++endRequests; });
     window->Start();
 }
@@ -90,5 +78,5 @@ void MainWindowTest::TearDown()
 
 QImage MainWindowTest::Canvas() const
 {
-    return window->cood().image();
+    return desktop::ImageOf(window->drawingArea());
 }

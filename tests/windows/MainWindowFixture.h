@@ -1,9 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The main window started as the program starts, from a catalogue folder of the test's choice.
-#include "model/Program.h"
+#include "core/model/Program.h"
+#include "support/DesktopCanvas.h"
 #include "support/ScriptedMsgBox.h"
-#include "windows/frmMain.h"
+#include "windows/MainWindow.h"
 
 #include <QImage>
 #include <QString>
@@ -15,17 +16,17 @@ class QWidget;
 namespace mainwindow {
 
 // A control of the window by object name; fails the test when it is missing.
-QWidget* Control(const frmMain& window, const char* name);
+QWidget* Control(const MainWindow& window, const char* name);
 void LeftClick(QWidget* widget);
 
-// The drawing area as a fresh ClearCanvas followed by DrawGraph would leave it for the
+// The drawing area as a fresh clear to the axes followed by DrawGraph would leave it for the
 // program's current figure and state.
-QImage FreshDrawing(Program& program, bool circles);
+QImage FreshDrawing(const Program& program, bool circles);
 // The drawing area with the axes of the current view alone.
 QImage AxesOnly(const Program& program);
 
 // Pixels of the report panel's text colour in rows [top, bottom] of the panel.
-int TextPixelsInRows(frmMain& window, int top, int bottom);
+int TextPixelsInRows(MainWindow& window, int top, int bottom);
 // Whether some pixel of column x between rows top and bottom has palette colour index.
 bool ColumnHasColour(const QImage& image, int x, int top, int bottom, int index);
 
@@ -41,9 +42,10 @@ protected:
     void StartOn(const QString& folder);
 
     QImage Canvas() const;
+    // The window's program: its state and figure.
+    Program& program() { return window->program(); }
 
     ScriptedMsgBox boxes; // made before the window, so every box of the test is scripted
-    Program program;
-    std::unique_ptr<frmMain> window;
+    std::unique_ptr<MainWindow> window;
     int endRequests = 0;
 };

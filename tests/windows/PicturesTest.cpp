@@ -6,8 +6,8 @@
 
 #include "windows/ImageBox.h"
 #include "windows/Pictures.h"
-#include "windows/frmLoad.h"
-#include "windows/frmSave.h"
+#include "windows/LoadWindow.h"
+#include "windows/SaveWindow.h"
 
 #include <QFile>
 #include <QHash>
@@ -148,8 +148,8 @@ class WindowPictures : public MainWindowTest {};
 TEST_F(WindowPictures, EveryPictureTheWindowsShowIsBuiltInAtOneAndTwoTimes)
 {
     // The dialogs are the window's children: its pictures are found with theirs.
-    frmLoad load(*window, window.get());
-    frmSave save(*window, window.get());
+    LoadWindow load(*window, window.get());
+    SaveWindow save(*window, window.get());
     const QList<ImageBox*> boxes = window->findChildren<ImageBox*>();
     ASSERT_EQ(boxes.size(), 13 + 2 + 2);
     for (double ratio : kBuiltInRatios) {

@@ -1,24 +1,44 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The file probe as the windows use it: its failures told with their boxes, the disk prompt
-// trying the failed step again.
+// The file probe (core/actions/FileRuns.h) as the desktop's driver takes it on real paths: its
+// failures told with their boxes, the disk prompt trying the failed step again.
 #include "support/FileFixtures.h"
 
-#include "files/FileChecks.h"
-#include "windows/FileMessages.h"
-#include "platform/ui/MsgBox.h"
+#include "core/actions/FigureRuns.h"
+#include "core/actions/FileRuns.h"
+#include "core/runtime/ByteSource.h"
 #include "core/runtime/RuntimeError.h"
-#include "platform/core/SeqFile.h"
+#include "platform/core/QtText.h"
+#include "platform/ui/MsgBox.h"
 #include "support/ScriptedMsgBox.h"
+#include "windows/RunDriver.h"
 
+#include <QDir>
 #include <QFileInfo>
+#include <optional>
 #include <gtest/gtest.h>
 
 namespace {
 
-// Puts the real probe steps back whatever a test installed.
+// The probe's run taken by the desktop's driver: 1, 0 or -1, and the error number met.
+int16_t ProbeFile(const QString& path, int* errorNumber = nullptr)
+{
+    ProbeResult result;
+    Drive(ProbeFile(ToUtf16(path), result));
+    if (errorNumber)
+        *errorNumber = result.errorNumber;
+    return result.code;
+}
+
+// "ファイル" + path + "がありません", style 0, the program's title.
+void ShowNoFile(const QString& path)
+{
+    Drive(TellOutcome(Outcome::FileError(FileTask::Find, rt::ErrFileNotFound, ToUtf16(path))));
+}
+
+// Puts the real file steps back whatever a test installed.
 class ProbeStepsGuard {
 public:
-    ~ProbeStepsGuard() { SetProbeSteps({}); }
+    ~ProbeStepsGuard() { SetFileSteps({}); }
 };
 
 // Steps whose open (or close) raises the given errors in turn before it does the real thing.
@@ -30,19 +50,19 @@ struct FailingSteps {
 
     void Install()
     {
-        const ProbeSteps real = DefaultProbeSteps();
-        SetProbeSteps({[this, real](rt::SeqFile& file, const QString& path) {
-                           ++opens;
-                           if (!openErrors.isEmpty())
-                               throw rt::RuntimeError(openErrors.takeFirst());
-                           real.open(file, path);
-                       },
-                       [this, real](rt::SeqFile& file) {
-                           ++closes;
-                           if (!closeErrors.isEmpty())
-                               throw rt::RuntimeError(closeErrors.takeFirst());
-                           real.close(file);
-                       }});
+        const FileSteps real = DefaultFileSteps();
+        SetFileSteps({[this, real](const QString& path) {
+                          ++opens;
+                          if (!openErrors.isEmpty())
+                              throw rt::RuntimeError(openErrors.takeFirst());
+                          return real.open(path);
+                      },
+                      [this, real](std::unique_ptr<rt::ByteSource>& file) {
+                          ++closes;
+                          if (!closeErrors.isEmpty())
+                              throw rt::RuntimeError(closeErrors.takeFirst());
+                          real.close(file);
+                      }});
     }
 };
 
@@ -213,6 +233,63 @@ TEST(ShowNoFile, NamesThePathWithoutBlanksOrFullStop)
     EXPECT_EQ(boxes.shown()[0].style, 0);
     EXPECT_EQ(boxes.shown()[0].title, rt::ProgramTitle());
     EXPECT_EQ(boxes.shown()[1].text, QStringLiteral("ファイルがありません"));
+}
+
+// The probe on real paths, with the desktop's own file steps.
+TEST(FileProbe, ExistingFileIsDoneAndStaysAsItWas)
+{
+    JapaneseTempDir dir;
+    const QString path = dir.file(QStringLiteral("三角形.usd"));
+    WriteBytes(path, "@A-B\r\n");
+    const QDateTime before = QFileInfo(path).lastModified();
+    EXPECT_EQ(ProbeFile(path), 1);
+    EXPECT_EQ(ReadBytes(path), QByteArray("@A-B\r\n"));
+    EXPECT_EQ(QFileInfo(path).lastModified(), before);
+    EXPECT_TRUE(QFile::remove(path)); // closed again
+}
+
+// Each failure comes back with its number; the box it tells is the probe's, naming the path.
+TEST(FileProbe, FailuresComeBackWithTheirNumbersAndThePath)
+{
+    JapaneseTempDir dir;
+    ASSERT_TRUE(QDir().mkpath(dir.file(QStringLiteral("フォルダ.usd"))));
+    const struct {
+        QString path;
+        int number;
+    } cases[] = {
+        {dir.file(QStringLiteral("ない図形.usd")), rt::ErrFileNotFound},
+        {dir.file(QStringLiteral("ないフォルダ/図形.usd")), rt::ErrPathNotFound},
+        {dir.file(QStringLiteral("フォルダ.usd")), rt::ErrPermissionDenied},
+    };
+    for (const auto& c : cases) {
+        ScriptedMsgBox boxes;
+        boxes.AcceptOkBoxes();
+        int error = 0;
+        EXPECT_NE(ProbeFile(c.path, &error), 1) << c.path.toStdString();
+        EXPECT_EQ(error, c.number) << c.path.toStdString();
+        const std::optional<MessageBox> told = BoxOf(Outcome::FileError(FileTask::Probe, c.number, ToUtf16(c.path)));
+        ASSERT_EQ(boxes.shown().size(), told ? 1 : 0) << c.path.toStdString();
+        if (told) {
+            EXPECT_EQ(boxes.shown()[0].text, ToQString(told->text));
+        }
+    }
+}
+
+TEST(FileProbe, TheNextRunGoesOnFromTheStepThatFailed)
+{
+    JapaneseTempDir dir;
+    const QString path = dir.file(QStringLiteral("図形.usd"));
+    WriteBytes(path, "@\r\n");
+    ProbeStepsGuard guard;
+    FailingSteps steps;
+    steps.closeErrors = {rt::ErrDiskNotReady};
+    steps.Install();
+    ScriptedMsgBox boxes;
+    boxes.Answer(rt::IdOk);
+    int error = 0;
+    EXPECT_EQ(ProbeFile(path, &error), 1);
+    EXPECT_EQ(boxes.shown().size(), 1) << "the disk prompt for the failed close";
+    EXPECT_EQ(steps.opens, 1);
 }
 
 } // namespace

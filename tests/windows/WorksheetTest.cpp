@@ -3,9 +3,9 @@
 // clipboard, and the commands of the main window that make them.
 #include "MainWindowFixture.h"
 
-#include "model/Messages.h"
+#include "core/model/Messages.h"
 #include "platform/ui/Palette.h"
-#include "platform/ui/Surface.h"
+#include "support/DesktopCanvas.h"
 #include "support/FileFixtures.h"
 #include "support/SmallDisk.h"
 #include "windows/OutputModule.h"
@@ -127,7 +127,7 @@ const TextTable kPositions = {
 
 class WorksheetTest : public MainWindowTest {
 protected:
-    Picture Now() const { return TakePicture(window->shiki(), window->cood(), window->figureName()); }
+    Picture Now() const { return TakePicture(window->reportPanel(), window->drawingArea(), window->figureName()); }
 
     QByteArray Written(PictureFormat format, int scale = 1)
     {
@@ -152,8 +152,8 @@ TEST_F(WorksheetTest, PngAtScaleOneIsTheScreenPixelForPixel)
     QImage png;
     ASSERT_TRUE(png.loadFromData(Written(PictureFormat::Png), "PNG"));
     ASSERT_EQ(png.size(), kPictureSize);
-    const QImage area = window->cood().image().convertToFormat(QImage::Format_RGB32);
-    const QImage panel = window->shiki().image().convertToFormat(QImage::Format_RGB32);
+    const QImage area = desktop::ImageOf(window->drawingArea()).convertToFormat(QImage::Format_RGB32);
+    const QImage panel = desktop::ImageOf(window->reportPanel()).convertToFormat(QImage::Format_RGB32);
     const QImage picture = png.convertToFormat(QImage::Format_RGB32);
     EXPECT_EQ(picture.copy(QRect(QPoint(0, kDrawingAreaTop), area.size())), area);
     EXPECT_EQ(picture.copy(QRect(0, 0, panel.width(), kDrawingAreaTop)), panel.copy(0, 0, panel.width(), kDrawingAreaTop));
@@ -169,11 +169,11 @@ TEST_F(WorksheetTest, PngAtScaleThreeIsTheScreenScaledWithTextAtFullResolution)
     ASSERT_TRUE(png.loadFromData(Written(PictureFormat::Png, 3), "PNG"));
     ASSERT_EQ(png.size(), kPictureSize * 3);
     EXPECT_EQ(png.dotsPerMeterX(), 11339); // 288 dots per inch
-    const QImage area = window->cood().image();
+    const QImage area = desktop::ImageOf(window->drawingArea());
     // Discs and texts are drawn anew at the scale too (a disc's ring stays one logical pixel
     // wide), so their edges cover other pixels than on the screen; lines are compared away from
     // them.
-    const rt::DrawingList& drawing = window->cood().drawing();
+    const rt::DrawingList& drawing = window->drawingArea().drawing();
     auto nearDisc = [&drawing](int x, int y) {
         for (int i = 0; i < drawing.size(); ++i) {
             const rt::DrawingOp& op = drawing.at(i);
@@ -219,14 +219,14 @@ TEST_F(WorksheetTest, SvgHoldsEveryLineAndTheLettersAsText)
     const SvgFacts facts = ReadSvg(svg);
     ASSERT_TRUE(facts.wellFormed);
     // One line element per segment of the axes (three axes, three ticks) and of the wire.
-    const int lines = LinesIn(window->cood().drawing()) + LinesIn(window->shiki().drawing());
+    const int lines = LinesIn(window->drawingArea().drawing()) + LinesIn(window->reportPanel().drawing());
     EXPECT_GT(lines, 6);
     EXPECT_EQ(facts.twoPointLines, lines);
     for (const char16_t* letter : {u"O", u"ｘ", u"ｙ", u"z", u"5", u"立方体"})
         EXPECT_TRUE(facts.texts.contains(QString::fromUtf16(letter))) << QString::fromUtf16(letter).toStdString();
     // The vertex circles, as circles.
     EXPECT_EQ(facts.elements.count(QStringLiteral("circle")) ? facts.elements.at(QStringLiteral("circle")) : 0,
-              program.figure.vertexCount);
+              program().figure.vertexCount);
 }
 
 TEST_F(WorksheetTest, SvgDrawnBackMatchesThePngBarAntiAliasing)

@@ -4,16 +4,16 @@
 #include "DialogFixture.h"
 #include "MainWindowFixture.h"
 
-#include "display/SurfaceSetup.h"
+#include "core/display/CanvasSetup.h"
 #include "platform/ui/Fonts.h"
 #include "platform/ui/MsgBox.h"
-#include "platform/ui/Surface.h"
+#include "support/DesktopCanvas.h"
 #include "platform/ui/SurfaceWidget.h"
 #include "windows/ImageBox.h"
 #include "windows/Zoom.h"
-#include "windows/frmHelp.h"
-#include "windows/frmIdou.h"
-#include "windows/frmSettei.h"
+#include "windows/HelpWindow.h"
+#include "windows/TranslationWindow.h"
+#include "windows/ContinuousWindow.h"
 
 #include <QAction>
 #include <QFileDialog>
@@ -42,7 +42,7 @@ constexpr int kControlPixels = 12;
 
 // Logical pixels whose device pixels text or a circle may cover: those are drawn at device
 // resolution, not as enlarged logical pixels.
-std::vector<QRect> DeviceResolutionAreas(const rt::Surface& surface)
+std::vector<QRect> DeviceResolutionAreas(const rt::Canvas& surface)
 {
     std::vector<QRect> areas;
     const rt::DrawingList& drawing = surface.drawing();
@@ -66,14 +66,14 @@ std::vector<QRect> DeviceResolutionAreas(const rt::Surface& surface)
 // texts and circles is a block of its colour, the block of pixel x being device columns
 // floor(x * ratio) up to floor((x + 1) * ratio) (the surfaces' nearest-pixel rule, which for a
 // whole ratio is an f x f block). Counts the line pixels (not the back colour) it compared.
-::testing::AssertionResult ShowsScaled(const rt::Surface& zoomed, const QImage& design, int* linePixels = nullptr)
+::testing::AssertionResult ShowsScaled(const rt::Canvas& zoomed, const QImage& design, int* linePixels = nullptr)
 {
-    const double ratio = zoomed.devicePixelRatio();
-    const QImage& image = zoomed.image();
-    if (zoomed.size() != design.size())
+    const double ratio = zoomed.ratio();
+    const QImage image = desktop::ImageOf(zoomed);
+    if (desktop::SizeOf(zoomed) != design.size())
         return ::testing::AssertionFailure() << "logical size changed";
     const std::vector<QRect> skipped = DeviceResolutionAreas(zoomed);
-    const QRgb back = zoomed.backColor.rgb() | 0xFF000000u;
+    const QRgb back = zoomed.backColor | 0xFF000000u;
     int lines = 0;
     for (int y = 0; y < design.height(); ++y) {
         for (int x = 0; x < design.width(); ++x) {
@@ -106,9 +106,7 @@ protected:
     void StartAt(double factor)
     {
         main.reset();
-        program = Program{};
-        program.programFolder = qEnvironmentVariable("FIGURAN_DATA");
-        main = std::make_unique<frmMain>(program);
+        main = std::make_unique<MainWindow>(qEnvironmentVariable("FIGURAN_DATA"));
         main->SetZoom(factor);
         main->Start();
     }
@@ -141,7 +139,7 @@ TEST_P(StartZoomed, WindowControlsFontsPicturesAndDrawingAreTheDesignScaled)
     const double f = GetParam();
     StartAt(f);
     // The drawing as the same start at 100 % leaves it, vertex circles on.
-    const QImage design = mainwindow::FreshDrawing(program, true);
+    const QImage design = mainwindow::FreshDrawing(program(), true);
 
     EXPECT_EQ(main->size(), zoom::Scaled(kMainDesign, f));
     if (f == 2.0) {
@@ -170,20 +168,20 @@ TEST_P(StartZoomed, WindowControlsFontsPicturesAndDrawingAreTheDesignScaled)
     EXPECT_EQ(picture->pixmap().size(), picture->size() * picture->devicePixelRatioF());
 
     // The surfaces keep their logical size and render at f times the screen's ratio.
-    const rt::Surface& cood = main->cood();
-    EXPECT_EQ(cood.size(), kCoodSize);
-    EXPECT_EQ(main->shiki().size(), kShikiSize);
-    EXPECT_DOUBLE_EQ(cood.devicePixelRatio(), f * main->devicePixelRatioF());
-    EXPECT_DOUBLE_EQ(main->shiki().devicePixelRatio(), f * main->devicePixelRatioF());
+    const rt::Canvas& drawingArea = main->drawingArea();
+    EXPECT_EQ(desktop::SizeOf(drawingArea), desktop::kDrawingAreaSize);
+    EXPECT_EQ(desktop::SizeOf(main->reportPanel()), desktop::kReportPanelSize);
+    EXPECT_DOUBLE_EQ(drawingArea.ratio(), f * main->devicePixelRatioF());
+    EXPECT_DOUBLE_EQ(main->reportPanel().ratio(), f * main->devicePixelRatioF());
     int linePixels = 0;
-    EXPECT_TRUE(ShowsScaled(cood, design, &linePixels));
+    EXPECT_TRUE(ShowsScaled(drawingArea, design, &linePixels));
     EXPECT_GT(linePixels, 500) << "axes and wire compared";
 
     // What the widget shows is the surface's image, device pixel for device pixel.
     const QImage shown = CoodWidget()->grab().toImage().convertToFormat(QImage::Format_RGB32);
     EXPECT_EQ(shown.size(), CoodWidget()->size() * CoodWidget()->devicePixelRatioF());
     const QPoint axis(static_cast<int>(std::floor(300 * f)), static_cast<int>(std::floor(160 * f)));
-    EXPECT_EQ(shown.pixel(axis), cood.image().pixel(axis));
+    EXPECT_EQ(shown.pixel(axis), desktop::ImageOf(drawingArea).pixel(axis));
 }
 
 INSTANTIATE_TEST_SUITE_P(ZoomFactors, StartZoomed, ::testing::Values(2.0, 1.5, 2.5, 3.0),
@@ -194,25 +192,25 @@ TEST_F(ZoomTest, TranslationThenZoomInTwiceKeepsTraceReportAndFigureAndZeroResto
     Click(Control("imgIdou")); // one translation by (1, 0, 0): a second position on the trace
     const QImage trace = Canvas();
     const QImage panel = Panel();
-    const auto vertices = program.figure.vertices;
-    const int ops = main->cood().drawing().size();
-    ASSERT_EQ(main->shiki().drawing().size(), 1);
+    const auto vertices = program().figure.vertices;
+    const int ops = main->drawingArea().drawing().size();
+    ASSERT_EQ(main->reportPanel().drawing().size(), 1);
 
     Control("lstZukei")->setFocus();
     Key(Qt::Key_Plus);
     Key(Qt::Key_Plus);
     EXPECT_EQ(Factor(), 2.0);
     EXPECT_EQ(main->size(), QSize(1280, 752));
-    EXPECT_TRUE(ShowsScaled(main->cood(), trace));
-    EXPECT_EQ(main->cood().drawing().size(), ops);
-    EXPECT_TRUE(ShowsScaled(main->shiki(), panel));
+    EXPECT_TRUE(ShowsScaled(main->drawingArea(), trace));
+    EXPECT_EQ(main->drawingArea().drawing().size(), ops);
+    EXPECT_TRUE(ShowsScaled(main->reportPanel(), panel));
     // The report line, in the report panel's font at device resolution.
-    const rt::DrawingList& report = main->shiki().drawing();
+    const rt::DrawingList& report = main->reportPanel().drawing();
     ASSERT_EQ(report.size(), 1);
     EXPECT_EQ(QString::fromStdU16String(report.textOf(report.at(0)).text), QStringLiteral("平行移動( 1, 0, 0)"));
     EXPECT_GT(mainwindow::TextPixelsInRows(*main, 0, 15), 20);
     for (int i = 0; i < kVertexSlots; ++i)
-        EXPECT_TRUE(SameVertex(program.figure.vertices[i], vertices[i])) << i;
+        EXPECT_TRUE(SameVertex(program().figure.vertices[i], vertices[i])) << i;
 
     Key(Qt::Key_0);
     EXPECT_EQ(Factor(), 1.0);
@@ -293,7 +291,7 @@ TEST_F(ZoomTest, ZoomKeepsTheMainWindowsCentreAndTheDialogsPlaceScaled)
 {
     // The translation dialog, moved away from the main window's corner and left with a text.
     QPoint offset(12, 20);
-    Drive<frmIdou>(&frmMain::cmdIdou_Click, [&](frmIdou& d) {
+    Drive<TranslationWindow>(&MainWindow::OpenTranslation, [&](TranslationWindow& d) {
         d.move(main->pos() + offset);
         Type(Child<QLineEdit>(d, "txtKyori"), QStringLiteral("2.5"));
     });
@@ -307,7 +305,7 @@ TEST_F(ZoomTest, ZoomKeepsTheMainWindowsCentreAndTheDialogsPlaceScaled)
     EXPECT_TRUE(keepsCentre(Qt::Key_Plus));
     ASSERT_EQ(Factor(), 2.0);
 
-    Drive<frmIdou>(&frmMain::cmdIdou_Click, [&](frmIdou& d) {
+    Drive<TranslationWindow>(&MainWindow::OpenTranslation, [&](TranslationWindow& d) {
         EXPECT_EQ(d.size(), QSize(610, 752));
         EXPECT_EQ(d.pos(), main->pos() + offset * 2);
         EXPECT_EQ(Child<QPushButton>(d, "cmdOK")->geometry(), QRect(352, 288, 178, 130));
@@ -315,7 +313,7 @@ TEST_F(ZoomTest, ZoomKeepsTheMainWindowsCentreAndTheDialogsPlaceScaled)
         EXPECT_EQ(Child<QLineEdit>(d, "txtKyori")->text(), QStringLiteral("2.5"));
     });
     EXPECT_TRUE(keepsCentre(Qt::Key_0));
-    Drive<frmIdou>(&frmMain::cmdIdou_Click, [&](frmIdou& d) {
+    Drive<TranslationWindow>(&MainWindow::OpenTranslation, [&](TranslationWindow& d) {
         EXPECT_EQ(d.size(), QSize(305, 376));
         EXPECT_EQ(d.pos(), main->pos() + offset);
         EXPECT_EQ(Child<QPushButton>(d, "cmdOK")->geometry(), QRect(176, 144, 89, 65));
@@ -328,20 +326,20 @@ TEST_F(ZoomTest, WindowsOpenedLaterComeUpAtTheFactor)
 {
     QSize settei;
     int label = 0;
-    Drive<frmSettei>(&frmMain::cmdFukugou_Click, [&](frmSettei& d) {
+    Drive<ContinuousWindow>(&MainWindow::OpenContinuous, [&](ContinuousWindow& d) {
         settei = d.size();
         label = Child<QLabel>(d, "lblIdouL")->font().pixelSize();
     });
     main->SetZoom(2.0);
 
     // A dialog discarded when closed, made afresh at 200 %.
-    Drive<frmSettei>(&frmMain::cmdFukugou_Click, [&](frmSettei& d) {
+    Drive<ContinuousWindow>(&MainWindow::OpenContinuous, [&](ContinuousWindow& d) {
         EXPECT_EQ(d.size(), settei * 2);
         EXPECT_EQ(Child<QLabel>(d, "lblIdouL")->font().pixelSize(), 2 * label);
         EXPECT_EQ(d.pos(), main->pos());
     });
     // A kept dialog opened for the first time: the main window's size at 200 %.
-    Drive<frmHelp>(&frmMain::cmdHelp_Click, [&](frmHelp& d) {
+    Drive<HelpWindow>(&MainWindow::OpenHelp, [&](HelpWindow& d) {
         EXPECT_EQ(d.size(), QSize(1280, 752));
         EXPECT_EQ(Child<QPushButton>(d, "cmdReturn")->geometry(), QRect(16, 672, 162, 50));
         EXPECT_EQ(Child<QPushButton>(d, "cmdReturn")->font().pixelSize(), 2 * kControlPixels);
@@ -414,13 +412,13 @@ TEST_F(ZoomTest, FullScreenTakesTheLargestFactorThatFitsAndF11OrEscRestores)
         EXPECT_EQ(main->geometry(), screen);
         EXPECT_DOUBLE_EQ(main->zoom().shownFactor(), best);
         EXPECT_EQ(CoodWidget()->geometry(), zoom::Scaled(kCoodDesign, best).translated(origin));
-        EXPECT_DOUBLE_EQ(main->cood().devicePixelRatio(), best * main->devicePixelRatioF());
-        EXPECT_TRUE(ShowsScaled(main->cood(), trace));
+        EXPECT_DOUBLE_EQ(main->drawingArea().ratio(), best * main->devicePixelRatioF());
+        EXPECT_TRUE(ShowsScaled(main->drawingArea(), trace));
         // The window colour around the design.
         EXPECT_EQ(main->palette().color(QPalette::Window), QColor(255, 255, 255));
         EXPECT_TRUE(main->autoFillBackground());
         // A dialog opens at the design's corner, zoomed like the main window.
-        Drive<frmIdou>(&frmMain::cmdIdou_Click, [&](frmIdou& d) {
+        Drive<TranslationWindow>(&MainWindow::OpenTranslation, [&](TranslationWindow& d) {
             EXPECT_EQ(d.pos(), screen.topLeft() + origin);
             EXPECT_EQ(d.size(), zoom::Scaled(QSize(305, 376), best));
         });
@@ -434,8 +432,8 @@ TEST_F(ZoomTest, FullScreenTakesTheLargestFactorThatFitsAndF11OrEscRestores)
         EXPECT_EQ(Factor(), 1.5);
         EXPECT_EQ(main->geometry(), windowed);
         EXPECT_EQ(CoodWidget()->geometry(), zoom::Scaled(kCoodDesign, 1.5));
-        EXPECT_TRUE(ShowsScaled(main->cood(), trace));
-        Drive<frmIdou>(&frmMain::cmdIdou_Click, [&](frmIdou& d) {
+        EXPECT_TRUE(ShowsScaled(main->drawingArea(), trace));
+        Drive<TranslationWindow>(&MainWindow::OpenTranslation, [&](TranslationWindow& d) {
             EXPECT_EQ(d.pos(), main->pos());
             EXPECT_EQ(d.size(), zoom::Scaled(QSize(305, 376), 1.5));
         });
@@ -448,9 +446,7 @@ TEST_F(ZoomTest, FullScreenTakesTheLargestFactorThatFitsAndF11OrEscRestores)
 TEST_F(ZoomTest, StartingFullScreenOpensOnTheScreenAndLeavesToTheCentredWindow)
 {
     main.reset();
-    program = Program{};
-    program.programFolder = qEnvironmentVariable("FIGURAN_DATA");
-    main = std::make_unique<frmMain>(program);
+    main = std::make_unique<MainWindow>(qEnvironmentVariable("FIGURAN_DATA"));
     main->SetZoom(1.5);
     main->ToggleFullScreen();
     main->Start();

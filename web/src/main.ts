@@ -1,14 +1,18 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The browser front end's start: the windows, the browser folder, the core (the stub until the
-// WebAssembly core is bound in core/), and the service worker that keeps the app offline.
+// The browser front end's start: the windows, the browser folder, the core (WebAssembly), and the
+// service worker that keeps the app offline.
 import type { CoreApi } from "./core/CoreApi.ts";
-import { StubCore } from "./core/StubCore.ts";
+import { RecordingCore } from "./core/RecordingCore.ts";
+import { prefetchCore } from "./core/wasm/CoreModule.ts";
+import { WasmCore } from "./core/WasmCore.ts";
 import { BrowserFolder } from "./storage/BrowserFolder.ts";
 import { pickDeviceFiles, saveToDevice } from "./storage/DeviceFiles.ts";
 import { App } from "./ui/App.ts";
 import { messageBox, setMessageBoxResponder } from "./ui/MessageBox.ts";
 
-const core: CoreApi = new StubCore();
+// The core's script comes beside the windows' set-up (its code is on its way already).
+prefetchCore();
+const core: CoreApi = new RecordingCore(new WasmCore());
 const folder = new BrowserFolder();
 const app = new App(core, folder);
 

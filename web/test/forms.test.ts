@@ -99,6 +99,9 @@ describe("forms", () => {
         for (const id of ["frmIdou-txtKyori-box", "frmRotate-txtAngle-box", "frmSettei-Text1-box", "frmEdit-TextX-box", "frmScale-txtBairitsu-box"]) assert.equal(modes[id], "decimal", id);
         for (const id of ["frmEdit-txtWire-box", "frmSettei-txtCMD-box", "frmLoad-txtFileName-box"]) assert.equal(modes[id], "text", id);
         await openDialog(page, "frmScale");
+        // Its first opening puts the classic factor in the box.
+        await page.waitForFunction(() => (document.getElementById("frmScale-txtBairitsu-box") as HTMLInputElement).value === "0.8");
+        await page.$eval("#frmScale-txtBairitsu-box", (b) => ((b as HTMLInputElement).value = ""));
         await page.focus("#frmScale-txtBairitsu-box");
         await page.keyboard.sendCharacter("１．５倍");
         assert.equal(await page.$eval("#frmScale-txtBairitsu-box", (b) => (b as HTMLInputElement).value), "１．５倍");

@@ -6,6 +6,7 @@ import assert from "node:assert/strict";
 import { after, before, describe, test } from "node:test";
 import type { Page } from "puppeteer-core";
 import { openPage, openSession, type Session } from "./browser.ts";
+import { deviceExtent } from "../src/ui/Fit.ts";
 import { closeDialog, dialogNames, openDialog } from "./helpers.ts";
 
 const screens = [
@@ -83,14 +84,14 @@ describe("fitting the window", () => {
                     ["pctCood", "pctShiki"].map((name) => {
                         const c = document.getElementById(`frmMain-${name}`) as HTMLCanvasElement;
                         const b = c.getBoundingClientRect();
-                        const pixel = c.getContext("2d")!.getImageData(Math.floor(c.width / 2), Math.floor(c.height / 2), 1, 1).data;
+                        const pixel = c.getContext("2d")!.getImageData(c.width - 2, c.height - 2, 1, 1).data; // a corner no figure reaches
                         return { name, w: c.width, h: c.height, designW: Number(c.dataset.w), designH: Number(c.dataset.h), left: b.left, top: b.top, cssW: b.width, cssH: b.height, pixel: [...pixel], scale: parseFloat(getComputedStyle(document.documentElement).getPropertyValue("--u")) };
                     }),
                 );
                 for (const s of surfaces) {
                     const whole = (v: number) => Math.abs(v - Math.round(v)) < 0.02;
-                    assert.equal(s.w, Math.round(s.designW * s.scale * dpr), `${s.name} backing width`);
-                    assert.equal(s.h, Math.round(s.designH * s.scale * dpr), `${s.name} backing height`);
+                    assert.equal(s.w, deviceExtent(s.designW, s.scale * dpr), `${s.name} backing width`);
+                    assert.equal(s.h, deviceExtent(s.designH, s.scale * dpr), `${s.name} backing height`);
                     assert.ok(whole(s.cssW * dpr) && Math.abs(s.cssW * dpr - s.w) < 0.02, `${s.name}: ${s.cssW} CSS px for ${s.w} device px`);
                     assert.ok(whole(s.cssH * dpr) && Math.abs(s.cssH * dpr - s.h) < 0.02, `${s.name} height`);
                     assert.ok(whole(s.left * dpr) && whole(s.top * dpr), `${s.name} on whole device pixels: ${s.left}, ${s.top}`);

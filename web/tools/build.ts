@@ -85,6 +85,24 @@ const scriptBytes = script.outputFiles[0].contents;
 const scriptName = `app-${hash(scriptBytes).slice(0, 12)}.js`;
 put(scriptName, scriptBytes);
 
+// The first script: it starts the core and the program's files coming (src/boot.ts).
+const dataNames = readdirSync(path.join(repo, "data")).filter((n) => statSync(path.join(repo, "data", n)).isFile()).sort();
+const bootScript = await build({
+    entryPoints: [path.join(webDir, "src", "boot.ts")],
+    bundle: true,
+    format: "iife",
+    target: browsers,
+    minify: true,
+    write: false,
+    outdir: out,
+    legalComments: "none",
+    define: { PROGRAM_FILES: JSON.stringify(dataNames) },
+    logLevel: "warning",
+});
+const bootBytes = bootScript.outputFiles[0].contents;
+const bootName = `boot-${hash(bootBytes).slice(0, 12)}.js`;
+put(bootName, bootBytes);
+
 // The style sheet: the look, the classic colours and the places from the forms.
 const css = ["app.css", "classic.css"].map((f) => readFileSync(path.join(webDir, "src", "styles", f), "utf8")).join("\n") + "\n" + markup.css;
 const style = await build({
@@ -134,13 +152,25 @@ const manifest = {
 };
 put("manifest.webmanifest", JSON.stringify(manifest, null, 1));
 
+// The core as WebAssembly, built by emscripten (scripts/build-web builds it first into
+// build-wasm/web/, or FIGURAN_CORE_MODULE names the folder).
+const coreDir = process.env.FIGURAN_CORE_MODULE ?? path.join(repo, "build-wasm", "web");
+for (const name of ["figuran-core.js", "figuran-core.wasm"]) {
+    const file = path.join(coreDir, name);
+    try {
+        put(name, readFileSync(file));
+    } catch {
+        throw new Error(`${file} is missing: scripts/build-web builds the core first`);
+    }
+}
+
 // The program's files beside it: the catalogue and the help texts, read by the core.
 const dataDir = path.join(repo, "data");
 for (const name of readdirSync(dataDir)) if (statSync(path.join(dataDir, name)).isFile()) put(`data/${name}`, readFileSync(path.join(dataDir, name)));
 
 // The page.
 const title = forms[0].title;
-put("index.html", makePage(markup, commands, { script: scriptName, style: styleName, title }));
+put("index.html", makePage(markup, commands, { boot: bootName, script: scriptName, style: styleName, title }));
 
 // The service worker keeps every file; its version is made from all of them.
 const names = [...files.keys()].sort();

@@ -159,7 +159,7 @@ function controlHtml(ctx: Context, control: Control, parent: Control | null): st
         case "textarea":
             return `<textarea id="${elementId}" class="${positioned}box" data-c="${control.name}"${control.readOnly ? " readonly" : ""}${nameAttributes(ctx, control)}></textarea>`;
         case "table":
-            return `<div id="${elementId}" class="${positioned}table" tabindex="0" role="region"${nameAttributes(ctx, control)}><table><thead></thead><tbody></tbody></table></div>`;
+            return `<div id="${elementId}" class="${positioned}table" tabindex="0" role="region" data-c="${control.name}"${nameAttributes(ctx, control)}><table><thead></thead><tbody></tbody></table></div>`;
         case "spin":
             return `<input type="number" id="${elementId}" class="${positioned}box" data-c="${control.name}" min="${control.min ?? 0}" max="${control.max ?? 99}" value="${control.value ?? 0}" inputmode="numeric">`;
         case "spacer":

@@ -21,6 +21,7 @@ function menu(commands: Command[]): string {
 }
 
 export interface PageFiles {
+    boot: string;
     script: string;
     style: string;
     title: string;
@@ -43,7 +44,9 @@ export function makePage(markup: Markup, commands: Command[], files: PageFiles):
 <link rel="manifest" href="manifest.webmanifest">
 <link rel="icon" href="icons/figuran.svg" type="image/svg+xml">
 <link rel="apple-touch-icon" href="icons/figuran-180.png">
+<script src="${files.boot}"></script>
 <link rel="stylesheet" href="${files.style}">
+<link rel="modulepreload" href="figuran-core.js">
 <script type="module" src="${files.script}"></script>
 </head>
 <body>

@@ -116,6 +116,20 @@ void Canvas::CompactWhenFull()
     rendered_ = drawing_.size();
 }
 
+PixelImage Canvas::ImageWithoutTexts() const
+{
+    PixelImage image(width_, height_, 1.0);
+    image.Fill(Opaque(backColor));
+    const RasterTarget flat{image, width_, height_};
+    RasterImage(flat, drawing_.base());
+    for (int i = 0; i < drawing_.size(); ++i) {
+        const DrawingOp& op = drawing_.at(i);
+        if (op.kind != DrawingOp::Kind::Text)
+            RenderOn(flat, op);
+    }
+    return image;
+}
+
 CanvasState Canvas::State() const
 {
     return CanvasState{drawing_, currentX, currentY, foreColor, backColor, drawStyle, drawMode, fillStyle,

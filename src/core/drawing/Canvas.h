@@ -56,6 +56,9 @@ public:
     double ratio() const { return ratio_; }
     // The image (device pixels), with everything drawn so far.
     const PixelImage& image() const;
+    // The drawing at one device pixel per logical pixel without its texts: every pixel here is
+    // the core's own, the same in every front end (the texts are each front end's fonts).
+    PixelImage ImageWithoutTexts() const;
     // Colour at a logical pixel (sampled at the centre of its device pixels); none when off the
     // canvas.
     std::optional<Rgb> PixelAt(int x, int y) const;

@@ -3,6 +3,8 @@
 
 #include "platform/ui/UiScale.h"
 
+#include "core/model/Messages.h"
+
 #include <QAbstractButton>
 #include <QApplication>
 #include <QIcon>
@@ -22,30 +24,15 @@ MsgBoxResponder& Responder()
     return responder;
 }
 
-struct ButtonSpec {
-    int result;
-    const char* caption; // UTF-8
-    QMessageBox::ButtonRole role;
-};
-
-// The buttons of each style, with the captions a Japanese desktop shows.
-QList<ButtonSpec> ButtonsOf(int buttons)
+QMessageBox::ButtonRole RoleOf(ButtonRole role)
 {
-    const ButtonSpec ok{IdOk, "OK", QMessageBox::AcceptRole};
-    const ButtonSpec cancel{IdCancel, "キャンセル", QMessageBox::RejectRole};
-    const ButtonSpec abort{IdAbort, "中止(&A)", QMessageBox::RejectRole};
-    const ButtonSpec retry{IdRetry, "再試行(&R)", QMessageBox::AcceptRole};
-    const ButtonSpec ignore{IdIgnore, "無視(&I)", QMessageBox::AcceptRole};
-    const ButtonSpec yes{IdYes, "はい(&Y)", QMessageBox::YesRole};
-    const ButtonSpec no{IdNo, "いいえ(&N)", QMessageBox::NoRole};
-    switch (buttons) {
-    case MbOkCancel: return {ok, cancel};
-    case MbAbortRetryIgnore: return {abort, retry, ignore};
-    case MbYesNoCancel: return {yes, no, cancel};
-    case MbYesNo: return {yes, no};
-    case MbRetryCancel: return {retry, cancel};
-    default: return {ok};
+    switch (role) {
+    case ButtonRole::Accept: return QMessageBox::AcceptRole;
+    case ButtonRole::Reject: return QMessageBox::RejectRole;
+    case ButtonRole::Yes: return QMessageBox::YesRole;
+    case ButtonRole::No: return QMessageBox::NoRole;
     }
+    return QMessageBox::AcceptRole;
 }
 
 QMessageBox::Icon IconOf(int iconBits)
@@ -97,7 +84,7 @@ void ScaleIcon(QMessageBox& box, QMessageBox::Icon icon)
 
 QString ProgramTitle()
 {
-    return QStringLiteral("フィグラン");
+    return QString::fromUtf16(msg::kProgramTitle.data(), static_cast<qsizetype>(msg::kProgramTitle.size()));
 }
 
 void SetMsgBoxResponder(MsgBoxResponder responder)
@@ -111,13 +98,16 @@ int MsgBox(const QString& text, int style, const QString& title)
     if (Responder())
         return Responder()(request);
 
-    QMessageBox box(IconOf(style & 0x70), request.title, text, QMessageBox::NoButton,
+    QMessageBox box(IconOf(IconOfStyle(style)), request.title, text, QMessageBox::NoButton,
                     QApplication::activeWindow());
-    ScaleIcon(box, IconOf(style & 0x70));
-    const QList<ButtonSpec> specs = ButtonsOf(style & 0x7);
+    ScaleIcon(box, IconOf(IconOfStyle(style)));
+    // The captions a Japanese desktop shows, in the order they stand.
+    const std::vector<BoxButton> specs = ButtonsOf(style & 0x7);
     QList<QPair<QAbstractButton*, int>> buttons;
-    for (const ButtonSpec& spec : specs)
-        buttons.append({box.addButton(QString::fromUtf8(spec.caption), spec.role), spec.result});
+    for (const BoxButton& spec : specs)
+        buttons.append({box.addButton(QString::fromUtf16(spec.caption.data(), static_cast<qsizetype>(spec.caption.size())),
+                                      RoleOf(spec.role)),
+                        spec.result});
     box.setDefaultButton(static_cast<QPushButton*>(buttons.first().first));
     // Esc answers Cancel where there is one, else the only button.
     for (const auto& [button, result] : buttons)
@@ -127,7 +117,7 @@ int MsgBox(const QString& text, int style, const QString& title)
     for (const auto& [button, result] : buttons)
         if (box.clickedButton() == button)
             return result;
-    return specs.size() == 1 ? specs.first().result : IdCancel;
+    return specs.size() == 1 ? specs.front().result : IdCancel;
 }
 
 } // namespace rt

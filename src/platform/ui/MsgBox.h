@@ -1,25 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// The one way to show a message box. Tests install a responder that answers from a script.
+// The one way to show a message box, in the classic styles and results
+// (core/runtime/MessageBoxStyle.h). Tests install a responder that answers from a script.
+#include "core/runtime/MessageBoxStyle.h"
+
 #include <QString>
 #include <functional>
 
 namespace rt {
-
-// Styles (buttons + icon) and results, with the classic numbers.
-enum MsgStyle : int {
-    MbOkOnly = 0,
-    MbOkCancel = 1,
-    MbAbortRetryIgnore = 2,
-    MbYesNoCancel = 3,
-    MbYesNo = 4,
-    MbRetryCancel = 5,
-    MbCritical = 16,
-    MbQuestion = 32,
-    MbExclamation = 48,
-    MbInformation = 64,
-};
-enum MsgResult : int { IdOk = 1, IdCancel = 2, IdAbort = 3, IdRetry = 4, IdIgnore = 5, IdYes = 6, IdNo = 7 };
 
 // The program's title, used when a box is given no title.
 QString ProgramTitle();

@@ -1,6 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/ui/SurfaceWidget.h"
 
+#include "core/drawing/Canvas.h"
+#include "platform/ui/ImageView.h"
+
 #include <QAbstractEventDispatcher>
 #include <QMouseEvent>
 #include <QPaintEvent>
@@ -26,10 +29,26 @@ SurfaceWidget::SurfaceWidget(QWidget* parent)
     // never block, so the loop blocks only when the drawing is over.
     if (QAbstractEventDispatcher* dispatcher = QAbstractEventDispatcher::instance())
         connect(dispatcher, &QAbstractEventDispatcher::aboutToBlock, this, &SurfaceWidget::LoopIdle);
-    surface_.SetChangedCallback([this] { SurfaceChanged(); });
 }
 
-void SurfaceWidget::SurfaceChanged()
+SurfaceWidget::~SurfaceWidget()
+{
+    SetCanvas(nullptr);
+}
+
+void SurfaceWidget::SetCanvas(Canvas* canvas)
+{
+    if (canvas_)
+        canvas_->SetChangedCallback({});
+    canvas_ = canvas;
+    if (!canvas_)
+        return;
+    canvas_->SetChangedCallback([this] { CanvasChanged(); });
+    Follow();
+    update();
+}
+
+void SurfaceWidget::CanvasChanged()
 {
     if (frame_.isActive()) {
         dirty_ = true;
@@ -61,35 +80,41 @@ void SurfaceWidget::SetZoom(double zoom, const QRect& geometry)
 {
     zoom_ = std::isfinite(zoom) && zoom > 0 ? zoom : 1.0;
     setGeometry(geometry);
-    // A hidden widget hears of its new size only when shown; the surface is ready before.
+    // A hidden widget hears of its new size only when shown; the canvas is ready before.
     Follow();
     update();
 }
 
 void SurfaceWidget::Follow()
 {
+    if (!canvas_)
+        return;
     const QSize logical = zoom_ == 1.0 ? size()
                                        : QSize(static_cast<int>(std::lround(width() / zoom_)),
                                                static_cast<int>(std::lround(height() / zoom_)));
-    surface_.Resize(logical, zoom_ * devicePixelRatioF());
+    canvas_->Resize(logical.width(), logical.height(), zoom_ * devicePixelRatioF());
 }
 
 void SurfaceWidget::paintEvent(QPaintEvent* event)
 {
+    QPainter painter(this);
+    if (!canvas_) {
+        painter.fillRect(event->rect(), Qt::white);
+        return;
+    }
     // The window may have moved to a screen of another ratio.
     const qreal ratio = zoom_ * devicePixelRatioF();
-    if (ratio != surface_.devicePixelRatio())
-        surface_.Resize(surface_.size(), ratio);
-    QPainter painter(this);
-    const QImage image = surface_.image();
+    if (ratio != canvas_->ratio())
+        canvas_->Resize(canvas_->width(), canvas_->height(), ratio);
+    const QImage image = ImageView(canvas_->image());
     // One image pixel on one device pixel: the image is the widget's size in device pixels.
     const QSizeF shownSize = QSizeF(image.size()) / devicePixelRatioF();
     const QRect shown(QPoint(0, 0), shownSize.toSize());
     painter.drawImage(QRectF(QPointF(0, 0), shownSize), image);
-    // Whatever the surface does not cover shows its back colour.
+    // Whatever the canvas does not cover shows its back colour.
     const QRegion rest = QRegion(event->rect()).subtracted(shown);
     for (const QRect& r : rest)
-        painter.fillRect(r, surface_.backColor);
+        painter.fillRect(r, QColor::fromRgb(canvas_->backColor));
 }
 
 void SurfaceWidget::resizeEvent(QResizeEvent* event)

@@ -4,6 +4,7 @@
 // helpers for the drawing tests.
 #include "core/drawing/Canvas.h"
 #include "core/drawing/Colour.h"
+#include "support/CanvasPixels.h"
 #include "support/FakeText.h"
 
 #include <gtest/gtest.h>
@@ -17,23 +18,6 @@
 
 namespace coretest {
 
-struct Pixel {
-    int x = 0;
-    int y = 0;
-    friend auto operator<=>(const Pixel&, const Pixel&) = default;
-};
-
-inline std::ostream& operator<<(std::ostream& os, const Pixel& p)
-{
-    return os << '(' << p.x << ", " << p.y << ')';
-}
-
-// The whole pixel a float coordinate lands on.
-inline Pixel Whole(float x, float y)
-{
-    return Pixel{static_cast<int>(std::nearbyint(x)), static_cast<int>(std::nearbyint(y))};
-}
-
 // The size of the drawing area.
 constexpr int kAreaWidth = 323;
 constexpr int kAreaHeight = 299;
@@ -45,59 +29,6 @@ inline rt::Canvas WhiteCanvas(int width = 40, int height = 30, double ratio = 1.
     c.backColor = rt::kWhite;
     c.Cls();
     return c;
-}
-
-// Logical pixels that differ from the back colour.
-inline std::set<Pixel> InkSet(const rt::Canvas& c)
-{
-    std::set<Pixel> set;
-    for (int y = 0; y < c.height(); ++y)
-        for (int x = 0; x < c.width(); ++x)
-            if (c.PixelAt(x, y) != c.backColor)
-                set.insert(Pixel{x, y});
-    return set;
-}
-
-// Logical pixels of exactly this colour.
-inline std::set<Pixel> PixelsOfColour(const rt::Canvas& c, rt::Rgb colour)
-{
-    std::set<Pixel> set;
-    for (int y = 0; y < c.height(); ++y)
-        for (int x = 0; x < c.width(); ++x)
-            if (c.PixelAt(x, y) == colour)
-                set.insert(Pixel{x, y});
-    return set;
-}
-
-struct Bounds {
-    int left = 0;
-    int top = 0;
-    int right = -1;
-    int bottom = -1;
-    bool isNull() const { return right < left; }
-};
-
-// Bounding box of the pixels that differ from the back colour (null when there are none).
-inline Bounds InkBounds(const rt::Canvas& c)
-{
-    Bounds b;
-    bool any = false;
-    for (const Pixel& p : InkSet(c)) {
-        if (!any) {
-            b = Bounds{p.x, p.y, p.x, p.y};
-            any = true;
-        }
-        b.left = std::min(b.left, p.x);
-        b.top = std::min(b.top, p.y);
-        b.right = std::max(b.right, p.x);
-        b.bottom = std::max(b.bottom, p.y);
-    }
-    return b;
-}
-
-inline bool SameImage(const rt::Canvas& a, const rt::Canvas& b)
-{
-    return a.image() == b.image();
 }
 
 // The drawing area's fonts: "System" 13.5 pt bold, as the drawing area prints.

@@ -355,4 +355,23 @@ TEST(Canvas, EveryDrawingReportsAChange)
     EXPECT_EQ(changes, 5);
 }
 
+TEST(Canvas, TheImageWithoutTextsHasEveryPixelButTheTextsAtOneToOne)
+{
+    rt::Canvas canvas = WhiteCanvas(40, 30, 2.0);
+    canvas.Line(2, 20, 30, 20, rt::PaletteRgb(12));
+    canvas.currentX = 5;
+    canvas.currentY = 2;
+    canvas.foreColor = rt::PaletteRgb(0);
+    canvas.Print(u"ab");
+    canvas.Circle(20, 10, 3, rt::PaletteRgb(9));
+    const rt::PixelImage without = canvas.ImageWithoutTexts();
+    ASSERT_EQ(without.width(), 40);
+    ASSERT_EQ(without.height(), 30);
+    EXPECT_EQ(without.ratio(), 1.0);
+    EXPECT_EQ(without.At(2, 20), rt::Opaque(rt::PaletteRgb(12)));
+    EXPECT_EQ(without.At(20, 7), rt::Opaque(rt::PaletteRgb(9))); // the ring's top
+    EXPECT_EQ(without.At(6, 3), rt::kWhite) << "the text's box is not drawn";
+    EXPECT_EQ(*canvas.PixelAt(6, 3), rt::Opaque(rt::PaletteRgb(0))) << "while the canvas shows it";
+}
+
 } // namespace

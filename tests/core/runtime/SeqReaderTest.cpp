@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The sequential reading statements over bytes: Line Input, Input # fields, EOF, the end of the
-// data, the line limit, and a source's own failures.
+// The sequential reading statements over bytes: Line Input, Input # fields and numbers, EOF, the
+// end of the data, the line limit, and a source's own failures.
 #include "core/runtime/ByteSource.h"
 #include "core/runtime/RuntimeError.h"
 #include "core/runtime/SeqReader.h"
@@ -187,6 +187,71 @@ TEST(SeqReader, ReadsTheWorkedTriangleFigure)
     }
     EXPECT_EQ(labels, (std::vector<std::u16string>{u"A", u"B", u"C"}));
     EXPECT_EQ(coords, (std::vector<std::u16string>{u"0", u"0", u"0", u"4", u"0", u"0", u"0", u"3", u"0"}));
+}
+
+// The worked triangle's coordinates as the figure reader takes them: singles.
+TEST(SeqReader, InputSingleReadsTheWorkedTriangle)
+{
+    const std::string bytes = "@A-B-C-A\r\nA\r\n 0, 0, 0\r\nB\r\n 4, 0, 0\r\nC\r\n 0, 3, 0\r\n";
+    rt::MemorySource source(bytes);
+    rt::SeqReader in(source);
+    EXPECT_EQ(in.LineInput(), u"@A-B-C-A");
+    std::vector<float> coords;
+    while (!in.Eof()) {
+        in.LineInput();
+        for (int i = 0; i < 3; ++i)
+            coords.push_back(in.InputSingle());
+    }
+    EXPECT_EQ(coords, (std::vector<float>{0, 0, 0, 4, 0, 0, 0, 3, 0}));
+}
+
+struct NumberCase {
+    std::string bytes;
+    std::vector<double> values;
+};
+
+// Input # of a number is Val of the field the reader gives.
+TEST(SeqReader, InputNumberReadsEachFieldAsVal)
+{
+    const NumberCase cases[] = {
+        {" 0, 0, 0\r\n", {0, 0, 0}},
+        {" .8,-1, 0\r\n", {0.8, -1, 0}},
+        {"-.25, 1.5, 2", {-0.25, 1.5, 2}},
+        {"1 2   3\r\n", {1, 2, 3}},
+        {"1 , 2\t,3 \r\n", {1, 2, 3}},
+        {"1,,3", {1, 0, 3}},
+        {"-3e2x,5", {-300, 5}},
+        {"\"12\",abc", {12, 0}},
+        {"1\r\n\r\n2", {1, 0, 2}},
+        {"1\r\n \t\r\n2", {1, 0, 2}}, // a blank line before more data is an empty field
+    };
+    for (const size_t step : kSteps) {
+        for (const auto& c : cases) {
+            TrickleSource source(c.bytes, step);
+            rt::SeqReader reader(source);
+            for (const double value : c.values)
+                EXPECT_EQ(reader.InputNumber(), value) << c.bytes << " read " << step << " at a time";
+            EXPECT_TRUE(reader.Eof()) << c.bytes;
+            EXPECT_EQ(ErrorOf([&] { reader.InputNumber(); }), rt::ErrInputPastEnd) << c.bytes;
+            EXPECT_EQ(ErrorOf([&] { reader.InputSingle(); }), rt::ErrInputPastEnd) << c.bytes;
+        }
+    }
+    rt::MemorySource source("7,word\r\n");
+    rt::SeqReader reader(source);
+    EXPECT_EQ(reader.InputNumber(), 7.0);
+    EXPECT_EQ(reader.InputString(), u"word");
+    EXPECT_TRUE(reader.Eof());
+}
+
+// Beyond the single range (6) and beyond the double range (Val's own 6); the reader goes on
+// after the field.
+TEST(SeqReader, InputSingleOverflowsBeyondTheSingleRange)
+{
+    rt::MemorySource source("1E39,1E400,2");
+    rt::SeqReader reader(source);
+    EXPECT_EQ(ErrorOf([&] { reader.InputSingle(); }), rt::ErrOverflow);
+    EXPECT_EQ(ErrorOf([&] { reader.InputSingle(); }), rt::ErrOverflow);
+    EXPECT_EQ(reader.InputSingle(), 2.0f);
 }
 
 struct PastEndCase {

@@ -83,8 +83,11 @@ export interface CoreHost {
     // Shows a modal box and resolves with the classic result number of the button pressed.
     messageBox(request: MessageBoxRequest): Promise<number>;
     update(form: FormName, control: string, change: ControlUpdate): void;
+    // What a window's controls hold now.
+    fields(form: FormName): FormFields;
     focus(form: FormName, control: string, selectAll?: boolean): void;
     openDialog(form: FormName): void;
+    isDialogOpen(form: FormName): boolean;
     closeDialog(form: FormName): void;
     // The pupil's figure files, kept by the browser.
     folder: BrowserFolder;

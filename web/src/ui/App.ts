@@ -132,6 +132,16 @@ export class App {
                 void this.send({ form, control, kind: "change", value: Number(target.value) });
             }
         });
+        // A table's rows are chosen by a click or a tap: its event gives the row (-1 for none).
+        for (const table of view.root.querySelectorAll<HTMLElement>(".table[data-c]")) {
+            table.addEventListener("click", (event) => {
+                const row = (event.target as HTMLElement).closest("tbody tr");
+                const rows = [...table.querySelectorAll("tbody tr")];
+                const index = row ? rows.indexOf(row) : -1;
+                rows.forEach((r, i) => r.classList.toggle("selected", i === index));
+                void this.send({ form, control: table.dataset.c!, kind: "click", index });
+            });
+        }
         // The catalogue list's width follows its scroll bar (in twips, as the classic program).
         if (form === "frmMain") {
             const bar = view.control("hsbTangen") as HTMLInputElement | null;
@@ -267,18 +277,22 @@ export class App {
         return {
             showPixels: (surface, pixels) => {
                 const canvas = this.surface(surface);
-                if (pixels.width !== canvas.width || pixels.height !== canvas.height) return; // drawn for an old size
+                // The core rounds its device size up; the picture's size is the backing store's.
+                if (pixels.width !== canvas.width) canvas.width = pixels.width;
+                if (pixels.height !== canvas.height) canvas.height = pixels.height;
                 canvas.getContext("2d")?.putImageData(pixels, 0, 0);
             },
             describe: (text) => this.describe(text),
             messageBox: (request) => messageBox(request),
             update: (form, control, change: ControlUpdate) => this.views.get(form)?.update(control, change),
+            fields: (form) => this.views.get(form)!.fields(),
             focus: (form, control, selectAll) => {
                 const element = this.views.get(form)?.control(control);
                 element?.focus();
                 if (selectAll && element instanceof HTMLInputElement) element.select();
             },
             openDialog: (form) => this.dialogs.open(form),
+            isDialogOpen: (form) => this.dialogs.isOpen(form),
             closeDialog: (form) => this.dialogs.close(form, true),
             folder: this.folder,
             programFile: async (name) => {

@@ -53,6 +53,10 @@ export function chooseFit(viewportW: number, viewportH: number, sizes: MainSizes
 
 const snapTo = (v: number, dpr: number) => Math.round(v * dpr) / dpr;
 
+// The device pixels a canvas of logical size takes at ratio, as the core counts them (rounded
+// up; a size that is whole but for rounding stays whole).
+export const deviceExtent = (size: number, ratio: number) => Math.ceil(size * ratio - 1e-9);
+
 export function applyFit(main: HTMLElement): Fit {
     const dpr = window.devicePixelRatio || 1;
     const viewport = document.documentElement;
@@ -83,8 +87,8 @@ function sizeSurface(canvas: HTMLCanvasElement, fit: Fit, dpr: number) {
     const style = getComputedStyle(canvas);
     const x = Number(style.getPropertyValue("--x"));
     const y = Number(style.getPropertyValue("--y"));
-    const backingW = Math.round(w * fit.ratio);
-    const backingH = Math.round(h * fit.ratio);
+    const backingW = deviceExtent(w, fit.ratio);
+    const backingH = deviceExtent(h, fit.ratio);
     canvas.style.setProperty("left", `${snapTo(x * fit.scale, dpr)}px`);
     canvas.style.setProperty("top", `${snapTo(y * fit.scale, dpr)}px`);
     canvas.style.setProperty("width", `${backingW / dpr}px`);

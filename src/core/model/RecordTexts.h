@@ -1,0 +1,46 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// The texts the lesson record is shown in: the step table, the clipboard, a CSV file.
+#include "core/model/LessonRecord.h"
+
+#include <string>
+#include <vector>
+
+// The decimals the step table may round to.
+constexpr int kFewestDecimals = 0;
+constexpr int kMostDecimals = 4;
+
+// The name of vertex `vertex` in position `number`: A, A′, A″, A‴, then A⁽⁴⁾, A⁽⁵⁾, ...
+std::u16string PrimedName(int vertex, int number);
+// value rounded to decimals places (0 to 4), half away from zero, from the digits Str shows
+// (so the table agrees with the exact value in the tool tip): 2.675 gives "2.68", -4.371139E-08
+// gives "0.00". Ordinary notation with a zero before the point; never "-0".
+std::u16string RoundedNumber(float value, int decimals);
+// The operation as the table shows it: the report lines (one after the other, separated by an
+// ideographic space), or 読み込み, 表示, 編集, ﾘｾｯﾄ or 連続変形 where no line was printed.
+std::u16string OperationText(const RecordedPosition& position);
+
+using TextRow = std::vector<std::u16string>;
+
+// The step table: 番号, 操作, then one column per vertex (A, B, ...) as many as the largest
+// position has.
+TextRow RecordTableHeader(const LessonRecord& record);
+// One row: the number, the operation and each vertex as "A′(1.00, 0.00, -1.00)".
+TextRow RecordTableRow(const RecordedPosition& position, int decimals);
+// The cell of one vertex of a row; empty beyond the position's vertices.
+std::u16string VertexCellText(const RecordedPosition& position, int vertex, int decimals);
+// Every row, for a printout of the table rounded as the window shows it.
+std::vector<TextRow> RecordTableRows(const LessonRecord& record, int decimals);
+// The exact values of a row, one vertex a line, as Str writes them: "A′( 1, 0,-1)".
+std::u16string RecordRowToolTip(const RecordedPosition& position);
+
+// The whole record as tab-separated text for the clipboard: one line per vertex of each
+// position, each line ended by a line feed: number, operation text, the vertex's own label (no
+// primes), x, y, z exact as Str writes them without the leading blank. No header line.
+std::u16string RecordClipboardText(const LessonRecord& record);
+// The same as CSV: a header line, fields separated by commas and quoted where needed, CR LF
+// line ends.
+std::u16string RecordCsvText(const LessonRecord& record);
+// The CSV text as UTF-8 with a byte-order mark, which spreadsheet programs need to read it as
+// UTF-8.
+std::string RecordCsvBytes(const LessonRecord& record);

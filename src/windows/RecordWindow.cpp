@@ -1,0 +1,185 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "windows/RecordWindow.h"
+#include "ui_frmKiroku.h"
+
+#include "core/actions/FigureRuns.h"
+#include "core/actions/Session.h"
+#include "core/model/RecordTexts.h"
+#include "platform/core/QtText.h"
+#include "platform/core/RecordFile.h"
+#include "windows/DialogLook.h"
+#include "windows/RecordTableModel.h"
+#include "windows/RunDriver.h"
+#include "windows/SessionSignals.h"
+#include "windows/Zoom.h"
+
+#include <QAction>
+#include <QClipboard>
+#include <QFileDialog>
+#include <QGuiApplication>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QScreen>
+#include <QStandardPaths>
+
+namespace {
+
+const FontLook kFonts[] = {kDialogFont};
+
+QString AskCsvPath(QWidget& parent)
+{
+    QFileDialog dialog(&parent, QStringLiteral("記録の保存"),
+                       QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation),
+                       QStringLiteral("CSV (*.csv)"));
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setDefaultSuffix(QStringLiteral("csv"));
+    dialog.selectFile(QStringLiteral("記録.csv"));
+    if (dialog.exec() != QDialog::Accepted)
+        return QString();
+    return dialog.selectedFiles().value(0);
+}
+
+} // namespace
+
+RecordWindow::RecordWindow(Session& session, SessionSignals& sessionSignals, QWidget* parent)
+    : QDialog(parent), session_(session), ui_(std::make_unique<Ui::frmKiroku>()), askPath_(&AskCsvPath)
+{
+    ui_->setupUi(this);
+    MarkAsForm(*this);
+    ApplyFonts(*this, kFonts);
+    setModal(false);
+    setSizeGripEnabled(true);
+
+    model_ = new RecordTableModel(session_.lesson(), sessionSignals, this);
+    ui_->grdKiroku->setModel(model_);
+    ui_->grdKiroku->verticalHeader()->hide();
+    // Columns fit the rows in view when the window is shown and when columns come or go; fitting
+    // them at every new row would measure the whole table each time.
+    ui_->grdKiroku->horizontalHeader()->setResizeContentsPrecision(0);
+    ui_->grdKiroku->installEventFilter(this);
+    ui_->spnKeta->setValue(session_.lesson().decimals());
+
+    connect(ui_->grdKiroku->selectionModel(), &QItemSelectionModel::selectionChanged, this,
+            &RecordWindow::SelectionChanged);
+    connect(model_, &RecordTableModel::newestChanged, this, &RecordWindow::ShowNewest);
+    connect(model_, &QAbstractItemModel::modelReset, this, &RecordWindow::FitColumns);
+    connect(model_, &QAbstractItemModel::columnsInserted, this, &RecordWindow::FitColumns);
+    connect(&sessionSignals, &SessionSignals::actionStarting, ui_->grdKiroku, &QAbstractItemView::clearSelection);
+    connect(ui_->spnKeta, &QSpinBox::valueChanged, this, [this](int decimals) { session_.lesson().SetDecimals(decimals); });
+    connect(ui_->chkIro, &QCheckBox::toggled, this, &RecordWindow::SetColoured);
+    connect(ui_->cmdCopy, &QPushButton::clicked, this, &RecordWindow::CopyRecord);
+    connect(ui_->cmdSave, &QPushButton::clicked, this, &RecordWindow::OpenSave);
+    connect(ui_->cmdClose, &QPushButton::clicked, this, &RecordWindow::CloseWindow);
+    ui_->chkIro->setChecked(session_.lesson().coloured());
+
+    auto* copy = new QAction(this);
+    copy->setShortcut(QKeySequence::Copy);
+    copy->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+    connect(copy, &QAction::triggered, this, &RecordWindow::CopyRecord);
+    addAction(copy);
+}
+
+RecordWindow::~RecordWindow() = default;
+
+void RecordWindow::CopyRecord()
+{
+    QGuiApplication::clipboard()->setText(ToQString(RecordClipboardText(session_.lesson().record())));
+}
+
+void RecordWindow::OpenSave()
+{
+    const QString path = askPath_ ? askPath_(*this) : QString();
+    if (path.isEmpty())
+        return;
+    Drive(TellOutcome(rt::WriteRecordCsv(session_.lesson().record(), path)));
+}
+
+void RecordWindow::CloseWindow()
+{
+    hide();
+}
+
+bool RecordWindow::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == ui_->grdKiroku && (event->type() == QEvent::KeyPress || event->type() == QEvent::ShortcutOverride)) {
+        auto* key = static_cast<QKeyEvent*>(event);
+        if (key->matches(QKeySequence::Copy)) {
+            // The whole record, not only the current cell as the table would copy.
+            event->accept();
+            if (event->type() == QEvent::KeyPress)
+                CopyRecord();
+            return true;
+        }
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+void RecordWindow::hideEvent(QHideEvent* event)
+{
+    ui_->grdKiroku->clearSelection();
+    session_.lesson().EndHighlight();
+    QDialog::hideEvent(event);
+}
+
+void RecordWindow::SelectionChanged()
+{
+    const QModelIndexList rows = ui_->grdKiroku->selectionModel()->selectedRows();
+    if (rows.size() == 1)
+        session_.lesson().Highlight(rows.first().row());
+    else
+        session_.lesson().EndHighlight();
+}
+
+void RecordWindow::SetColoured(bool coloured)
+{
+    // The trace is drawn anew at once when no action runs; else at the end of the running one.
+    if (session_.lesson().SetColoured(coloured))
+        Drive(RedrawTrace(session_));
+}
+
+void RecordWindow::ShowNewest()
+{
+    if (!isVisible())
+        return;
+    ui_->grdKiroku->scrollToBottom();
+}
+
+void RecordWindow::FitColumns()
+{
+    if (isVisible())
+        ui_->grdKiroku->resizeColumnsToContents();
+}
+
+void RecordWindow::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
+    ShowNewest();
+    FitColumns();
+}
+
+void ShowRecordWindow(std::unique_ptr<RecordWindow>& window, Session& session, SessionSignals& sessionSignals, QWidget& main)
+{
+    if (!window) {
+        window = std::make_unique<RecordWindow>(session, sessionSignals, &main);
+        // The lesson's commands work in it too; the main window's others (its picture's copy on
+        // Ctrl+C among them) do not.
+        for (const char* name : {"actUndo", "actRedo", "actKiroku", "actRedraw"}) {
+            if (auto* action = main.findChild<QAction*>(QString::fromLatin1(name)))
+                window->addAction(action);
+        }
+        // Beside the main window where the screen has room, else over its right part.
+        const QRect frame = main.frameGeometry();
+        QPoint at(frame.right() + 1, frame.top());
+        if (const QScreen* screen = main.screen()) {
+            const QRect area = screen->availableGeometry();
+            at.setX(std::min(at.x(), area.right() + 1 - window->width()));
+            at.setY(std::min(at.y(), area.bottom() + 1 - window->height()));
+            at.setX(std::max(at.x(), area.left()));
+            at.setY(std::max(at.y(), area.top()));
+        }
+        window->move(at);
+    }
+    window->show();
+    window->raise();
+    window->activateWindow();
+}

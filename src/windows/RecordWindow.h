@@ -1,0 +1,52 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// The 記録 window: the lesson record as a table of positions, following new steps live; the
+// decimals of the coordinates; positions in colour; copy to the clipboard and save as CSV.
+// Selecting a row highlights that position on the drawing area until the selection ends.
+// Not modal: the pupil goes on working beside it. Its settings are not saved. It reads the
+// session's lesson (core/actions/LessonRecorder.h) and follows it through SessionSignals.
+#include <QDialog>
+
+#include <functional>
+#include <memory>
+
+class RecordTableModel;
+class Session;
+class SessionSignals;
+namespace Ui { class frmKiroku; }
+
+class RecordWindow : public QDialog {
+    Q_OBJECT
+public:
+    RecordWindow(Session& session, SessionSignals& sessionSignals, QWidget* parent = nullptr);
+    ~RecordWindow() override;
+
+    void CopyRecord();
+    void OpenSave();
+    void CloseWindow();
+
+    // Asks where to save the CSV file; an empty path saves nothing. A standard file dialog by
+    // default.
+    using PathAsker = std::function<QString(QWidget& parent)>;
+    void SetPathAsker(PathAsker asker) { askPath_ = std::move(asker); }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+
+private:
+    void SelectionChanged();
+    void SetColoured(bool coloured);
+    void ShowNewest();
+    void FitColumns();
+
+    Session& session_;
+    std::unique_ptr<Ui::frmKiroku> ui_;
+    RecordTableModel* model_ = nullptr;
+    PathAsker askPath_;
+};
+
+// Shows the 記録 window beside the main window, making it at the first call; the lesson's
+// commands of the main window (undo, redo, 記録…, 軌跡を再描画) work in it too.
+void ShowRecordWindow(std::unique_ptr<RecordWindow>& window, Session& session, SessionSignals& sessionSignals, QWidget& main);

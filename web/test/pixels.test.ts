@@ -1,0 +1,102 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// One lesson (tests/pixels/script.json) played through the browser's windows and through the
+// desktop's (by the desktop tool figure_pixels, built with the desktop program): the drawing
+// area's pixels without texts must be the same, bit for bit, since both draw with the one core.
+// The tool is build/bin/figure_pixels, or the one named by FIGURAN_PIXELS_TOOL.
+import assert from "node:assert/strict";
+import { execFileSync } from "node:child_process";
+import { existsSync, mkdtempSync, readFileSync, rmSync } from "node:fs";
+import { tmpdir } from "node:os";
+import path from "node:path";
+import { after, before, describe, test } from "node:test";
+import type { Page } from "puppeteer-core";
+import { openPage, openSession, type Session } from "./browser.ts";
+import { webFolder } from "../tools/paths.ts";
+
+type Step =
+    | { click: string }
+    | { list: string; index: number }
+    | { set: string; text: string }
+    | { dialog: string; opener: string; close: string; do: Step[] };
+
+const repository = path.resolve(webFolder(), "..");
+const scriptPath = path.join(repository, "tests", "pixels", "script.json");
+const tool = process.env.FIGURAN_PIXELS_TOOL ?? path.join(repository, "build", "bin", "figure_pixels");
+
+type InPage = {
+    figuran: {
+        core: { inner: { whenIdle(): Promise<void>; core: { pixelsWithoutTexts(): { width: number; height: number; pixels: Uint8Array } } } };
+        setMessageBoxResponder(answer: ((request: { style: number }) => number) | null): void;
+    };
+};
+// The page's globals, as seen in the page: functions handed to page.evaluate call g() there, and
+// the test defines it in its page.
+const g = () => globalThis as unknown as InPage;
+
+async function idle(page: Page) {
+    await page.evaluate(() => g().figuran.core.inner.whenIdle());
+}
+
+// The same steps as the desktop tool plays: controls are `form-control`, text boxes their `-box`.
+async function play(page: Page, form: string, steps: Step[]) {
+    for (const step of steps) {
+        if ("dialog" in step) {
+            await page.click(`#${form}-${step.opener}`);
+            await page.waitForSelector(`dialog#${step.dialog}[open]`);
+            await idle(page);
+            await play(page, step.dialog, step.do);
+            await page.click(`#${step.dialog}-${step.close}`);
+            await page.waitForSelector(`dialog#${step.dialog}:not([open])`);
+        } else if ("list" in step) {
+            await page.click(`#${form}-${step.list} [data-index="${step.index}"]`);
+        } else if ("set" in step) {
+            await page.$eval(`#${form}-${step.set}-box`, (box, text) => ((box as HTMLInputElement).value = text as string), step.text);
+        } else {
+            await page.click(`#${form}-${step.click}`);
+        }
+        await idle(page);
+    }
+}
+
+function desktopPixels(): { width: number; height: number; pixels: Buffer } {
+    const folder = mkdtempSync(path.join(tmpdir(), "figuran-pixels-"));
+    try {
+        const out = path.join(folder, "desktop.rgba");
+        const size = execFileSync(tool, [scriptPath, out], { encoding: "utf8", env: { ...process.env, QT_QPA_PLATFORM: "offscreen" } });
+        const [width, height] = size.trim().split(" ").map(Number);
+        return { width: width!, height: height!, pixels: readFileSync(out) };
+    } finally {
+        rmSync(folder, { recursive: true, force: true });
+    }
+}
+
+describe("the browser and the desktop draw alike", () => {
+    let session: Session;
+    before(async () => {
+        session = await openSession();
+    });
+    after(async () => {
+        await session.close();
+    });
+
+    test("one lesson through both front ends leaves the same pixels", async () => {
+        assert.ok(existsSync(tool), `the desktop tool ${tool} is built with the desktop program (scripts/test builds it first)`);
+        const desktop = desktopPixels();
+        const { page } = await openPage(session);
+        await page.evaluate(() => {
+            (globalThis as unknown as { g: () => unknown }).g = () => globalThis;
+            g().figuran.setMessageBoxResponder((request) => (request.style % 16 === 4 || request.style % 16 === 3 ? 6 : request.style % 16 === 5 ? 4 : 1));
+        });
+        const script = JSON.parse(readFileSync(scriptPath, "utf8")) as { steps: Step[] };
+        await play(page, "frmMain", script.steps);
+        const browser = await page.evaluate(() => {
+            const image = g().figuran.core.inner.core.pixelsWithoutTexts();
+            return { width: image.width, height: image.height, pixels: Array.from(image.pixels) };
+        });
+        await page.close();
+        assert.deepEqual([browser.width, browser.height], [desktop.width, desktop.height]);
+        const differing = browser.pixels.findIndex((value, i) => value !== desktop.pixels[i]);
+        assert.equal(differing, -1, `first differing pixel at ${Math.floor(differing / 4) % desktop.width}, ${Math.floor(differing / 4 / desktop.width)}`);
+        assert.ok(desktop.pixels.some((value, i) => i % 4 === 0 && value !== 0xff), "the lesson drew something");
+    });
+});
