@@ -65,7 +65,8 @@ async function longRun() {
         }) as typeof context.putImageData;
         // How long a tap waits for the page: from the moment the browser made its event.
         g.latencies = [];
-        document.getElementById("frmSettei-txtCMD-box")!.addEventListener("pointerdown", (e) => g.latencies.push(performance.now() - e.timeStamp));
+        // (On the document: a tap on a box lands on the hit area of its label.)
+        document.addEventListener("pointerdown", (e) => g.latencies.push(performance.now() - e.timeStamp));
     });
     const target = (await (await page.$("#frmSettei-txtCMD-box"))!.boundingBox())!;
     const running = () => page.evaluate(() => (globalThis as unknown as { figuran: { core: { inner: { driverRunning(): boolean } } } }).figuran.core.inner.driverRunning());
