@@ -2,6 +2,7 @@
 #pragma once
 // The one program-wide record of the transformations' parameters, the display switches and the
 // fixed constants. Nothing in it is kept between runs of the program.
+#include "core/model/CentredParameters.h"
 #include "core/model/Triple.h"
 
 #include <array>
@@ -37,6 +38,7 @@ struct ProgramState {
     float depthY = 0;           // and z / depthY lower
     std::u16string lineBreak;   // CR LF
     std::array<std::u16string, kCatalogueSlots> catalogueBases; // the catalogue's figure files
+    CentredParameters centred;  // the transformations about any centre, line or plane
 };
 
 // Gives every field its start-up value.
