@@ -27,6 +27,8 @@
 #include "windows/HelpWindow.h"
 #include "windows/TranslationWindow.h"
 #include "windows/RecordWindow.h"
+#include "windows/CentredWindow.h"
+#include "windows/MotionWindow.h"
 #include "windows/LoadWindow.h"
 #include "windows/RotationWindow.h"
 #include "windows/SaveWindow.h"
@@ -582,6 +584,16 @@ void MainWindow::OpenScaling()
 void MainWindow::OpenReflection()
 {
     ShowKept(reflection_, *this);
+}
+
+void MainWindow::OpenCentred()
+{
+    ShowKept(centred_, *this);
+}
+
+void MainWindow::OpenMotion()
+{
+    ShowKept(motion_, *this);
 }
 
 void MainWindow::OpenHelp()

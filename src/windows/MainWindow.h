@@ -27,6 +27,8 @@ class ScalingWindow;
 class ReflectionWindow;
 class HelpWindow;
 class RecordWindow;
+class CentredWindow;
+class MotionWindow;
 
 class MainWindow : public QWidget, public MainView {
     Q_OBJECT
@@ -60,6 +62,9 @@ public:
     void Redo();
     void ShowRecord();
     void RedrawTrace();
+    // The dialogs that are opened from the drawing area's menu only.
+    void OpenCentred(); // 中心・軸・面を決めて移動…
+    void OpenMotion();  // 動き…
 
     // Selects opt3D or opt2D from code (raising its click handler when the selection changes).
     void SelectDisplayMode(bool threeD);
@@ -150,6 +155,8 @@ private:
     std::unique_ptr<ReflectionWindow> reflection_;
     std::unique_ptr<HelpWindow> help_;
     std::unique_ptr<RecordWindow> record_;
+    std::unique_ptr<CentredWindow> centred_;
+    std::unique_ptr<MotionWindow> motion_;
     RunLatch repeatTranslation_;
     RunLatch repeatRotation_;
     RunLatch repeatScaling_;
