@@ -85,19 +85,21 @@ void LinkImages(Guide& guide, const Program& program, const FigureStore& after)
     }
 }
 
-// The arc of vertex A about the axis, and the two radii from its foot.
+// The arc of the first vertex off the axis (A, unless A is on it), and the two radii from its
+// foot.
 void ArcOfFirstVertex(Guide& guide, const Program& program, const FigureStore& after, const Triple& point,
                       const Triple& direction, float degrees)
 {
-    if (VertexCount(program) == 0)
+    for (int i = 0; i < VertexCount(program); ++i) {
+        const Vertex& a = program.figure.vertices[static_cast<size_t>(i)];
+        const Vertex foot = Single(FootOnLine(Of(a), Of(point), Unit(Of(direction))));
+        if (Same(foot, a))
+            continue;
+        guide.arc = Guide::Arc{foot, direction, a, degrees};
+        guide.links.push_back({foot, a});
+        guide.links.push_back({foot, after.vertices[static_cast<size_t>(i)]});
         return;
-    const Vertex& a = program.figure.vertices[0];
-    const Vertex foot = Single(FootOnLine(Of(a), Of(point), Unit(Of(direction))));
-    if (Same(foot, a))
-        return;
-    guide.arc = Guide::Arc{foot, direction, a, degrees};
-    guide.links.push_back({foot, a});
-    guide.links.push_back({foot, after.vertices[0]});
+    }
 }
 
 Guide::Plane PlaneUnderFigure(const Program& program, const Triple& point, const Triple& normal)

@@ -43,7 +43,7 @@ struct Guide {
 };
 
 // The guide of one step of kind with the parameters of program.state.centred, for the figure as
-// it is now: the arc shows where vertex A turns to, the links join each vertex to its image (or,
+// it is now: the arc shows where vertex A turns to (the first vertex off the axis), the links join each vertex to its image (or,
 // for a scaling, the centre to the farther of the two). What the parameters fix is shown also
 // when the step would be refused (a zero angle still has its centre); the arc and the links only
 // for a step that would be done. None for the classic kinds.
