@@ -81,6 +81,7 @@ export const numberBoxes: Record<string, string[]> = {
     frmTaisho: ["Text1", "Text2", "Text3"],
     frmSettei: ["Text1", "Text2", "Text3", "Text4", "Text5", "Text6", "txtRAngle", "Text7", "Text8", "Text9", "TextA", "TextB", "TextC", "txtNrepeat"],
     frmEdit: ["TextX", "TextY", "TextZ"],
+    frmKijun: ["txtPx", "txtPy", "txtPz", "txtQx", "txtQy", "txtQz", "txtAngle", "txtFactor", "txtCount"],
 };
 
 // A picture either does what the button beside it does ("same": a second place to press, not
@@ -146,7 +147,7 @@ export const extraChains: Record<string, ExtraChain[]> = {
 };
 
 // Dialogs that are only hidden when closed and keep their contents; the others start afresh.
-export const keptDialogs = ["frmIdou", "frmRotate", "frmScale", "frmTaisho", "frmHelp", "frmKiroku"];
+export const keptDialogs = ["frmIdou", "frmRotate", "frmScale", "frmTaisho", "frmHelp", "frmKiroku", "frmKijun", "frmUgoki"];
 
 // The main window's buttons that open a dialog, and the buttons that close theirs.
 export const opens: Record<string, string> = {
@@ -171,9 +172,11 @@ export const closers: Record<string, string[]> = {
     frmSave: ["cmdCancel"],
     frmHelp: ["cmdReturn"],
     frmKiroku: ["cmdClose"],
+    frmKijun: ["btnClose"],
+    frmUgoki: ["btnClose"],
 };
 // The drawing area's commands the browser offers: the main window's table less the zoom and full
 // screen, which the browser does itself (the app always fits its window). Ctrl+R stays the
 // browser's reload; the command is in the menu.
-export const webCommands = ["actUndo", "actRedo", "actKiroku", "actRedraw", "actExportPicture", "actPrintPicture", "actCopyPicture"];
+export const webCommands = ["actUndo", "actRedo", "actKiroku", "actRedraw", "actKijun", "actUgoki", "actExportPicture", "actPrintPicture", "actCopyPicture"];
 export const browserKeys = ["Ctrl+R"];

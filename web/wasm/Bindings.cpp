@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The core as the page sees it: the session and its runs, nothing else.
+#include "WebLessons.h"
 #include "WebRun.h"
 #include "WebSession.h"
 
@@ -59,5 +60,12 @@ EMSCRIPTEN_BINDINGS(figuran)
         .function("figureName", &WebSession::figureName)
         .function("wire", &WebSession::wire)
         .function("svgPicture", &WebSession::svgPicture)
-        .function("figureFileBytes", &WebSession::figureFileBytes);
+        .function("figureFileBytes", &WebSession::figureFileBytes)
+        .function("centredKindNames", &CentredKindNamesOf)
+        .function("centredLook", &CentredLookOfKind)
+        .function("centredFields", &CentredFieldsOfKind)
+        .function("showCentredGuide", &ShowCentredGuideOf)
+        .function("motion", &MotionOf)
+        .function("setMotion", &SetMotionOf)
+        .function("motionChoices", &MotionChoicesOf);
 }

@@ -17,7 +17,9 @@ export type FormName =
     | "frmLoad"
     | "frmSave"
     | "frmHelp"
-    | "frmKiroku";
+    | "frmKiroku"
+    | "frmKijun"
+    | "frmUgoki";
 
 export type SurfaceName = "pctCood" | "pctShiki";
 
@@ -26,6 +28,8 @@ export type CommandName =
     | "actRedo"
     | "actKiroku"
     | "actRedraw"
+    | "actKijun"
+    | "actUgoki"
     | "actExportPicture"
     | "actPrintPicture"
     | "actCopyPicture";

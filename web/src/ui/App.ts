@@ -15,6 +15,9 @@ import { IdYes, messageBox } from "./MessageBox.ts";
 // panel pure blue.
 const surfaceBackground: Record<SurfaceName, string> = { pctCood: "#ffffff", pctShiki: "#0000ff" };
 
+// The forms whose drawing follows what is typed in their boxes (the geometry of 中心・軸・面).
+const formsFollowingTheirBoxes = new Set<FormName>(["frmKijun"]);
+
 export class App {
     readonly views = new Map<FormName, FormView>();
     readonly dialogs: Dialogs;
@@ -103,6 +106,8 @@ export class App {
 
     async command(name: CommandName) {
         if (name === "actKiroku") this.dialogs.open("frmKiroku");
+        if (name === "actKijun") this.dialogs.open("frmKijun");
+        if (name === "actUgoki") this.dialogs.open("frmUgoki");
         await this.core.command(name);
     }
 
@@ -132,6 +137,13 @@ export class App {
                 void this.send({ form, control, kind: "change", value: Number(target.value) });
             }
         });
+        if (formsFollowingTheirBoxes.has(form)) {
+            view.root.addEventListener("input", (event) => {
+                const target = event.target as HTMLElement;
+                if (target instanceof HTMLInputElement && target.type === "text" && target.dataset.c)
+                    void this.send({ form, control: target.dataset.c, kind: "change" });
+            });
+        }
         // A table's rows are chosen by a click or a tap: its event gives the row (-1 for none).
         for (const table of view.root.querySelectorAll<HTMLElement>(".table[data-c]")) {
             table.addEventListener("click", (event) => {

@@ -53,7 +53,8 @@ export class RunDriver {
                     case "finished":
                         return run.results();
                     case "yield":
-                        if (performance.now() - this.sliceStart >= sliceMs) await this.breathe();
+                        if (step.wait) await this.standFrame(step.wait);
+                        else if (performance.now() - this.sliceStart >= sliceMs) await this.breathe();
                         break;
                     case "tell":
                         this.services.paint();
@@ -87,6 +88,13 @@ export class RunDriver {
             this.waiting = [];
             for (const resume of waiting) resume();
         }
+    }
+
+    // A frame of a step that moves: painted, and shown for its time.
+    private async standFrame(milliseconds: number) {
+        this.services.paint();
+        await new Promise<void>((resolve) => setTimeout(resolve, milliseconds));
+        this.sliceStart = performance.now();
     }
 
     private async breathe() {
