@@ -128,6 +128,10 @@ describe("the lessons' own dialogs in the browser", () => {
         await type(page, "frmKijun-txtPx-box", "1");
         await type(page, "frmKijun-txtPy-box", "1");
         assert.ok((await guidePixels(page)) > 0, "the centre and the arc are drawn while the dialog is open");
+        // Enter goes along the boxes that show: from y of the centre to the angle.
+        await page.focus("#frmKijun-txtPy-box");
+        await page.keyboard.press("Enter");
+        assert.equal(await page.evaluate(() => document.activeElement?.id), "frmKijun-txtAngle-box");
         const before = await page.evaluate(() => w().figuran.core.inner.core.recordSize());
         await press(page, "frmKijun-cmdOK");
         assert.deepEqual((await described(page)).report, ["回転移動 中心( 1, 1)  90°"]);

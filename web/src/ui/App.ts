@@ -205,7 +205,9 @@ export class App {
         let next: string | undefined;
         for (const chain of facts_?.chains ?? []) {
             const at = chain.indexOf(name);
-            if (at >= 0 && at < chain.length - 1) next = chain[at + 1];
+            if (at < 0 || at >= chain.length - 1) continue;
+            // A control of the chain that is hidden now is passed over, to the one after it.
+            next = chain.slice(at + 1).find((c: string) => (view.control(c)?.getClientRects().length ?? 0) > 0) ?? chain[at + 1];
         }
         const extra = extraChains[view.name]?.find((c) => c.from === name);
         if (extra) {
