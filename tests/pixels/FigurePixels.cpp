@@ -11,7 +11,9 @@
 #include "windows/MainWindow.h"
 
 #include <QAbstractButton>
+#include <QAction>
 #include <QApplication>
+#include <QComboBox>
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -54,6 +56,11 @@ bool Act(QWidget& dialog, const QJsonArray& steps)
             if (!box)
                 return false;
             box->setText(step[QStringLiteral("text")].toString());
+        } else if (step.contains(QStringLiteral("choose"))) {
+            auto* combo = ControlOf<QComboBox>(dialog, step[QStringLiteral("choose")].toString());
+            if (!combo)
+                return false;
+            combo->setCurrentIndex(step[QStringLiteral("index")].toInt());
         }
     }
     return true;
@@ -70,6 +77,14 @@ bool InDialog(QWidget& main, const QJsonObject& step)
         acted = Act(*dialog, step[QStringLiteral("do")].toArray());
         Press(ControlOf<QWidget>(*dialog, step[QStringLiteral("close")].toString()));
     });
+    if (step.contains(QStringLiteral("command"))) {
+        // A command of the drawing area's menu.
+        auto* action = main.findChild<QAction*>(step[QStringLiteral("command")].toString());
+        if (!action)
+            return false;
+        action->trigger();
+        return acted;
+    }
     return Press(ControlOf<QWidget>(main, step[QStringLiteral("opener")].toString())) && acted;
 }
 

@@ -17,7 +17,8 @@ type Step =
     | { click: string }
     | { list: string; index: number }
     | { set: string; text: string }
-    | { dialog: string; opener: string; close: string; do: Step[] };
+    | { choose: string; index: number }
+    | { dialog: string; opener?: string; command?: string; close: string; do: Step[] };
 
 const repository = path.resolve(webFolder(), "..");
 const scriptPath = path.join(repository, "tests", "pixels", "script.json");
@@ -41,7 +42,12 @@ async function idle(page: Page) {
 async function play(page: Page, form: string, steps: Step[]) {
     for (const step of steps) {
         if ("dialog" in step) {
-            await page.click(`#${form}-${step.opener}`);
+            if (step.command) {
+                await page.click("#frmMain-menu");
+                await page.click(`#coodMenu [data-command="${step.command}"]`);
+            } else {
+                await page.click(`#${form}-${step.opener}`);
+            }
             await page.waitForSelector(`dialog#${step.dialog}[open]`);
             await idle(page);
             await play(page, step.dialog, step.do);
@@ -49,6 +55,11 @@ async function play(page: Page, form: string, steps: Step[]) {
             await page.waitForSelector(`dialog#${step.dialog}:not([open])`);
         } else if ("list" in step) {
             await page.click(`#${form}-${step.list} [data-index="${step.index}"]`);
+        } else if ("choose" in step) {
+            await page.$eval(`#${form}-${step.choose}-box`, (select, index) => {
+                (select as HTMLSelectElement).selectedIndex = index as number;
+                select.dispatchEvent(new Event("change", { bubbles: true }));
+            }, step.index);
         } else if ("set" in step) {
             await page.$eval(`#${form}-${step.set}-box`, (box, text) => ((box as HTMLInputElement).value = text as string), step.text);
         } else {
