@@ -122,6 +122,7 @@ describe("the lessons' own dialogs in the browser", () => {
 
     test("中心・軸・面: a rotation about a point, its report line and its geometry while open", async () => {
         await fromMenu(page, "actKijun", "frmKijun");
+        assert.ok((await guidePixels(page)) > 0, "shown as the dialog opens");
         assert.equal(await page.$eval("#frmKijun-txtAngle-box", (b) => (b as HTMLInputElement).value), " 90");
         assert.equal(await hidden(page, "frmKijun-cboWay"), true);
         assert.equal(await page.$eval("#frmKijun-lblLetter", (e) => e.textContent), "連続変形の文字：Ｃ");

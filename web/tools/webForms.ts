@@ -52,6 +52,17 @@ export const labelledBy: Record<string, Record<string, string[]>> = {
     },
     frmHelp: { txtHelp: ["title"] },
     frmKiroku: { grdKiroku: ["title"] },
+    frmKijun: {
+        txtPx: ["lblFirst", "lblX"],
+        txtPy: ["lblFirst", "lblY"],
+        txtPz: ["lblFirst", "lblZ"],
+        txtQx: ["lblSecond", "lblX"],
+        txtQy: ["lblSecond", "lblY"],
+        txtQz: ["lblSecond", "lblZ"],
+        txtAngle: ["lblAngle"],
+        txtFactor: ["lblFactor"],
+        txtCount: ["lblCount"],
+    },
 };
 
 // Labels that act when pressed (they add their letter to the command): buttons in the browser.
@@ -70,6 +81,7 @@ export const ownNames: Record<string, Record<string, string>> = {
         imgScale: "拡大縮小をもう一度",
     },
     frmRotate: { txtValueX: "回転の軸 ｘ", txtValueY: "回転の軸 ｙ", txtValueZ: "回転の軸 ｚ" },
+    frmKijun: { cboKind: "移動の種類", cboWay: "直線・平面の決め方" },
 };
 
 // Text boxes that take numbers: the on-screen keyboard shows digits. They still take any text

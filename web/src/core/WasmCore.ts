@@ -185,6 +185,7 @@ export class WasmCore implements CoreApi {
                     this.centredKindChosen(0);
                 }
                 this.followCentred();
+                this.paint();
                 break;
             case "frmUgoki": {
                 const at = this.session.motionChoices().indexOf(this.session.motion());
@@ -200,7 +201,10 @@ export class WasmCore implements CoreApi {
     async dialogClosed(form: FormName): Promise<void> {
         if (form === "frmEdit" && this.editing) await this.cancelEditor();
         if (form === "frmKiroku") this.session.endHighlight();
-        if (form === "frmKijun") this.session.showCentredGuide(this.centredFields(), false);
+        if (form === "frmKijun") {
+            this.session.showCentredGuide(this.centredFields(), false);
+            this.paint();
+        }
     }
 
     async command(name: CommandName): Promise<void> {
