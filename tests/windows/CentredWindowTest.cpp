@@ -14,6 +14,7 @@
 #include "windows/RunDriver.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
@@ -67,6 +68,16 @@ TEST_F(CentredWindowTest, FirstOpeningShowsARotationAboutTheOrigin)
         EXPECT_FALSE(Child<QLineEdit>(d, "txtPz")->isVisible());
         EXPECT_EQ(Child<QLineEdit>(d, "txtAngle")->text(), QStringLiteral(" 90"));
         EXPECT_EQ(Child<QLabel>(d, "lblLetter")->text(), QStringLiteral("連続変形の文字：Ｃ"));
+    });
+}
+
+TEST_F(CentredWindowTest, EnterPassesOverTheBoxesThatAreHidden)
+{
+    Drive<CentredWindow>(&MainWindow::OpenCentred, [&](CentredWindow& d) {
+        auto* y = Child<QLineEdit>(d, "txtPy");
+        y->setFocus();
+        PressEnter(y);
+        EXPECT_EQ(QApplication::focusWidget(), Child<QLineEdit>(d, "txtAngle")) << "past z and the second row";
     });
 }
 

@@ -191,7 +191,15 @@ std::unique_ptr<Run> ReflectionRun(Session& session, int kindCode, const std::ar
     // A refused free-axis reflection and even an overflow inside the half turn are still drawn
     // and reported: the line shows the axis as it now stands.
     return AsAction(session, Sequence({
-        [&session, kind = *kind, axis] { return MoveStep(session, MotionOfReflection(kind, axis)); },
+        [&session, kind = *kind, axis]() -> std::unique_ptr<Run> {
+            // Only a reflection that will be done moves.
+            if (!session.presentation().moving())
+                return nullptr;
+            Program trial = session.program();
+            if (!Reflect(trial, kind, axis).done())
+                return nullptr;
+            return MoveStep(session, MotionOfReflection(kind, axis));
+        },
         [&session, kind = *kind, axis] { return TellOutcome(Reflect(session.program(), kind, axis)); },
         [&session] { return DrawFigure(session, PositionKind::Step); },
         [&session]() -> std::unique_ptr<Run> {
