@@ -159,6 +159,10 @@ TEST_F(CentredDialog, KeptGeometryIsRecordedAndRedrawnWithTheTrace)
     EXPECT_TRUE(Record().at(0).guide->plane);
     const int kept = GuidePixels(session.drawingArea());
     EXPECT_GT(kept, 0);
+    EXPECT_TRUE(session.lesson().Undo());
+    EXPECT_EQ(GuidePixels(session.drawingArea()), 0) << "undone with its step";
+    EXPECT_TRUE(session.lesson().Redo());
+    EXPECT_EQ(GuidePixels(session.drawingArea()), kept);
     script.Take(RedrawTrace(session));
     EXPECT_EQ(GuidePixels(session.drawingArea()), kept);
 }
