@@ -68,6 +68,16 @@ CentredWindow::CentredWindow(MainView& view, QWidget* parent)
             if (!filling_)
                 FollowFields();
         });
+    connect(ui_->cboVertex, &QComboBox::activated, this, [this](int choice) {
+        if (filling_ || choice < 1)
+            return;
+        const CentredFields fields = CentredFieldsAtVertex(view_.session(), Fields(), choice);
+        filling_ = true;
+        SetTexts({ui_->txtPx, ui_->txtPy, ui_->txtPz}, fields.first);
+        ui_->cboVertex->setCurrentIndex(0);
+        filling_ = false;
+        FollowFields();
+    });
     connect(ui_->chkShow, &QCheckBox::toggled, this, &CentredWindow::FollowFields);
     connect(ui_->cmdOK, &QPushButton::clicked, this, &CentredWindow::Execute);
     connect(ui_->btnClose, &QPushButton::clicked, this, &CentredWindow::CloseWindow);
@@ -129,6 +139,7 @@ void CentredWindow::ShowLook()
     ui_->txtPx->setVisible(first);
     ui_->txtPy->setVisible(first);
     ui_->txtPz->setVisible(first && look.firstZ);
+    ui_->cboVertex->setVisible(first);
     ui_->lblSecond->setVisible(second);
     ui_->txtQx->setVisible(second);
     ui_->txtQy->setVisible(second);
@@ -165,6 +176,13 @@ void CentredWindow::CloseWindow()
 void CentredWindow::showEvent(QShowEvent* event)
 {
     KeptDialog::showEvent(event);
+    // The figure's vertices as they are now (a load may have changed them).
+    filling_ = true;
+    ui_->cboVertex->clear();
+    for (const std::u16string& choice : CentredVertexChoices(view_.session()))
+        ui_->cboVertex->addItem(ToQString(choice));
+    ui_->cboVertex->setCurrentIndex(0);
+    filling_ = false;
     FollowFields();
 }
 

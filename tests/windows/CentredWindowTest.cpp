@@ -81,6 +81,24 @@ TEST_F(CentredWindowTest, EnterPassesOverTheBoxesThatAreHidden)
     });
 }
 
+TEST_F(CentredWindowTest, AVertexChosenFillsTheCentre)
+{
+    UseTriangle();
+    Drive<CentredWindow>(&MainWindow::OpenCentred, [&](CentredWindow& d) {
+        auto* vertex = Child<QComboBox>(d, "cboVertex");
+        ASSERT_EQ(vertex->count(), 4); // 頂点, A, B, C
+        EXPECT_EQ(vertex->itemText(2), QStringLiteral("B"));
+        vertex->setCurrentIndex(3);
+        emit vertex->activated(3);
+        EXPECT_EQ(Child<QLineEdit>(d, "txtPx")->text(), QStringLiteral(" 0"));
+        EXPECT_EQ(Child<QLineEdit>(d, "txtPy")->text(), QStringLiteral(" 3"));
+        EXPECT_EQ(vertex->currentIndex(), 0);
+        Click(Child<QPushButton>(d, "cmdOK"));
+    });
+    EXPECT_EQ(Panel(), PanelWith({QStringLiteral("回転移動 中心( 0, 3)  90°")}));
+    EXPECT_EQ(At(2), (Vertex{0, 3, 0})) << "C, the centre, stays";
+}
+
 TEST_F(CentredWindowTest, RotationAboutAPointIsDrawnReportedAndShownWhileOpen)
 {
     UseTriangle();

@@ -134,6 +134,10 @@ describe("the lessons' own dialogs in the browser", () => {
         await page.keyboard.press("Enter");
         assert.equal(await page.evaluate(() => document.activeElement?.id), "frmKijun-txtAngle-box");
         const before = await page.evaluate(() => w().figuran.core.inner.core.recordSize());
+        // The cube's vertex B (4, 1, 0) as the centre, then back to (1, 1) by hand.
+        await choose(page, "frmKijun-cboVertex-box", 2);
+        assert.equal(await page.$eval("#frmKijun-txtPx-box", (b) => (b as HTMLInputElement).value), " 4");
+        await type(page, "frmKijun-txtPx-box", "1");
         await press(page, "frmKijun-cmdOK");
         assert.deepEqual((await described(page)).report, ["回転移動 中心( 1, 1)  90°"]);
         assert.equal(await page.evaluate(() => w().figuran.core.inner.core.recordSize()), before + 1);

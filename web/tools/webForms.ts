@@ -81,7 +81,7 @@ export const ownNames: Record<string, Record<string, string>> = {
         imgScale: "拡大縮小をもう一度",
     },
     frmRotate: { txtValueX: "回転の軸 ｘ", txtValueY: "回転の軸 ｙ", txtValueZ: "回転の軸 ｚ" },
-    frmKijun: { cboKind: "移動の種類", cboWay: "直線・平面の決め方" },
+    frmKijun: { cboKind: "移動の種類", cboWay: "直線・平面の決め方", cboVertex: "頂点の座標を入れる" },
 };
 
 // Text boxes that take numbers: the on-screen keyboard shows digits. They still take any text

@@ -114,6 +114,17 @@ val CentredFieldsOfKind(WebSession& web, int kind)
     return result;
 }
 
+val CentredVertexChoicesOf(WebSession& web)
+{
+    const std::vector<std::u16string> choices = CentredVertexChoices(web.session());
+    return ListOf(choices.data(), choices.data() + choices.size());
+}
+
+val CentredFirstAtVertex(WebSession& web, const val& fields, int choice)
+{
+    return ListOf(CentredFieldsAtVertex(web.session(), FieldsOf(fields), choice).first);
+}
+
 void ShowCentredGuideOf(WebSession& web, const val& fields, bool shown)
 {
     ShowCentredGuide(web.session(), FieldsOf(fields), shown);

@@ -22,6 +22,9 @@ emscripten::val CentredKindNamesOf(WebSession& web);
 emscripten::val CentredLookOfKind(WebSession& web, int kind, int way);
 // The boxes of a kind as its parameters last ran: {kind, way, first[3], second[3], angle, factor}.
 emscripten::val CentredFieldsOfKind(WebSession& web, int kind);
+// cboVertex's entries, and the first row's boxes at the vertex of an entry.
+emscripten::val CentredVertexChoicesOf(WebSession& web);
+emscripten::val CentredFirstAtVertex(WebSession& web, const emscripten::val& fields, int choice);
 // The geometry of the fields over the drawing while the dialog is open (shown false: none).
 void ShowCentredGuideOf(WebSession& web, const emscripten::val& fields, bool shown);
 // The time a step takes to move (0: the classic instant step), and its choices.

@@ -4,6 +4,7 @@
 #include "core/actions/FigureRuns.h"
 #include "core/actions/Session.h"
 #include "core/actions/TransformationRuns.h"
+#include "core/model/FigureStore.h"
 #include "core/runtime/BasicNumbers.h"
 #include "core/runtime/RuntimeError.h"
 
@@ -201,6 +202,26 @@ CentredFields CentredFieldsOf(const Session& session, int kind, const CentredFie
         f.factor = rt::Str(p.scaleFactor);
         break;
     }
+    return f;
+}
+
+std::vector<std::u16string> CentredVertexChoices(const Session& session)
+{
+    std::vector<std::u16string> choices{u"頂点"};
+    const FigureStore& figure = session.program().figure;
+    for (int i = 0; i < figure.vertexCount; ++i)
+        choices.push_back(VertexName(i));
+    return choices;
+}
+
+CentredFields CentredFieldsAtVertex(const Session& session, const CentredFields& fields, int choice)
+{
+    const FigureStore& figure = session.program().figure;
+    if (choice < 1 || choice > figure.vertexCount)
+        return fields;
+    CentredFields f = fields;
+    const Vertex& v = figure.vertices[static_cast<size_t>(choice - 1)];
+    f.first = TextsOf(v);
     return f;
 }
 

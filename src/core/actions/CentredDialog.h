@@ -64,6 +64,13 @@ CentredLook CentredLookOf(int kind, int way);
 // count and the check boxes are the dialog's own and come back as given.
 CentredFields CentredFieldsOf(const Session& session, int kind, const CentredFields& now = {});
 
+// cboVertex: its first entry (none chosen), then the figure's vertices by name, "A", "B", ...
+std::vector<std::u16string> CentredVertexChoices(const Session& session);
+// Entry choice of cboVertex chosen: the first row's boxes become that vertex (Str of each
+// coordinate), so that a turn about a vertex or a scaling from it is one step. Entry 0 or one
+// beyond the figure changes nothing.
+CentredFields CentredFieldsAtVertex(const Session& session, const CentredFields& fields, int choice);
+
 // 実行: the boxes of the kind read (nothing stored when a typed number does not fit: the overflow
 // box), then count steps (rotations and scalings) or one (reflections), each drawn and reported
 // as the transformation dialogs' steps are, with its geometry drawn and kept when keepGuide is

@@ -77,6 +77,16 @@ TEST_F(CentredDialog, EachKindShowsItsOwnBoxesAndLetter)
     EXPECT_TRUE(CentredLookOf(kCentredKinds, 0).letter.empty());
 }
 
+TEST_F(CentredDialog, AVertexChosenBecomesTheCentre)
+{
+    EXPECT_EQ(CentredVertexChoices(session), (std::vector<std::u16string>{u"頂点", u"A", u"B", u"C"}));
+    CentredFields f = Fields(CentredKind::ScalingAboutCentre);
+    f.first = {u"7", u"7", u"7"};
+    EXPECT_EQ(CentredFieldsAtVertex(session, f, 2).first, (std::array<std::u16string, 3>{u" 2", u" 0", u" 0"}));
+    EXPECT_EQ(CentredFieldsAtVertex(session, f, 0).first, f.first);
+    EXPECT_EQ(CentredFieldsAtVertex(session, f, 4).first, f.first);
+}
+
 TEST_F(CentredDialog, RotationAboutAPointDrawsAndReportsEveryStepAsOneAction)
 {
     CentredFields f = Fields(CentredKind::RotationAboutPoint);

@@ -184,6 +184,8 @@ export class WasmCore implements CoreApi {
                     host.update(form, "cboKind", { items: this.session.centredKindNames(), selected: 0 });
                     this.centredKindChosen(0);
                 }
+                // The figure's vertices as they are now (a load may have changed them).
+                host.update(form, "cboVertex", { items: this.session.centredVertexChoices(), selected: 0 });
                 this.followCentred();
                 this.paint();
                 break;
@@ -354,6 +356,15 @@ export class WasmCore implements CoreApi {
             case "cboWay":
                 this.showCentredLook();
                 break;
+            case "cboVertex": {
+                const f = this.centredFields();
+                const choice = this.host.fields("frmKijun").lists.cboVertex?.index ?? 0;
+                if (choice < 1) break;
+                const first = this.session.centredFirstAtVertex(f, choice);
+                ["txtPx", "txtPy", "txtPz"].forEach((box, i) => this.host.update("frmKijun", box, { text: first[i] }));
+                this.host.update("frmKijun", "cboVertex", { selected: 0 });
+                break;
+            }
         }
         this.followCentred();
     }
@@ -384,6 +395,7 @@ export class WasmCore implements CoreApi {
         show(["cboWay"], look.ways.length > 0);
         show(["lblFirst", "txtPx", "txtPy"], first);
         show(["txtPz"], first && look.firstZ);
+        show(["cboVertex"], first);
         show(["lblSecond", "txtQx", "txtQy"], second);
         show(["txtQz"], second && look.secondZ);
         show(["lblX", "lblY"], first || second);

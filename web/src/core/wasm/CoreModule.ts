@@ -116,6 +116,8 @@ export interface CoreSession {
     centredKindNames(): string[];
     centredLook(kind: number, way: number): CentredLook;
     centredFields(kind: number): { kind: number; way: number; first: string[]; second: string[]; angle: string; factor: string };
+    centredVertexChoices(): string[];
+    centredFirstAtVertex(fields: CentredFields, choice: number): string[];
     showCentredGuide(fields: CentredFields, shown: boolean): void;
     motion(): number;
     setMotion(milliseconds: number): void;
