@@ -117,6 +117,25 @@ TEST_F(ContinuousPassesTest, SpellingsOfRsDoTheSame)
     }
 }
 
+// Announced, each step is an event of its own just before it is done (the front end shows it
+// moving there); what is done and drawn is the same as without.
+TEST_F(ContinuousPassesTest, AnnouncedStepsComeBeforeEachStepAndChangeNothing)
+{
+    Run(u"RxS", 2);
+    const std::vector<std::vector<Vertex>> plain = drawings;
+    const std::vector<Vertex> plainFigure = Figure();
+    SetUp();
+    drawings.clear();
+    const std::vector<Vertex> start = Figure();
+    Run(u"RxS", 2, {}, true);
+    EXPECT_EQ(announced, u"RSRS");
+    ASSERT_EQ(announcedFigures.size(), 4u);
+    EXPECT_EQ(announcedFigures[0], start);
+    EXPECT_EQ(announcedFigures[1], Expected([](Program& p) { RotateAboutAxis(p, 30, {0, 0, 1}); }));
+    EXPECT_EQ(drawings, plain);
+    EXPECT_EQ(Figure(), plainFigure);
+}
+
 TEST_F(ContinuousPassesTest, TwoRotationsPerPassOneDrawingPerPass)
 {
     Run(u"RR", 2);
