@@ -23,6 +23,8 @@ interface Context {
     siblings: Map<Control, { list: Control[]; bounds: { w: number; h: number } | null }>;
     css: string[];
     pictures: Record<string, string>;
+    // The largest scale any pressable control of the form needs for a 44-pixel hit area.
+    touchScale: number;
 }
 
 const id = (form: string, control: string) => `${form}-${control}`;
@@ -38,7 +40,14 @@ const pressable = (c: Control, form: string) =>
 
 // How far a control's hit area may grow on each side: half way to the nearest control that can
 // be pressed beside it (so that hit areas never overlap), and not beyond its window's edge.
-export function hitCaps(control: Control, siblings: Control[], form: string, bounds: { w: number; h: number } | null): string {
+export interface HitCaps {
+    top: number;
+    bottom: number;
+    left: number;
+    right: number;
+}
+
+export function hitCaps(control: Control, siblings: Control[], form: string, bounds: { w: number; h: number } | null): HitCaps {
     const a = control.rect!;
     let top = bounds ? a.y : 999;
     let bottom = bounds ? bounds.h - (a.y + a.h) : 999;
@@ -55,8 +64,14 @@ export function hitCaps(control: Control, siblings: Control[], form: string, bou
         if (overlapY && b.x >= a.x + a.w) right = Math.min(right, (b.x - (a.x + a.w)) / 2);
     }
     const clamp = (v: number) => Math.max(0, v);
-    return `;--ct:${clamp(top)};--cb:${clamp(bottom)};--cl:${clamp(left)};--cr:${clamp(right)}`;
+    return { top: clamp(top), bottom: clamp(bottom), left: clamp(left), right: clamp(right) };
 }
+
+const capsCss = (caps: HitCaps) => `;--ct:${caps.top};--cb:${caps.bottom};--cl:${caps.left};--cr:${caps.right}`;
+
+// The scale (CSS pixels per design pixel) at which a control's hit area, grown to its caps,
+// reaches a finger's 44 pixels both ways.
+export const touchScaleOf = (rect: Rect, caps: HitCaps) => 44 / Math.min(rect.w + caps.left + caps.right, rect.h + caps.top + caps.bottom);
 
 function nameAttributes(ctx: Context, control: Control): string {
     const form = ctx.form.name;
@@ -82,8 +97,9 @@ function controlHtml(ctx: Context, control: Control, parent: Control | null): st
     const elementId = id(form, control.name);
     if (control.rect) {
         const near = ctx.siblings.get(control);
-        const caps = near && pressable(control, form) ? hitCaps(control, near.list, form, near.bounds) : "";
-        place(ctx, elementId, control.rect, caps);
+        const caps = near && pressable(control, form) ? hitCaps(control, near.list, form, near.bounds) : null;
+        if (caps) ctx.touchScale = Math.max(ctx.touchScale, touchScaleOf(control.rect, caps));
+        place(ctx, elementId, control.rect, caps ? capsCss(caps) : "");
     }
     const positioned = control.rect ? "c " : "";
     const text = escapeHtml(control.text ?? "");
@@ -222,7 +238,7 @@ function dialog(ctx: Context, extras: Control[]): string {
     const layout = form.controls.some((c) => c.kind === "layout") ? " laid-out" : "";
     ctx.css.push(`#${form.name}{--w:${form.width};--h:${form.height}}`);
     return (
-        `<dialog id="${form.name}" class="form${layout}" data-form="${form.name}" data-w="${form.width}" data-h="${form.height}" aria-labelledby="${form.name}-title">` +
+        `<dialog id="${form.name}" class="form${layout}" data-form="${form.name}" data-w="${form.width}" data-h="${form.height}" data-touch-u="${ctx.touchScale.toFixed(3)}" aria-labelledby="${form.name}-title">` +
         `<div class="title" id="${form.name}-title">${escapeHtml(form.title)}</div>` +
         `<div class="client">${inner}${more}</div></dialog>`
     );
@@ -251,7 +267,7 @@ export function makeMarkup(
         } else {
             note([...form.controls, ...extras], { w: form.width, h: form.height });
         }
-        const ctx: Context = { form, css, pictures: pictures[form.name] ?? {}, siblings };
+        const ctx: Context = { form, css, pictures: pictures[form.name] ?? {}, siblings, touchScale: 0 };
         if (form.name === "frmMain") main = mainWindow(ctx);
         else dialogs.push(dialog(ctx, extras));
         const names = new Set([...allControls(form.controls)].map(([c]) => c.name));
