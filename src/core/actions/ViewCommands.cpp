@@ -141,19 +141,23 @@ std::u16string Degrees(float value)
 
 } // namespace
 
+void TurnToDirection(ViewSettings& view, ViewDirection direction)
+{
+    view.projection = direction == ViewDirection::Oblique ? ViewProjection::Oblique : ViewProjection::Orthographic;
+    switch (direction) {
+    case ViewDirection::Oblique:
+    case ViewDirection::Front: TurnTo(view, 0, 0); break;
+    case ViewDirection::Top: TurnTo(view, 0, 90); break;
+    case ViewDirection::Side: TurnTo(view, -90, 0); break;
+    }
+}
+
 bool ChooseViewDirection(Session& session, ViewDirection direction)
 {
     const bool flat = session.program().state.displayMode != 3;
     const bool changed = ChangeView(session, [direction](ProgramState& state) {
         state.displayMode = 3;
-        ViewSettings& view = state.view;
-        view.projection = direction == ViewDirection::Oblique ? ViewProjection::Oblique : ViewProjection::Orthographic;
-        switch (direction) {
-        case ViewDirection::Oblique:
-        case ViewDirection::Front: TurnTo(view, 0, 0); break;
-        case ViewDirection::Top: TurnTo(view, 0, 90); break;
-        case ViewDirection::Side: TurnTo(view, -90, 0); break;
-        }
+        TurnToDirection(state.view, direction);
     });
     if (changed && flat)
         session.observer().DisplayModeChosen(3);

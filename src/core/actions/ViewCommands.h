@@ -21,6 +21,8 @@ enum class ViewDirection { Oblique, Front, Top, Side };
 // 見取図 (the classic oblique view, untouched by any turn), 正面図, 平面図 or 側面図. In the flat
 // mode the three-dimensional one is chosen first (the observer hears of it).
 bool ChooseViewDirection(Session& session, ViewDirection direction);
+// The settings of that direction, nothing drawn.
+void TurnToDirection(ViewSettings& view, ViewDirection direction);
 // The axes whole, negative halves included; the grid; the hidden edges of convex solids dashed
 // or solid (in the three-dimensional view).
 bool ChooseWholeAxes(Session& session, bool whole);
