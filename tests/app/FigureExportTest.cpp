@@ -261,6 +261,19 @@ TEST_F(FigureExportTest, TheViewOptionsDrawTheCubeAsTheViewPanelWould)
     }
 }
 
+TEST_F(FigureExportTest, TheHiddenEdgesAreDashedInTheSvgToo)
+{
+    auto dashedLines = [this](bool hiddenDashed) {
+        ExportRequest svg = Request(hiddenDashed ? QStringLiteral("破線.svg") : QStringLiteral("実線.svg"));
+        svg.hiddenDashed = hiddenDashed;
+        EXPECT_EQ(ExportFigureFile(svg, CubeFile()).exitStatus, 0);
+        return QString::fromUtf8(ReadBytes(svg.out)).count(QStringLiteral("stroke-dasharray"));
+    };
+    EXPECT_EQ(dashedLines(false), 0);
+    // The cube's three hidden edges (the painter may join the two that meet into one path).
+    EXPECT_GE(dashedLines(true), 2);
+}
+
 TEST_F(FigureExportTest, SvgAndPdfAndTheScaleOfPng)
 {
     ExportRequest svg = Request(QStringLiteral("図.svg"));
