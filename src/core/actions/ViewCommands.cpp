@@ -211,6 +211,8 @@ bool FitEverythingDrawn(Session& session)
 
 bool ScaleViewAbout(Session& session, double factor, float x, float y)
 {
+    if (!std::isfinite(x) || !std::isfinite(y))
+        return false;
     return ChangeView(session, [factor, x, y](ProgramState& state) { ScaleAbout(state.view, factor, x, y); });
 }
 
@@ -249,6 +251,8 @@ ViewGesture::ViewGesture(Session& session) : session_(session)
 
 void ViewGesture::Drag(float dx, float dy)
 {
+    if (!std::isfinite(dx) || !std::isfinite(dy))
+        return;
     const bool threeD = session_.program().state.displayMode == 3;
     Change([threeD, dx, dy](ViewSettings& view) {
         if (threeD)
@@ -260,11 +264,15 @@ void ViewGesture::Drag(float dx, float dy)
 
 void ViewGesture::Move(float dx, float dy)
 {
+    if (!std::isfinite(dx) || !std::isfinite(dy))
+        return;
     Change([dx, dy](ViewSettings& view) { MoveBy(view, dx, dy); });
 }
 
 void ViewGesture::Pinch(double factor, float x, float y)
 {
+    if (!std::isfinite(x) || !std::isfinite(y))
+        return;
     Change([factor, x, y](ViewSettings& view) { ScaleAbout(view, factor, x, y); });
 }
 

@@ -47,6 +47,7 @@ constexpr float kDegreesPerPixel = 0.5f;
 
 // A drag or a pinch on the drawing area, from the press to the release: one user action, with
 // the trace drawn anew at every move. Begun only when no action runs (else it does nothing).
+// Numbers that are not finite change nothing.
 class ViewGesture {
 public:
     explicit ViewGesture(Session& session);

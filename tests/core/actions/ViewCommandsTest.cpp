@@ -8,6 +8,7 @@
 #include "core/display/ViewAxes.h"
 
 #include <cmath>
+#include <limits>
 
 namespace {
 
@@ -131,7 +132,18 @@ TEST_F(ViewCommandsTest, InTheFlatModeADragMovesThePlaneAndAPinchScalesAboutItsP
     EXPECT_FLOAT_EQ(after.y, before.y);
     EXPECT_EQ(ViewScaleText(State().view), u"縮尺 200%");
     EXPECT_TRUE(SameImage(Area(), TraceInTheView()));
+    // What no pointer gives changes nothing.
+    const ViewSettings settled = State().view;
+    const float nan = std::nanf("");
+    const float inf = std::numeric_limits<float>::infinity();
+    gesture.Drag(nan, 1);
+    gesture.Move(1, inf);
+    gesture.Pinch(2, nan, 0);
+    gesture.Pinch(inf, 0, 0);
+    gesture.Pinch(-1, 0, 0);
+    EXPECT_EQ(State().view, settled);
     script.Take(gesture.End());
+    EXPECT_FALSE(ScaleViewAbout(session, 2, inf, 0));
     // The wheel does the same as one action; the scale is held.
     ASSERT_TRUE(ScaleViewAbout(session, 1.0e9, 0, 0));
     EXPECT_EQ(State().view.scale, 1024.0f);

@@ -34,7 +34,7 @@ export class ViewGestures {
     // Design pixels of the drawing area at a point of the page.
     private design(x: number, y: number): Finger {
         const r = this.surface.getBoundingClientRect();
-        const per = designWidth / r.width;
+        const per = r.width > 0 ? designWidth / r.width : 1;
         return { x: (x - r.left) * per, y: (y - r.top) * per };
     }
 
