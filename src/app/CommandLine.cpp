@@ -66,6 +66,39 @@ QString TakeScale(CommandLine& line, const QString& value)
     return {};
 }
 
+QString TakeView(CommandLine& line, const QString& value)
+{
+    static const struct {
+        const char* english;
+        const char16_t* japanese;
+        ViewDirection direction;
+    } kViews[] = {
+        {"oblique", u"見取図", ViewDirection::Oblique},
+        {"front", u"正面図", ViewDirection::Front},
+        {"top", u"平面図", ViewDirection::Top},
+        {"side", u"側面図", ViewDirection::Side},
+    };
+    for (const auto& view : kViews) {
+        if (value == QLatin1String(view.english) || value == QString::fromUtf16(view.japanese)) {
+            line.exportRequest.direction = view.direction;
+            return {};
+        }
+    }
+    return QStringLiteral("「--view」は oblique（見取図）・front（正面図）・top（平面図）・side（側面図）のどれかです。");
+}
+
+QString TakeHiddenDashed(CommandLine& line, const QString&)
+{
+    line.exportRequest.hiddenDashed = true;
+    return {};
+}
+
+QString TakeGrid(CommandLine& line, const QString&)
+{
+    line.exportRequest.grid = true;
+    return {};
+}
+
 QString TakeZoom(CommandLine& line, const QString& value)
 {
     const std::optional<double> factor = zoom::FactorFromText(value);
@@ -100,6 +133,13 @@ const OptionRow kOptions[] = {
     {{QStringLiteral("scale")}, QStringLiteral("N"),
      QStringLiteral("--export の PNG の倍率（1〜4、既定は 2）"),
      QStringLiteral("with --export: the PNG's scale, 1 to 4 (default 2)"), &TakeScale},
+    {{QStringLiteral("view")}, QStringLiteral("VIEW"),
+     QStringLiteral("--export で VIEW（oblique 見取図・front 正面図・top 平面図・side 側面図）の向きから３次元で見ます"),
+     QStringLiteral("with --export: the 3D view from VIEW (oblique, front, top or side)"), &TakeView},
+    {{QStringLiteral("hidden-dashed")}, {}, QStringLiteral("--export で立体の隠れた辺を破線にします"),
+     QStringLiteral("with --export: the hidden edges of solids dashed"), &TakeHiddenDashed},
+    {{QStringLiteral("grid")}, {}, QStringLiteral("--export で方眼（1目もりが座標の1）をかきます"),
+     QStringLiteral("with --export: a grid, a tick every unit"), &TakeGrid},
     {{QStringLiteral("zoom")}, QStringLiteral("FACTOR"),
      QStringLiteral("すべての画面を FACTOR 倍（1 から 4 まで。たとえば 1.5）で表示して始めます"),
      QStringLiteral("start with every window zoomed by FACTOR (1 to 4, such as 1.5)"), &TakeZoom},
@@ -109,7 +149,7 @@ const OptionRow kOptions[] = {
 };
 
 // Options that only go with --export.
-const char* const kWithExport[] = {"2d", "names", "no-circles", "scale"};
+const char* const kWithExport[] = {"2d", "names", "no-circles", "scale", "view", "hidden-dashed", "grid"};
 
 // Options the toolkit reads itself from the program's arguments; each takes a value.
 const char* const kToolkitOptions[] = {"platform", "display"};
@@ -220,6 +260,9 @@ CommandLine ReadCommandLine(const QStringList& arguments)
                                QStringLiteral("'--%1' goes with --export only").arg(QLatin1String(name)));
         }
     }
+    if (line.start && line.exportRequest.flat && line.exportRequest.direction)
+        return Refused(QStringLiteral("「--2d」と「--view」は一緒に使えません。"),
+                       QStringLiteral("'--2d' and '--view' do not go together"));
     if (line.start && !line.exportRequest.out.isEmpty() && line.options.file.isEmpty())
         return Refused(QStringLiteral("--export には図形ファイルが要ります。"), QStringLiteral("--export needs a FILE"));
     return line;

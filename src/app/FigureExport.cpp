@@ -22,6 +22,11 @@ ExportResult ExportFigureFile(const ExportRequest& request, const QString& file)
     ProgramState& state = session.program().state;
     state.showNames = request.names ? kTrue : kFalse;
     state.showCircles = request.circles ? kTrue : kFalse;
+    if (request.direction)
+        TurnToDirection(state.view, *request.direction);
+    if (request.hiddenDashed)
+        state.view.hiddenEdges = HiddenEdges::Dashed;
+    state.view.grid = request.grid;
 
     // As LOAD reads it; every box the program would show becomes a line for the standard error,
     // and a question is answered as by the window's close box.
@@ -37,8 +42,10 @@ ExportResult ExportFigureFile(const ExportRequest& request, const QString& file)
     // Only a figure read is recorded.
     if (session.lesson().record().isEmpty())
         return {kExitFileError, errors};
-    if (request.flat && state.displayMode != 2)
-        driver.Take(Sequence({[&session] { return ChooseDisplayMode(session, 2); },
+    // A view other than the figure's own is chosen as its option button would be.
+    const int mode = request.flat ? 2 : request.direction ? 3 : state.displayMode;
+    if (mode != state.displayMode)
+        driver.Take(Sequence({[&session, mode] { return ChooseDisplayMode(session, mode); },
                               [&session, path] { return ShowLoadedName(session, path); }}));
 
     const Picture picture = TakePicture(session.reportPanel(), session.drawingArea(), QFileInfo(file).fileName());

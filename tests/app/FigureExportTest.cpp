@@ -48,10 +48,11 @@ struct Screen {
     QImage area;
     QImage panel;
 };
-Screen AsLoaded(const QString& file, int displayMode, bool names, bool circles)
+Screen AsLoaded(const QString& file, int displayMode, bool names, bool circles, const ViewSettings& view = {})
 {
     Program program;
     InitialiseState(program.state);
+    program.state.view = view;
     rt::FileSource source(file);
     EXPECT_TRUE(ReadFigure(program.figure, source, ToUtf16(file)).outcome.done());
     program.state.displayMode = static_cast<int16_t>(displayMode);
@@ -108,6 +109,33 @@ TEST(ExportOptions, EachFormAsksForItsPicture)
     }
 }
 
+TEST(ExportOptions, TheViewOptionsTakeADirectionInEitherLanguageAndTheirSwitches)
+{
+    struct Case {
+        QStringList view;
+        std::optional<ViewDirection> direction;
+        bool hiddenDashed;
+        bool grid;
+    };
+    const Case cases[] = {
+        {{}, std::nullopt, false, false},
+        {{QStringLiteral("--view"), QStringLiteral("top")}, ViewDirection::Top, false, false},
+        {{QStringLiteral("--view=正面図"), QStringLiteral("--hidden-dashed")}, ViewDirection::Front, true, false},
+        {{QStringLiteral("--view"), QStringLiteral("側面図"), QStringLiteral("--grid")}, ViewDirection::Side, false, true},
+        {{QStringLiteral("--view=oblique"), QStringLiteral("--hidden-dashed"), QStringLiteral("--grid")},
+         ViewDirection::Oblique, true, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.view.join(u' ').toStdString());
+        const CommandLine line =
+            Read(QStringList{QStringLiteral("--export"), QStringLiteral("図.png")} + c.view + QStringList{QStringLiteral("a.usd")});
+        ASSERT_TRUE(line.start) << line.errors.toStdString();
+        EXPECT_EQ(line.exportRequest.direction, c.direction);
+        EXPECT_EQ(line.exportRequest.hiddenDashed, c.hiddenDashed);
+        EXPECT_EQ(line.exportRequest.grid, c.grid);
+    }
+}
+
 TEST(ExportOptions, AWrongFormExitsTwoWithItsReasonAndTheUsage)
 {
     struct Case {
@@ -125,6 +153,12 @@ TEST(ExportOptions, AWrongFormExitsTwoWithItsReasonAndTheUsage)
           QStringLiteral("a.usd")}, QStringLiteral("倍率は 1 から 4 までの整数です。")},
         {{QStringLiteral("--export"), QStringLiteral("図.png"), QStringLiteral("--scale"), QStringLiteral("1.5"),
           QStringLiteral("a.usd")}, QStringLiteral("倍率は 1 から 4 までの整数です。")},
+        {{QStringLiteral("--export"), QStringLiteral("図.png"), QStringLiteral("--view"), QStringLiteral("back"),
+          QStringLiteral("a.usd")}, QStringLiteral("「--view」は oblique（見取図）")},
+        {{QStringLiteral("--export"), QStringLiteral("図.png"), QStringLiteral("--2d"), QStringLiteral("--view=top"),
+          QStringLiteral("a.usd")}, QStringLiteral("「--2d」と「--view」は一緒に使えません。")},
+        {{QStringLiteral("--grid"), QStringLiteral("a.usd")}, QStringLiteral("「--grid」は --export と一緒に使います。")},
+        {{QStringLiteral("--hidden-dashed"), QStringLiteral("a.usd")}, QStringLiteral("「--hidden-dashed」は --export")},
     };
     for (const Case& c : cases) {
         const CommandLine line = Read(c.arguments);
@@ -187,6 +221,57 @@ TEST_F(FigureExportTest, ThePictureIsTheFigureAsLoadShowsIt)
         EXPECT_EQ(picture.convertToFormat(QImage::Format_RGB32).copy(0, 0, screen.panel.width(), kDrawingAreaTop),
                   screen.panel.copy(0, 0, screen.panel.width(), kDrawingAreaTop));
     }
+}
+
+TEST_F(FigureExportTest, TheViewOptionsDrawTheCubeAsTheViewPanelWould)
+{
+    const QString flat = folder.file(QStringLiteral("三角形.usd"));
+    WriteBytes(flat, kFlatTriangle);
+    struct Case {
+        const char* what;
+        QString file;
+        std::optional<ViewDirection> direction;
+        bool hiddenDashed;
+        bool grid;
+    };
+    const Case cases[] = {
+        {"the classic view with its hidden edges dashed", CubeFile(), std::nullopt, true, false},
+        {"the top view, dashed by itself, with the grid", CubeFile(), ViewDirection::Top, false, true},
+        {"a turned view of a flat figure shows it in three dimensions", flat, ViewDirection::Side, false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ExportRequest request = Request(QStringLiteral("図.png"));
+        request.direction = c.direction;
+        request.hiddenDashed = c.hiddenDashed;
+        request.grid = c.grid;
+        const ExportResult result = ExportFigureFile(request, c.file);
+        ASSERT_EQ(result.exitStatus, 0) << result.errors.toStdString();
+        QImage picture;
+        ASSERT_TRUE(picture.load(request.out, "PNG"));
+        ViewSettings view;
+        if (c.direction)
+            TurnToDirection(view, *c.direction);
+        if (c.hiddenDashed)
+            view.hiddenEdges = HiddenEdges::Dashed;
+        view.grid = c.grid;
+        const Screen screen = AsLoaded(c.file, 3, false, true, view);
+        EXPECT_EQ(AreaOf(picture, screen.area.size()), screen.area);
+        EXPECT_NE(screen.area, AsLoaded(c.file, 3, false, true).area);
+    }
+}
+
+TEST_F(FigureExportTest, TheHiddenEdgesAreDashedInTheSvgToo)
+{
+    auto dashedLines = [this](bool hiddenDashed) {
+        ExportRequest svg = Request(hiddenDashed ? QStringLiteral("破線.svg") : QStringLiteral("実線.svg"));
+        svg.hiddenDashed = hiddenDashed;
+        EXPECT_EQ(ExportFigureFile(svg, CubeFile()).exitStatus, 0);
+        return QString::fromUtf8(ReadBytes(svg.out)).count(QStringLiteral("stroke-dasharray"));
+    };
+    EXPECT_EQ(dashedLines(false), 0);
+    // The cube's three hidden edges (the painter may join the two that meet into one path).
+    EXPECT_GE(dashedLines(true), 2);
 }
 
 TEST_F(FigureExportTest, SvgAndPdfAndTheScaleOfPng)

@@ -9,6 +9,7 @@
 #include "core/actions/HeldAction.h"
 #include "core/actions/MainWindowRuns.h"
 #include "core/actions/TransformationRuns.h"
+#include "core/actions/ViewCommands.h"
 #include "core/files/FigureFile.h"
 #include "core/model/RecordTexts.h"
 #include "core/model/ReportLines.h"
@@ -474,6 +475,87 @@ bool WebSession::undo()
 bool WebSession::redo()
 {
     return session_.lesson().Redo();
+}
+
+bool WebSession::chooseView(const std::string& name, bool on)
+{
+    if (name == "oblique")
+        return ChooseViewDirection(session_, ViewDirection::Oblique);
+    if (name == "front")
+        return ChooseViewDirection(session_, ViewDirection::Front);
+    if (name == "top")
+        return ChooseViewDirection(session_, ViewDirection::Top);
+    if (name == "side")
+        return ChooseViewDirection(session_, ViewDirection::Side);
+    if (name == "wholeAxes")
+        return ChooseWholeAxes(session_, on);
+    if (name == "grid")
+        return ChooseGrid(session_, on);
+    if (name == "hiddenEdges")
+        return ChooseHiddenEdges(session_, on);
+    if (name == "fit")
+        return FitEverythingDrawn(session_);
+    if (name == "classicScale")
+        return ChooseClassicScale(session_);
+    return false;
+}
+
+val WebSession::view() const
+{
+    const ViewSettings& view = session_.program().state.view;
+    val result = val::object();
+    result.set("direction", ViewDirectionText(view));
+    result.set("scale", ViewScaleText(view));
+    result.set("wholeAxes", view.wholeAxes);
+    result.set("grid", view.grid);
+    result.set("hiddenEdges", HiddenEdgesDashed(session_));
+    result.set("follows", FollowsGestures(view));
+    return result;
+}
+
+bool WebSession::gestureBegin()
+{
+    if (gesture_)
+        return true;
+    auto gesture = std::make_unique<ViewGesture>(session_);
+    if (!gesture->active())
+        return false;
+    gesture_ = std::move(gesture);
+    return true;
+}
+
+void WebSession::gestureDrag(float dx, float dy)
+{
+    if (gesture_)
+        gesture_->Drag(dx, dy);
+}
+
+void WebSession::gestureMove(float dx, float dy)
+{
+    if (gesture_)
+        gesture_->Move(dx, dy);
+}
+
+void WebSession::gesturePinch(double factor, float x, float y)
+{
+    if (gesture_)
+        gesture_->Pinch(factor, x, y);
+}
+
+WebRun* WebSession::gestureEnd()
+{
+    if (!gesture_)
+        return nullptr;
+    std::unique_ptr<ViewGesture> gesture = std::move(gesture_);
+    std::unique_ptr<Run> end = gesture->End();
+    if (!end)
+        return nullptr;
+    return Wrap(std::move(end));
+}
+
+bool WebSession::scaleViewAbout(double factor, float x, float y)
+{
+    return ScaleViewAbout(session_, factor, x, y);
 }
 
 bool WebSession::acting() const

@@ -3,7 +3,7 @@
 // control of each form asks of it. Every number, text, file byte and figure pixel is the core's;
 // this file only says which run a control starts with which of its form's texts, and shows
 // what the runs draw, tell and ask.
-import type { CommandName, CoreApi, CoreHost, FormFields, FormName, UiEvent } from "./CoreApi.ts";
+import type { CommandName, CoreApi, CoreHost, FormFields, FormName, UiEvent, ViewGesture } from "./CoreApi.ts";
 import { bootFiles, loadCore, type CorePage, type CoreSession, type Switches } from "./wasm/CoreModule.ts";
 import { PageText, svgFont } from "./wasm/PageText.ts";
 import { RunDriver } from "./wasm/RunDriver.ts";
@@ -62,8 +62,14 @@ export class WasmCore implements CoreApi {
             svgFont: (f, p, b) => svgFont(f, p, b),
             pointer: (busy) => document.documentElement.classList.toggle("busy", busy),
             figureDrawn: () => {},
-            displayModeChosen: (mode) => this.showSwitches({ ...this.session.switches(), displayMode: mode }),
-            switchesPutBack: (switches) => this.showSwitches(switches),
+            displayModeChosen: (mode) => {
+                this.showSwitches({ ...this.session.switches(), displayMode: mode });
+                this.showView();
+            },
+            switchesPutBack: (switches) => {
+                this.showSwitches(switches);
+                this.showView();
+            },
             recordChanged: () => (this.recordDirty = true),
             historyChanged: () => {},
         };
@@ -179,6 +185,9 @@ export class WasmCore implements CoreApi {
             case "frmKiroku":
                 this.recordChanged();
                 break;
+            case "frmView":
+                this.showView();
+                break;
         }
         this.openedOnce.add(form);
     }
@@ -204,6 +213,9 @@ export class WasmCore implements CoreApi {
                 break;
             case "actKiroku":
                 this.recordChanged();
+                break;
+            case "actView":
+                this.showView();
                 break;
             case "actExportPicture":
                 await exportPicture(this.session, this.host, this.ratio);
@@ -299,6 +311,8 @@ export class WasmCore implements CoreApi {
             }
             case "frmKiroku":
                 return this.recordEvent(control, event);
+            case "frmView":
+                return this.viewEvent(control, fields);
         }
     }
 
@@ -531,6 +545,62 @@ export class WasmCore implements CoreApi {
                 else s.endHighlight();
                 return;
         }
+    }
+
+    // ---- The 見え方 panel and the drawing area's gestures on the view ----------------------------
+
+    private viewEvent(control: string, fields: FormFields) {
+        const commands: Record<string, string> = {
+            cmdMitorizu: "oblique", cmdShoumen: "front", cmdHeimen: "top", cmdSokumen: "side",
+            cmdFit: "fit", cmdClassicScale: "classicScale",
+            chkWholeAxes: "wholeAxes", chkGrid: "grid", chkHidden: "hiddenEdges",
+        };
+        const name = commands[control];
+        if (name && !this.driver.running) this.session.chooseView(name, fields.checked[control] ?? false);
+        this.showView();
+    }
+
+    // The panel's texts and boxes as the core has them (a refused box goes back).
+    private showView() {
+        const view = this.session.view();
+        const set = (control: string, change: object) => this.host.update("frmView", control, change);
+        set("lblDirection", { text: view.direction });
+        set("lblScale", { text: view.scale });
+        set("chkWholeAxes", { checked: view.wholeAxes });
+        set("chkGrid", { checked: view.grid });
+        set("chkHidden", { checked: view.hiddenEdges });
+    }
+
+    async viewGesture(gesture: ViewGesture): Promise<boolean> {
+        const s = this.session;
+        if (!s) return false;
+        let taken = true;
+        switch (gesture.kind) {
+            case "begin":
+                // In the classic view a press does nothing unless the panel is open.
+                taken = !this.driver.running && (this.host.isDialogOpen("frmView") || s.view().follows) && s.gestureBegin();
+                break;
+            case "drag":
+                s.gestureDrag(gesture.dx, gesture.dy);
+                break;
+            case "move":
+                s.gestureMove(gesture.dx, gesture.dy);
+                break;
+            case "pinch":
+                s.gesturePinch(gesture.factor, gesture.x, gesture.y);
+                break;
+            case "wheel":
+                taken = !this.driver.running && (this.host.isDialogOpen("frmView") || s.view().follows) && s.scaleViewAbout(gesture.factor, gesture.x, gesture.y);
+                break;
+            case "end": {
+                const end = s.gestureEnd();
+                if (end) await this.driver.take(end);
+                break;
+            }
+        }
+        this.paint();
+        if (this.host.isDialogOpen("frmView")) this.showView();
+        return taken;
     }
 
     // ---- Showing what the core drew ---------------------------------------------------------------

@@ -7,6 +7,7 @@ import { pickDeviceFiles, saveToDevice } from "../storage/DeviceFiles.ts";
 import { closers, extraChains, facts, opens } from "virtual:forms";
 import { Dialogs } from "./Dialogs.ts";
 import { DrawingMenu } from "./DrawingMenu.ts";
+import { ViewGestures } from "./ViewGestures.ts";
 import { applyFit, type Fit } from "./Fit.ts";
 import { FormView } from "./FormView.ts";
 import { IdYes, messageBox } from "./MessageBox.ts";
@@ -19,6 +20,7 @@ export class App {
     readonly views = new Map<FormName, FormView>();
     readonly dialogs: Dialogs;
     readonly menu: DrawingMenu;
+    readonly gestures: ViewGestures;
     readonly host: CoreHost;
     private fit: Fit;
     private started = false;
@@ -44,7 +46,8 @@ export class App {
         for (const view of this.views.values()) this.wire(view);
         this.wireFileDialogs();
         const cood = this.surface("pctCood");
-        this.menu = new DrawingMenu(cood, (name) => void this.command(name), () => this.dialogs.top() !== null);
+        this.menu = new DrawingMenu(cood, (name) => void this.command(name), () => this.dialogs.topModal() !== null);
+        this.gestures = new ViewGestures(cood, core, () => this.dialogs.topModal() !== null);
         for (const name of ["pctCood", "pctShiki"] as const) {
             const canvas = this.surface(name);
             canvas.addEventListener("resized", () => this.blank(name));
@@ -103,6 +106,7 @@ export class App {
 
     async command(name: CommandName) {
         if (name === "actKiroku") this.dialogs.open("frmKiroku");
+        if (name === "actView") this.dialogs.open("frmView");
         await this.core.command(name);
     }
 

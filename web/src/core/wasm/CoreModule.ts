@@ -68,6 +68,16 @@ export interface EditorControls {
     selectAllOfCoordinate(axis: number): void;
 }
 
+// What the 見え方 panel shows.
+export interface ViewState {
+    direction: string; // 見取図, 正面図, …, or the turn in degrees
+    scale: string; // 縮尺 100%
+    wholeAxes: boolean;
+    grid: boolean;
+    hiddenEdges: boolean;
+    follows: boolean; // the drawing area's drags act on the view by themselves
+}
+
 export interface CoreSession {
     setRatio(ratio: number): void;
     picture(canvas: number): { width: number; height: number; pixels: Uint8Array };
@@ -107,6 +117,14 @@ export interface CoreSession {
     undo(): boolean;
     redo(): boolean;
     acting(): boolean;
+    chooseView(name: string, on: boolean): boolean;
+    view(): ViewState;
+    gestureBegin(): boolean;
+    gestureDrag(dx: number, dy: number): void;
+    gestureMove(dx: number, dy: number): void;
+    gesturePinch(factor: number, x: number, y: number): void;
+    gestureEnd(): CoreRun | null;
+    scaleViewAbout(factor: number, x: number, y: number): boolean;
     forgetHistory(): void;
     figureName(): string;
     wire(): string;
