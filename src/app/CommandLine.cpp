@@ -66,6 +66,20 @@ QString TakeScale(CommandLine& line, const QString& value)
     return {};
 }
 
+QString TakeTitle(CommandLine& line, const QString& value)
+{
+    line.exportRequest.title = value.trimmed();
+    return {};
+}
+
+// A switch of the worksheet's.
+template <bool ExportRequest::*kSwitch>
+QString TakeSwitch(CommandLine& line, const QString&)
+{
+    line.exportRequest.*kSwitch = true;
+    return {};
+}
+
 QString TakeZoom(CommandLine& line, const QString& value)
 {
     const std::optional<double> factor = zoom::FactorFromText(value);
@@ -100,6 +114,22 @@ const OptionRow kOptions[] = {
     {{QStringLiteral("scale")}, QStringLiteral("N"),
      QStringLiteral("--export の PNG の倍率（1〜4、既定は 2）"),
      QStringLiteral("with --export: the PNG's scale, 1 to 4 (default 2)"), &TakeScale},
+    {{QStringLiteral("title")}, QStringLiteral("TEXT"),
+     QStringLiteral("--export で表示欄（ワークシートではタイトル）に TEXT を出します（既定はファイル名）"),
+     QStringLiteral("with --export: TEXT on the panel (the worksheet's title); the file's name by default"),
+     &TakeTitle},
+    {{QStringLiteral("worksheet")}, {},
+     QStringLiteral("--export で A4 のワークシート（名前・日付、図、凡例、記録の表、答えの欄）にします"),
+     QStringLiteral("with --export: an A4 worksheet (name and date, picture, legend, record, answer space)"),
+     &TakeSwitch<&ExportRequest::worksheet>},
+    {{QStringLiteral("landscape")}, {}, QStringLiteral("--worksheet で用紙を横向きにします"),
+     QStringLiteral("with --worksheet: landscape paper"), &TakeSwitch<&ExportRequest::landscape>},
+    {{QStringLiteral("grid")}, {}, QStringLiteral("--worksheet で図に方眼を入れます"),
+     QStringLiteral("with --worksheet: a grid under the figure"), &TakeSwitch<&ExportRequest::grid>},
+    {{QStringLiteral("panel")}, {}, QStringLiteral("--worksheet で表示欄を入れます"),
+     QStringLiteral("with --worksheet: the report panel"), &TakeSwitch<&ExportRequest::panel>},
+    {{QStringLiteral("blank-grid")}, {}, QStringLiteral("--worksheet で図のとなりに白紙の方眼を入れます"),
+     QStringLiteral("with --worksheet: a blank grid beside the figure"), &TakeSwitch<&ExportRequest::blankGrid>},
     {{QStringLiteral("zoom")}, QStringLiteral("FACTOR"),
      QStringLiteral("すべての画面を FACTOR 倍（1 から 4 まで。たとえば 1.5）で表示して始めます"),
      QStringLiteral("start with every window zoomed by FACTOR (1 to 4, such as 1.5)"), &TakeZoom},
@@ -109,7 +139,9 @@ const OptionRow kOptions[] = {
 };
 
 // Options that only go with --export.
-const char* const kWithExport[] = {"2d", "names", "no-circles", "scale"};
+const char* const kWithExport[] = {"2d", "names", "no-circles", "scale", "title", "worksheet"};
+// Options that only go with --worksheet.
+const char* const kWithWorksheet[] = {"landscape", "grid", "panel", "blank-grid"};
 
 // Options the toolkit reads itself from the program's arguments; each takes a value.
 const char* const kToolkitOptions[] = {"platform", "display"};
@@ -220,6 +252,13 @@ CommandLine ReadCommandLine(const QStringList& arguments)
                                QStringLiteral("'--%1' goes with --export only").arg(QLatin1String(name)));
         }
     }
+    if (line.start && !line.exportRequest.worksheet) {
+        for (const char* name : kWithWorksheet) {
+            if (parser.isSet(QString::fromLatin1(name)))
+                return Refused(QStringLiteral("「--%1」は --worksheet と一緒に使います。").arg(QLatin1String(name)),
+                               QStringLiteral("'--%1' goes with --worksheet only").arg(QLatin1String(name)));
+        }
+    }
     if (line.start && !line.exportRequest.out.isEmpty() && line.options.file.isEmpty())
         return Refused(QStringLiteral("--export には図形ファイルが要ります。"), QStringLiteral("--export needs a FILE"));
     return line;
@@ -247,9 +286,11 @@ QString HelpText()
         "reflection and continuous transformation. Given FILE (a figure file such as *.usd), it\n"
         "starts with that figure shown, as the LOAD button would load it.\n"
         "--export は画面を使わずに、FILE の図形を読み込んだ直後の表示（３次元、名前なし、丸あり）で\n"
-        "画像に書き出します。表示欄にはファイルのパスが出ます。\n"
+        "画像に書き出します。表示欄にはファイル名（--title があればその文字）が出ます。\n"
+        "--worksheet を付けると、A4 のワークシート（PNG・SVG・PDF）になります。\n"
         "--export draws FILE's figure as it is shown right after loading it (3D, no names, circles)\n"
-        "into the picture OUT, with no display; the panel shows the file's path.\n"
+        "into the picture OUT, with no display; the panel shows the file's name (or --title).\n"
+        "With --worksheet it writes an A4 worksheet (PNG, SVG or PDF) instead.\n"
         "\n"
         "オプション / Options:\n");
     const QString indent(width + 4, QLatin1Char(' '));

@@ -26,6 +26,12 @@ struct ExportRequest {
     bool names = false;   // --names
     bool circles = true;  // --no-circles clears it
     int scale = kDefaultScale; // --scale, for PNG
+    QString title;        // --title: the panel's line (else the file's name), the worksheet's title
+    bool worksheet = false; // --worksheet: an A4 worksheet instead of the picture
+    bool landscape = false; // --landscape, with --worksheet
+    bool grid = false;      // --grid
+    bool panel = false;     // --panel
+    bool blankGrid = false; // --blank-grid
 };
 
 struct CommandLine {

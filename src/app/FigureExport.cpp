@@ -4,6 +4,7 @@
 #include "core/actions/FigureRuns.h"
 #include "core/actions/MainWindowRuns.h"
 #include "core/actions/Session.h"
+#include "core/actions/SessionWorksheet.h"
 #include "core/model/Messages.h"
 #include "core/runtime/MessageBoxStyle.h"
 #include "platform/core/QtText.h"
@@ -37,12 +38,29 @@ ExportResult ExportFigureFile(const ExportRequest& request, const QString& file)
     // Only a figure read is recorded.
     if (session.lesson().record().isEmpty())
         return {kExitFileError, errors};
+    // The panel names the figure by the file's name, or by the title: a path would be cut off.
+    const QString name = QFileInfo(file).fileName();
+    const std::u16string panelLine = ToUtf16(request.title.isEmpty() ? name : request.title);
     if (request.flat && state.displayMode != 2)
-        driver.Take(Sequence({[&session] { return ChooseDisplayMode(session, 2); },
-                              [&session, path] { return ShowLoadedName(session, path); }}));
+        driver.Take(ChooseDisplayMode(session, 2));
+    driver.Take(ShowLoadedName(session, panelLine));
 
-    const Picture picture = TakePicture(session.reportPanel(), session.drawingArea(), QFileInfo(file).fileName());
-    if (!WritePictureFile(picture, request.out, request.format, request.scale))
+    bool written = false;
+    if (request.worksheet) {
+        WorksheetOptions options;
+        options.title = ToUtf16(request.title);
+        options.landscape = request.landscape;
+        options.grid = request.grid;
+        options.panel = request.panel;
+        options.blankGrid = request.blankGrid;
+        options.decimals = session.lesson().decimals();
+        written = WriteWorksheetFile(WorksheetFigureOf(session), options, request.out, request.format, request.scale);
+    } else {
+        const Picture picture = TakePicture(session.reportPanel(), session.drawingArea(),
+                                            request.title.isEmpty() ? name : request.title);
+        written = WritePictureFile(picture, request.out, request.format, request.scale);
+    }
+    if (!written)
         return {kExitFileError, request.out + ToQString(msg::kPictureNotSaved) + QLatin1Char('\n')};
     return {};
 }

@@ -33,6 +33,20 @@ bool PrintPage(QPrinter& printer, const PageRoutine& paint)
     return painter.end();
 }
 
+constexpr double kMillimetresPerInch = 25.4;
+
+// Paints the sheet on a device whose painter starts at the paper's corner.
+bool PaintSheet(QPaintDevice& device, double dotsPerInch, bool landscape, const SheetRoutine& paint)
+{
+    QPainter painter;
+    if (!painter.begin(&device))
+        return false;
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.scale(dotsPerInch / kMillimetresPerInch, dotsPerInch / kMillimetresPerInch);
+    paint(painter, landscape);
+    return painter.end();
+}
+
 void PrepareA4(QPrinter& printer, const QString& title, bool landscape)
 {
     printer.setDocName(title);
@@ -121,6 +135,46 @@ public:
         printer.setOutputFileName(path);
         return PrintPage(printer, paint);
     }
+
+    bool WriteSheetPdf(QIODevice& out, const QString& title, bool landscape, const SheetRoutine& paint) override
+    {
+        QPdfWriter pdf(&out);
+        pdf.setResolution(kSheetResolution);
+        pdf.setTitle(title);
+        pdf.setCreator(kProgramName);
+        pdf.setPageSize(QPageSize(QPageSize::A4));
+        pdf.setPageOrientation(landscape ? QPageLayout::Landscape : QPageLayout::Portrait);
+        pdf.setPageMargins(QMarginsF());
+        return PaintSheet(pdf, kSheetResolution, landscape, paint);
+    }
+
+    PrintResult PrintSheet(QWidget* parent, const QString& title, bool landscape, QWidget* choices,
+                           const SheetRoutine& paint) override
+    {
+        QPrinter printer(QPrinter::HighResolution);
+        PrepareA4(printer, title, landscape);
+        // The sheet keeps margins of its own, wider than a printer's.
+        printer.setFullPage(true);
+        QPrintDialog dialog(&printer, parent);
+        dialog.setOption(QAbstractPrintDialog::PrintToFile, true);
+        dialog.setOption(QAbstractPrintDialog::PrintPageRange, false);
+        dialog.setOption(QAbstractPrintDialog::PrintSelection, false);
+        dialog.setOption(QAbstractPrintDialog::PrintCurrentPage, false);
+        if (choices)
+            dialog.setOptionTabs({choices});
+        PdfEntryNamer namer;
+        dialog.installEventFilter(&namer);
+        const int accepted = dialog.exec();
+        if (choices)
+            choices->setParent(nullptr); // the caller's, not the dialog's
+        if (accepted != QDialog::Accepted)
+            return PrintResult::Cancelled;
+        const bool turned = printer.pageLayout().orientation() == QPageLayout::Landscape;
+        return PaintSheet(printer, printer.resolution(), turned, paint) ? PrintResult::Printed : PrintResult::Failed;
+    }
+
+private:
+    static constexpr int kSheetResolution = 1200;
 };
 
 } // namespace

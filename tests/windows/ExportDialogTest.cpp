@@ -16,6 +16,10 @@
 #include "windows/ToolkitTranslations.h"
 
 #include <QAction>
+#include <QCheckBox>
+#include <QProcess>
+#include <QRadioButton>
+#include <QTabWidget>
 #include <QApplication>
 #include <QClipboard>
 #include <QMimeData>
@@ -302,4 +306,60 @@ TEST_F(ExportDialogTest, ThePrintDialogOffersPdfAndPrintsIntoAFile)
     EXPECT_TRUE(pdfEntry);
     EXPECT_TRUE(ReadBytes(path).startsWith("%PDF"));
     EXPECT_TRUE(boxes.shown().isEmpty());
+}
+
+TEST_F(ExportDialogTest, ThePrintDialogsWorksheetTabChoosesTheWorksheetOrThePicturePage)
+{
+    JapaneseToolkit japanese;
+    struct Case {
+        const char* what;
+        bool worksheet;
+        QString title;
+        QStringList has;
+        QStringList hasNot;
+    };
+    const Case cases[] = {
+        {"the worksheet with the teacher's title", true, QStringLiteral("回転移動の練習"),
+         {QStringLiteral("回転移動の練習"), QStringLiteral("日付"), QStringLiteral("名前"), QStringLiteral("答え"),
+          QStringLiteral("1目もり")},
+         {}},
+        {"the picture and the table alone", false, QStringLiteral("使われない"), {}, {QStringLiteral("答え"), QStringLiteral("使われない")}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const QString path = folder.file(QStringLiteral("ワークシート.pdf"));
+        QFile::remove(path);
+        QString tabName;
+        WhenModalShown([&](QWidget* modal) {
+            auto* choices = modal->findChild<QWidget*>(QStringLiteral("printChoices"));
+            ASSERT_NE(choices, nullptr);
+            for (QTabWidget* tabs : modal->findChildren<QTabWidget*>()) {
+                const int at = tabs->indexOf(choices);
+                if (at >= 0)
+                    tabName = tabs->tabText(at);
+            }
+            choices->findChild<QRadioButton*>(c.worksheet ? QStringLiteral("worksheet") : QStringLiteral("picturePage"))
+                ->setChecked(true);
+            choices->findChild<QLineEdit*>(QStringLiteral("title"))->setText(c.title);
+            choices->findChild<QCheckBox*>(QStringLiteral("grid"))->setChecked(true);
+            for (QComboBox* box : modal->findChildren<QComboBox*>()) {
+                const int entry = box->findText(QStringLiteral("PDFとして印刷"));
+                if (entry >= 0)
+                    box->setCurrentIndex(entry);
+            }
+            modal->findChild<QLineEdit*>(QStringLiteral("filename"))->setText(path);
+            qobject_cast<QDialog*>(modal)->accept();
+        });
+        window->PrintPicture();
+        EXPECT_EQ(tabName, QStringLiteral("ワークシート"));
+        QProcess text;
+        text.start(QStringLiteral("pdftotext"), {QStringLiteral("-enc"), QStringLiteral("UTF-8"), path, QStringLiteral("-")});
+        ASSERT_TRUE(text.waitForFinished(30000));
+        const QString printed = QString::fromUtf8(text.readAllStandardOutput());
+        for (const QString& word : c.has)
+            EXPECT_TRUE(printed.contains(word)) << word.toStdString() << " in " << printed.toStdString();
+        for (const QString& word : c.hasNot)
+            EXPECT_FALSE(printed.contains(word)) << word.toStdString() << " in " << printed.toStdString();
+        EXPECT_TRUE(boxes.shown().isEmpty());
+    }
 }
