@@ -1,9 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "output/OutputDevices.h"
 
+#include <QAbstractButton>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QEvent>
+#include <QGroupBox>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPainter>
@@ -11,6 +13,8 @@
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QSvgGenerator>
+
+#include <utility>
 
 namespace output {
 
@@ -56,8 +60,9 @@ void PrepareA4(QPrinter& printer, const QString& title, bool landscape)
     printer.setFullPage(false);
 }
 
-// Shows the entry for a PDF file under the program's own name. The dialog adds the entry only
-// as it is shown, so the name is given then.
+// Shows the entry for a PDF file under the program's own name, and in Japanese the few texts
+// the toolkit's translations leave in English. The dialog adds the entry only as it is shown, so
+// the names are given then.
 class PdfEntryNamer final : public QObject {
 public:
     using QObject::QObject;
@@ -71,9 +76,28 @@ public:
                         box->setItemText(i, kPdfEntry);
                 }
             }
+            for (const auto& [english, japanese] : kUntranslated) {
+                const QString from = QString::fromUtf8(english);
+                const QString to = QString::fromUtf8(japanese);
+                for (QAbstractButton* button : watched->findChildren<QAbstractButton*>())
+                    if (button->text() == from)
+                        button->setText(to);
+                for (QGroupBox* group : watched->findChildren<QGroupBox*>())
+                    if (group->title() == from)
+                        group->setTitle(to);
+            }
         }
         return false;
     }
+
+private:
+    static constexpr std::pair<const char*, const char*> kUntranslated[] = {
+        {"Double Sided Printing", "両面印刷"},
+        {"Off", "しない"},
+        {"Long side binding", "長辺とじ"},
+        {"Short side binding", "短辺とじ"},
+        {"Pages", "ページ指定"},
+    };
 };
 
 class ToolkitDevices final : public Devices {

@@ -17,6 +17,9 @@
 
 #include <QAction>
 #include <QCheckBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QRegularExpression>
 #include <QProcess>
 #include <QRadioButton>
 #include <QTabWidget>
@@ -323,7 +326,8 @@ TEST_F(ExportDialogTest, ThePrintDialogsWorksheetTabChoosesTheWorksheetOrThePict
          {QStringLiteral("回転移動の練習"), QStringLiteral("日付"), QStringLiteral("名前"), QStringLiteral("答え"),
           QStringLiteral("1目もり")},
          {}},
-        {"the picture and the table alone", false, QStringLiteral("使われない"), {}, {QStringLiteral("答え"), QStringLiteral("使われない")}},
+        {"the picture and the table alone", false, QStringLiteral("使われない"), {QStringLiteral("ｘ")},
+         {QStringLiteral("答え"), QStringLiteral("使われない")}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -362,4 +366,40 @@ TEST_F(ExportDialogTest, ThePrintDialogsWorksheetTabChoosesTheWorksheetOrThePict
             EXPECT_FALSE(printed.contains(word)) << word.toStdString() << " in " << printed.toStdString();
         EXPECT_TRUE(boxes.shown().isEmpty());
     }
+}
+
+TEST_F(ExportDialogTest, EveryTextOfThePrintDialogIsJapanese)
+{
+    JapaneseToolkit japanese;
+    QStringList english;
+    WhenModalShown([&](QWidget* modal) {
+        QStringList texts{modal->windowTitle()};
+        for (QLabel* label : modal->findChildren<QLabel*>())
+            texts << label->text();
+        for (QAbstractButton* button : modal->findChildren<QAbstractButton*>())
+            texts << button->text();
+        for (QGroupBox* group : modal->findChildren<QGroupBox*>())
+            texts << group->title();
+        for (QTabWidget* tabs : modal->findChildren<QTabWidget*>())
+            for (int i = 0; i < tabs->count(); ++i)
+                texts << tabs->tabText(i);
+        for (QComboBox* box : modal->findChildren<QComboBox*>())
+            for (int i = 0; i < box->count(); ++i)
+                texts << box->itemText(i);
+        // A word of Latin letters, bar the name of the format and "OK", which Japanese dialogs
+        // write so too.
+        static const QRegularExpression word(QStringLiteral("[A-Za-z]{2,}"));
+        for (const QString& text : texts) {
+            QString rest = text;
+            rest.remove(QStringLiteral("PDF"));
+            if (rest == QStringLiteral("OK"))
+                continue;
+            if (rest.contains(word))
+                english << text;
+        }
+        qobject_cast<QDialog*>(modal)->reject();
+    });
+    window->PrintPicture();
+    EXPECT_TRUE(english.isEmpty()) << english.join(QStringLiteral(" | ")).toStdString();
+    EXPECT_TRUE(boxes.shown().isEmpty());
 }
