@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/CommandLine.h"
 
+#include "core/worksheet/WorksheetLayout.h"
 #include "windows/Zoom.h"
 
 #include <QCommandLineParser>
@@ -228,9 +229,6 @@ CommandLine ReadCommandLine(const QStringList& arguments)
         return Refused(QStringLiteral("コマンドラインを読めません。"), parser.errorText());
     }
     const QStringList files = parser.positionalArguments();
-    if (files.size() > 1)
-        return Refused(QStringLiteral("ファイルは一つだけ指定できます。"),
-                       QStringLiteral("only one FILE may be given"));
 
     CommandLine line;
     line.toolkitArguments = toolkit;
@@ -258,6 +256,17 @@ CommandLine ReadCommandLine(const QStringList& arguments)
                 return Refused(QStringLiteral("「--%1」は --worksheet と一緒に使います。").arg(QLatin1String(name)),
                                QStringLiteral("'--%1' goes with --worksheet only").arg(QLatin1String(name)));
         }
+    }
+    if (line.start && files.size() > 1) {
+        // A worksheet takes several figures, four to a page; one page for PNG and SVG.
+        if (!line.exportRequest.worksheet)
+            return Refused(QStringLiteral("ファイルは一つだけ指定できます（--worksheet では複数）。"),
+                           QStringLiteral("only one FILE may be given (several with --worksheet)"));
+        if (line.exportRequest.format != PictureFormat::Pdf && files.size() > kFiguresPerPage)
+            return Refused(QStringLiteral("PNG と SVG のワークシートは一枚なので、ファイルは %1 つまでです。").arg(kFiguresPerPage),
+                           QStringLiteral("a PNG or SVG worksheet is one page: %1 FILEs at most").arg(kFiguresPerPage));
+        for (const QString& file : files.mid(1))
+            line.exportRequest.moreFiles << QDir::cleanPath(QFileInfo(file).absoluteFilePath());
     }
     if (line.start && !line.exportRequest.out.isEmpty() && line.options.file.isEmpty())
         return Refused(QStringLiteral("--export には図形ファイルが要ります。"), QStringLiteral("--export needs a FILE"));
@@ -287,10 +296,12 @@ QString HelpText()
         "starts with that figure shown, as the LOAD button would load it.\n"
         "--export は画面を使わずに、FILE の図形を読み込んだ直後の表示（３次元、名前なし、丸あり）で\n"
         "画像に書き出します。表示欄にはファイル名（--title があればその文字）が出ます。\n"
-        "--worksheet を付けると、A4 のワークシート（PNG・SVG・PDF）になります。\n"
+        "--worksheet を付けると、A4 のワークシート（PNG・SVG・PDF）になります。ファイルをいくつか\n"
+        "与えると、一枚に４つずつ並べます（PDF は何枚でも）。\n"
         "--export draws FILE's figure as it is shown right after loading it (3D, no names, circles)\n"
         "into the picture OUT, with no display; the panel shows the file's name (or --title).\n"
-        "With --worksheet it writes an A4 worksheet (PNG, SVG or PDF) instead.\n"
+        "With --worksheet it writes an A4 worksheet (PNG, SVG or PDF) instead; several FILEs go\n"
+        "four to a page (a PDF has as many pages as they need).\n"
         "\n"
         "オプション / Options:\n");
     const QString indent(width + 4, QLatin1Char(' '));

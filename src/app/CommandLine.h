@@ -32,6 +32,7 @@ struct ExportRequest {
     bool grid = false;      // --grid
     bool panel = false;     // --panel
     bool blankGrid = false; // --blank-grid
+    QStringList moreFiles;  // with --worksheet: the figure files after FILE (absolute paths)
 };
 
 struct CommandLine {

@@ -39,15 +39,23 @@ bool PrintPage(QPrinter& printer, const PageRoutine& paint)
 
 constexpr double kMillimetresPerInch = 25.4;
 
-// Paints the sheet on a device whose painter starts at the paper's corner.
-bool PaintSheet(QPaintDevice& device, double dotsPerInch, bool landscape, const SheetRoutine& paint)
+// Paints the sheets on a device whose painter starts at the paper's corner; newPage starts the
+// next sheet.
+bool PaintSheets(QPaintDevice& device, double dotsPerInch, bool landscape, int pages, const SheetRoutine& paint,
+                 const std::function<bool()>& newPage)
 {
     QPainter painter;
     if (!painter.begin(&device))
         return false;
     painter.setRenderHint(QPainter::Antialiasing);
     painter.scale(dotsPerInch / kMillimetresPerInch, dotsPerInch / kMillimetresPerInch);
-    paint(painter, landscape);
+    for (int page = 0; page < pages; ++page) {
+        if (page > 0 && !newPage()) {
+            painter.end();
+            return false;
+        }
+        paint(painter, landscape, page);
+    }
     return painter.end();
 }
 
@@ -160,7 +168,8 @@ public:
         return PrintPage(printer, paint);
     }
 
-    bool WriteSheetPdf(QIODevice& out, const QString& title, bool landscape, const SheetRoutine& paint) override
+    bool WriteSheetPdf(QIODevice& out, const QString& title, bool landscape, int pages,
+                       const SheetRoutine& paint) override
     {
         QPdfWriter pdf(&out);
         pdf.setResolution(kSheetResolution);
@@ -169,7 +178,7 @@ public:
         pdf.setPageSize(QPageSize(QPageSize::A4));
         pdf.setPageOrientation(landscape ? QPageLayout::Landscape : QPageLayout::Portrait);
         pdf.setPageMargins(QMarginsF());
-        return PaintSheet(pdf, kSheetResolution, landscape, paint);
+        return PaintSheets(pdf, kSheetResolution, landscape, pages, paint, [&pdf] { return pdf.newPage(); });
     }
 
     PrintResult PrintSheet(QWidget* parent, const QString& title, bool landscape, QWidget* choices,
@@ -194,7 +203,8 @@ public:
         if (accepted != QDialog::Accepted)
             return PrintResult::Cancelled;
         const bool turned = printer.pageLayout().orientation() == QPageLayout::Landscape;
-        return PaintSheet(printer, printer.resolution(), turned, paint) ? PrintResult::Printed : PrintResult::Failed;
+        return PaintSheets(printer, printer.resolution(), turned, 1, paint, [] { return true; }) ? PrintResult::Printed
+                                                                                                 : PrintResult::Failed;
     }
 
 private:

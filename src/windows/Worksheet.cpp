@@ -72,9 +72,15 @@ bool WriteContent(QIODevice& out, const Picture& picture, PictureFormat format, 
     return devices->WritePdf(out, kPictureSize, picture.name, Painting(picture));
 }
 
-bool WriteSheetContent(QIODevice& out, const WorksheetPage& page, const QString& title, PictureFormat format,
-                       int scale, QString* why)
+bool WriteSheetContent(QIODevice& out, const std::vector<WorksheetPage>& pages, const QString& title,
+                       PictureFormat format, int scale, QString* why)
 {
+    if (format != PictureFormat::Pdf && pages.size() != 1) {
+        if (why)
+            *why = QStringLiteral("PNG and SVG hold one page");
+        return false;
+    }
+    const WorksheetPage& page = pages.front();
     if (format == PictureFormat::Svg) {
         const std::string svg = WorksheetSvg(page, DesktopSvgFonts());
         return out.write(svg.data(), static_cast<qint64>(svg.size())) == static_cast<qint64>(svg.size());
@@ -93,9 +99,10 @@ bool WriteSheetContent(QIODevice& out, const WorksheetPage& page, const QString&
             *why = failure;
         return false;
     }
-    return devices->WriteSheetPdf(out, title, page.landscape(), [&page](QPainter& painter, bool) {
-        PaintSheet(painter, page);
-    });
+    return devices->WriteSheetPdf(out, title, page.landscape(), static_cast<int>(pages.size()),
+                                  [&pages](QPainter& painter, bool, int number) {
+                                      PaintSheet(painter, pages[static_cast<size_t>(number)]);
+                                  });
 }
 
 // Writes through content into path, replacing it only by a complete new file.
@@ -125,14 +132,14 @@ bool WriteSafely(const QString& path, QString* why, const Content& content)
 
 } // namespace
 
-bool WriteWorksheetFile(const WorksheetFigure& figure, const WorksheetOptions& options, const QString& path,
-                        PictureFormat format, int scale, QString* why)
+bool WriteWorksheetFile(const std::vector<WorksheetFigure>& figures, const WorksheetOptions& options,
+                        const QString& path, PictureFormat format, int scale, QString* why)
 {
-    const std::vector<WorksheetPage> pages = ComposeDesktopWorksheet({figure}, options);
-    const QString title = options.title.empty() ? ToQString(figure.name) : ToQString(options.title);
-    return WriteSafely(path, why, [&](QIODevice& out) {
-        return WriteSheetContent(out, pages.front(), title, format, scale, why);
-    });
+    const std::vector<WorksheetPage> pages = ComposeDesktopWorksheet(figures, options);
+    const QString title = !options.title.empty() ? ToQString(options.title)
+                          : figures.empty()      ? QString()
+                                                 : ToQString(figures.front().name);
+    return WriteSafely(path, why, [&](QIODevice& out) { return WriteSheetContent(out, pages, title, format, scale, why); });
 }
 
 bool WritePictureFile(const Picture& picture, const QString& path, PictureFormat format, int scale, QString* why)
@@ -174,7 +181,7 @@ void PrintWorksheet(QWidget& parent, const WorksheetFigure& figure, int decimals
     if (!devices)
         return;
     PrintChoices choices(picture.name);
-    const auto paint = [&](QPainter& painter, bool landscape) {
+    const auto paint = [&](QPainter& painter, bool landscape, int) {
         if (choices.worksheet()) {
             const std::vector<WorksheetPage> pages = ComposeDesktopWorksheet({figure}, choices.options(landscape, decimals));
             PaintSheet(painter, pages.front());

@@ -10,6 +10,7 @@
 #include "windows/PrintPage.h"
 
 #include <QString>
+#include <vector>
 
 class QWidget;
 
@@ -20,10 +21,11 @@ bool WritePictureFile(const Picture& picture, const QString& path, PictureFormat
 // The printed page (picture and table) as a one-page A4 PDF at path, through the printer.
 bool PrintPictureToPdf(const QString& path, const Picture& picture, const TextTable& table, bool landscape);
 
-// The worksheet of the figure, one A4 sheet, written to path in format: PNG at 96 x scale dots
-// to the inch, the core's SVG document, or a PDF of the sheet. As safe as WritePictureFile.
-bool WriteWorksheetFile(const WorksheetFigure& figure, const WorksheetOptions& options, const QString& path,
-                        PictureFormat format, int scale, QString* why = nullptr);
+// The worksheet of the figures, four to an A4 sheet, written to path in format: a PDF of every
+// sheet, or of one sheet (no more than four figures) PNG at 96 x scale dots to the inch or the
+// core's SVG document. As safe as WritePictureFile.
+bool WriteWorksheetFile(const std::vector<WorksheetFigure>& figures, const WorksheetOptions& options,
+                        const QString& path, PictureFormat format, int scale, QString* why = nullptr);
 
 // The commands, with their dialogs and boxes.
 // 画像として保存…: asks for a file, type and scale, then writes; a failure is told in a box.

@@ -21,6 +21,7 @@
 #include "support/FileFixtures.h"
 #include "windows/Picture.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
@@ -172,11 +173,25 @@ TEST(ExportOptions, TheWorksheetAndItsChoices)
         EXPECT_EQ(line.exportRequest.title, c.title);
     }
 
+    // Several figures go on a worksheet.
+    const QString cwd = QDir::currentPath() + QLatin1Char('/');
+    const CommandLine several = Read({QStringLiteral("--export"), QStringLiteral("図.pdf"), QStringLiteral("--worksheet"),
+                                      QStringLiteral("a.usd"), QStringLiteral("b.usd"), QStringLiteral("x/../c.usd")});
+    ASSERT_TRUE(several.start) << several.errors.toStdString();
+    EXPECT_EQ(several.options.file, cwd + QStringLiteral("a.usd"));
+    EXPECT_EQ(several.exportRequest.moreFiles, (QStringList{cwd + QStringLiteral("b.usd"), cwd + QStringLiteral("c.usd")}));
+
     struct Wrong {
         QStringList arguments;
         QString reason;
     };
+    const QStringList fiveFiles = {QStringLiteral("1.usd"), QStringLiteral("2.usd"), QStringLiteral("3.usd"),
+                                   QStringLiteral("4.usd"), QStringLiteral("5.usd")};
     const Wrong wrongs[] = {
+        {QStringList{QStringLiteral("--export"), QStringLiteral("図.pdf"), QStringLiteral("a.usd"), QStringLiteral("b.usd")},
+         QStringLiteral("ファイルは一つだけ指定できます（--worksheet では複数）。")},
+        {QStringList{QStringLiteral("--export"), QStringLiteral("図.svg"), QStringLiteral("--worksheet")} + fiveFiles,
+         QStringLiteral("PNG と SVG のワークシートは一枚なので、ファイルは 4 つまでです。")},
         {{QStringLiteral("--worksheet"), QStringLiteral("a.usd")}, QStringLiteral("「--worksheet」は --export と一緒に使います。")},
         {{QStringLiteral("--title"), QStringLiteral("x"), QStringLiteral("a.usd")}, QStringLiteral("「--title」は --export と一緒に使います。")},
         {{QStringLiteral("--export"), QStringLiteral("図.pdf"), QStringLiteral("--grid"), QStringLiteral("a.usd")},
@@ -325,6 +340,36 @@ TEST_F(FigureExportTest, TheWorksheetIsOneA4PageInEveryFormat)
             EXPECT_TRUE(svg.contains(request.title.toUtf8()));
         }
     }
+}
+
+TEST_F(FigureExportTest, SeveralFiguresGoFourToAPage)
+{
+    const QString flat = folder.file(QStringLiteral("三角形.usd"));
+    WriteBytes(flat, kFlatTriangle);
+    ExportRequest request = Request(QStringLiteral("五つの図.pdf"));
+    request.worksheet = true;
+    request.title = QStringLiteral("いろいろな図形");
+    request.moreFiles = {flat, CubeFile(), flat, CubeFile()};
+    const ExportResult result = ExportFigureFile(request, CubeFile());
+    ASSERT_EQ(result.exitStatus, 0) << result.errors.toStdString();
+    const QString info = ProgramOutput(QStringLiteral("pdfinfo"), {request.out});
+    EXPECT_TRUE(info.contains(QStringLiteral("Pages:           2"))) << info.toStdString();
+    const QString text = ProgramOutput(QStringLiteral("pdftotext"),
+                                       {QStringLiteral("-enc"), QStringLiteral("UTF-8"), request.out, QStringLiteral("-")});
+    // pdftotext leaves out the spaces of the page numbers "1 / 2".
+    for (const QString& word : {QStringLiteral("図1"), QStringLiteral("図4"), QStringLiteral("図5"), QStringLiteral("三角形.usd"),
+                                QStringLiteral("1/2"), QStringLiteral("2/2")})
+        EXPECT_TRUE(QString(text).remove(QLatin1Char(' ')).contains(word)) << word.toStdString() << " in " << text.toStdString();
+
+    // One figure that cannot be read: its message, and no sheet.
+    const QString missing = folder.file(QStringLiteral("ない.usd"));
+    ExportRequest bad = Request(QStringLiteral("ならない.pdf"));
+    bad.worksheet = true;
+    bad.moreFiles = {missing};
+    const ExportResult refused = ExportFigureFile(bad, CubeFile());
+    EXPECT_EQ(refused.exitStatus, kExitFileError);
+    EXPECT_EQ(refused.errors, ToQString(msg::kNoFilePrefix) + missing + ToQString(msg::kNoFileSuffix) + QLatin1Char('\n'));
+    EXPECT_FALSE(QFile::exists(bad.out));
 }
 
 TEST_F(FigureExportTest, AWorksheetThatCannotBeWrittenIsToldAndLeavesNothing)
