@@ -12,6 +12,7 @@
 #include <QPdfWriter>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QSaveFile>
 #include <QSvgGenerator>
 
 #include <utility>
@@ -203,6 +204,17 @@ public:
         if (accepted != QDialog::Accepted)
             return PrintResult::Cancelled;
         const bool turned = printer.pageLayout().orientation() == QPageLayout::Landscape;
+        if (const QString file = printer.outputFileName(); !file.isEmpty()) {
+            // Into a PDF file (「PDFとして印刷」): an existing file is replaced only by a whole new one.
+            QSaveFile out(file);
+            if (!out.open(QIODevice::WriteOnly))
+                return PrintResult::Failed;
+            if (!WriteSheetPdf(out, title, turned, 1, paint) || !out.flush()) {
+                out.cancelWriting();
+                return PrintResult::Failed;
+            }
+            return out.commit() ? PrintResult::Printed : PrintResult::Failed;
+        }
         return PaintSheets(printer, printer.resolution(), turned, 1, paint, [] { return true; }) ? PrintResult::Printed
                                                                                                  : PrintResult::Failed;
     }
