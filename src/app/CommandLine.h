@@ -31,6 +31,12 @@ struct ExportRequest {
     std::optional<ViewDirection> direction; // --view: 見取図, 正面図, 平面図 or 側面図 (three-dimensional)
     bool hiddenDashed = false; // --hidden-dashed: the hidden edges of convex solids dashed
     bool grid = false;         // --grid: 方眼, a tick every unit
+    QString title;        // --title: the panel's line (else the file's name), the worksheet's title
+    bool worksheet = false; // --worksheet: an A4 worksheet instead of the picture
+    bool landscape = false; // --landscape, with --worksheet
+    bool panel = false;     // --panel
+    bool blankGrid = false; // --blank-grid
+    QStringList moreFiles;  // with --worksheet: the figure files after FILE (absolute paths)
 };
 
 struct CommandLine {

@@ -7,6 +7,7 @@
 #include "core/actions/HeldAction.h"
 #include "core/actions/MainWindowRuns.h"
 #include "core/actions/Session.h"
+#include "core/actions/SessionWorksheet.h"
 #include "core/actions/TransformationRuns.h"
 #include "core/actions/VertexEditor.h"
 #include "platform/core/QtText.h"
@@ -675,8 +676,9 @@ void MainWindow::ExportPicture()
 void MainWindow::PrintPicture()
 {
     const LessonRecorder& lesson = session_->lesson();
-    ::PrintPicture(*this, TakePicture(reportPanel(), drawingArea(), figureName()),
-                   [&lesson] { return PositionTable(lesson.record(), lesson.decimals()); });
+    ::PrintWorksheet(*this, WorksheetFigureOf(*session_), lesson.decimals(),
+                     TakePicture(reportPanel(), drawingArea(), figureName()),
+                     [&lesson] { return PositionTable(lesson.record(), lesson.decimals()); });
 }
 
 void MainWindow::CopyPicture()

@@ -67,5 +67,6 @@ EMSCRIPTEN_BINDINGS(figuran)
         .function("figureName", &WebSession::figureName)
         .function("wire", &WebSession::wire)
         .function("svgPicture", &WebSession::svgPicture)
+        .function("worksheetSvg", &WebSession::worksheetSvg)
         .function("figureFileBytes", &WebSession::figureFileBytes);
 }

@@ -3,6 +3,10 @@
 
 #include "WebTextServices.h"
 
+#include "core/actions/SessionWorksheet.h"
+#include "core/worksheet/WorksheetLayout.h"
+#include "core/worksheet/WorksheetSvg.h"
+
 #include "core/actions/ContinuousDialog.h"
 #include "core/actions/FigureRuns.h"
 #include "core/actions/FileRuns.h"
@@ -416,14 +420,14 @@ std::u16string WebSession::recordToolTip(int index) const
     return RecordRowToolTip(record.at(index));
 }
 
-std::u16string WebSession::recordClipboardText() const
+std::u16string WebSession::recordClipboardText(bool exact) const
 {
-    return RecordClipboardText(session_.lesson().record());
+    return RecordClipboardText(session_.lesson().record(), RecordNumbers{exact, session_.lesson().decimals()});
 }
 
-val WebSession::recordCsvBytes()
+val WebSession::recordCsvBytes(bool exact)
 {
-    bytes_ = RecordCsvBytes(session_.lesson().record());
+    bytes_ = RecordCsvBytes(session_.lesson().record(), RecordNumbers{exact, session_.lesson().decimals()});
     return val(emscripten::typed_memory_view(bytes_.size(), reinterpret_cast<const uint8_t*>(bytes_.data())));
 }
 
@@ -573,15 +577,40 @@ std::u16string WebSession::figureName() const
     return session_.figureName();
 }
 
+namespace {
+
+// The page's fonts for an SVG document.
+rt::SvgFonts PageSvgFonts(const val& page)
+{
+    return [page](const rt::FontDescription& font) {
+        const val chosen = page.call<val>("svgFont", font.family, font.points, font.bold);
+        return rt::SvgFont{rt::Utf8(chosen["family"].as<std::u16string>()), chosen["pixels"].as<double>(),
+                           chosen["bold"].as<bool>()};
+    };
+}
+
+} // namespace
+
 val WebSession::svgPicture()
 {
     // The drawing area from row 72, over the panel's last row, as on the desktop.
     const std::vector<rt::SvgPart> parts = {{&session_.reportPanel(), 0, 0}, {&session_.drawingArea(), 0, 72}};
-    bytes_ = rt::SvgPicture(324, 371, parts, [this](const rt::FontDescription& font) {
-        const val chosen = page_.call<val>("svgFont", font.family, font.points, font.bold);
-        return rt::SvgFont{rt::Utf8(chosen["family"].as<std::u16string>()), chosen["pixels"].as<double>(),
-                           chosen["bold"].as<bool>()};
-    });
+    bytes_ = rt::SvgPicture(324, 371, parts, PageSvgFonts(page_));
+    return val(emscripten::typed_memory_view(bytes_.size(), reinterpret_cast<const uint8_t*>(bytes_.data())));
+}
+
+val WebSession::worksheetSvg(const val& options)
+{
+    WorksheetOptions chosen;
+    chosen.title = options["title"].as<std::u16string>();
+    chosen.landscape = options["landscape"].as<bool>();
+    chosen.grid = options["grid"].as<bool>();
+    chosen.panel = options["panel"].as<bool>();
+    chosen.blankGrid = options["blankGrid"].as<bool>();
+    chosen.decimals = session_.lesson().decimals();
+    const std::vector<WorksheetPage> pages =
+        ComposeWorksheet({WorksheetFigureOf(session_)}, chosen, std::make_shared<WebTextServices>(page_));
+    bytes_ = WorksheetSvg(pages.front(), PageSvgFonts(page_));
     return val(emscripten::typed_memory_view(bytes_.size(), reinterpret_cast<const uint8_t*>(bytes_.data())));
 }
 

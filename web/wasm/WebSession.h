@@ -69,8 +69,10 @@ public:
     emscripten::val recordHeader() const;
     emscripten::val recordRow(int index) const;
     std::u16string recordToolTip(int index) const;
-    std::u16string recordClipboardText() const;
-    emscripten::val recordCsvBytes();
+    // The copy and the CSV: in the table's decimals, or with every digit when exact (the 記録
+    // window's 正確な値でコピー・保存).
+    std::u16string recordClipboardText(bool exact) const;
+    emscripten::val recordCsvBytes(bool exact);
     int decimals() const;
     void setDecimals(int decimals);
     bool coloured() const;
@@ -106,6 +108,9 @@ public:
 
     // The picture the pupil sees (the report panel above the drawing area) as SVG bytes.
     emscripten::val svgPicture();
+    // The worksheet of the figure as it stands, one A4 page, as SVG bytes in millimetres;
+    // options: {title, landscape, grid, panel, blankGrid}, in the record's decimals.
+    emscripten::val worksheetSvg(const emscripten::val& options);
     // The figure file of the current figure, as the desktop writes it.
     emscripten::val figureFileBytes();
 

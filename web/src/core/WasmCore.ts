@@ -221,7 +221,7 @@ export class WasmCore implements CoreApi {
                 await exportPicture(this.session, this.host, this.ratio);
                 break;
             case "actPrintPicture":
-                printPicture(this.session, this.ratio);
+                await printPicture(this.session, this.ratio);
                 break;
             case "actCopyPicture":
                 await copyPicture(this.session, this.host, this.ratio);
@@ -535,10 +535,10 @@ export class WasmCore implements CoreApi {
                 this.recordChanged();
                 return;
             case "cmdCopy":
-                await navigator.clipboard?.writeText(s.recordClipboardText().replace(/\n/g, "\r\n"));
+                await navigator.clipboard?.writeText(s.recordClipboardText(event.fields.checked.chkSeikaku ?? false).replace(/\n/g, "\r\n"));
                 return;
             case "cmdSave":
-                await this.host.saveToDevice(`${s.figureName() || "記録"}.csv`, s.recordCsvBytes().slice(), "text/csv");
+                await this.host.saveToDevice(`${s.figureName() || "記録"}.csv`, s.recordCsvBytes(event.fields.checked.chkSeikaku ?? false).slice(), "text/csv");
                 return;
             case "grdKiroku":
                 if (event.index !== undefined && event.index >= 0) s.highlight(event.index);

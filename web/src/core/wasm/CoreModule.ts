@@ -104,8 +104,8 @@ export interface CoreSession {
     recordHeader(): string[];
     recordRow(index: number): string[];
     recordToolTip(index: number): string;
-    recordClipboardText(): string;
-    recordCsvBytes(): Uint8Array;
+    recordClipboardText(exact: boolean): string;
+    recordCsvBytes(exact: boolean): Uint8Array;
     decimals(): number;
     setDecimals(decimals: number): void;
     coloured(): boolean;
@@ -129,7 +129,17 @@ export interface CoreSession {
     figureName(): string;
     wire(): string;
     svgPicture(): Uint8Array;
+    worksheetSvg(options: WorksheetOptions): Uint8Array;
     figureFileBytes(): Uint8Array;
+}
+
+// The worksheet's choices (core/worksheet/WorksheetLayout.h).
+export interface WorksheetOptions {
+    title: string;
+    landscape: boolean;
+    grid: boolean;
+    panel: boolean;
+    blankGrid: boolean;
 }
 
 // What the core calls on the page.
