@@ -74,7 +74,10 @@ export class WasmCore implements CoreApi {
             readFile: (path) => this.readFile(path),
             writeFile: (path, bytes) => this.writeFile(path, bytes),
         });
-        this.setPixelRatio(pixelRatio);
+        // The canvases are painted once, when the first figure is drawn.
+        this.ratio = pixelRatio;
+        this.session.setRatio(pixelRatio);
+        this.driver.hold();
         performance.mark("figuran-session");
         this.session.startSession();
         this.titles = (await this.driver.take(this.session.run("readCatalogue", {})))?.list ?? [];
@@ -89,6 +92,7 @@ export class WasmCore implements CoreApi {
             await this.driver.take(this.session.run("clear", {}));
         }
         this.session.forgetHistory();
+        this.driver.release();
         this.paint();
         // The first figure is on the screen with the next frame (bench/speed.ts measures to it).
         requestAnimationFrame(() => performance.mark("figuran-first-figure"));
