@@ -46,7 +46,6 @@ export function makePage(markup: Markup, commands: Command[], files: PageFiles):
 <link rel="apple-touch-icon" href="icons/figuran-180.png">
 <script src="${files.boot}"></script>
 <link rel="stylesheet" href="${files.style}">
-<link rel="modulepreload" href="figuran-core.js">
 <script type="module" src="${files.script}"></script>
 </head>
 <body>
