@@ -85,11 +85,14 @@ mkdirSync(path.join(out, "icons"), { recursive: true });
 const files = new Map<string, Uint8Array>(); // path in the folder -> bytes
 const put = (name: string, bytes: string | Uint8Array) => files.set(name, typeof bytes === "string" ? new TextEncoder().encode(bytes) : bytes);
 
-// The script.
+// The script: a classic one at the end of the page, so that it runs as soon as it and the page
+// are in, before the first frame (a module would wait for a frame of the unfitted page). The
+// core's factory asks import.meta.url for where it lies; the page's address is that place.
 const script = await build({
     entryPoints: [path.join(webDir, "src", "main.ts")],
     bundle: true,
-    format: "esm",
+    format: "iife",
+    define: { "import.meta.url": "document.baseURI" },
     target: browsers,
     minify: true,
     write: false,

@@ -46,7 +46,6 @@ export function makePage(markup: Markup, commands: Command[], files: PageFiles):
 <link rel="apple-touch-icon" href="icons/figuran-180.png">
 <script src="${files.boot}"></script>
 <link rel="stylesheet" href="${files.style}">
-<script type="module" src="${files.script}"></script>
 </head>
 <body>
 <div id="stage">${markup.main}</div>
@@ -58,6 +57,7 @@ export function makePage(markup: Markup, commands: Command[], files: PageFiles):
 ${markup.dialogs.join("\n")}
 ${menu(commands)}
 <dialog id="msgBox" aria-labelledby="msgBox-title" aria-describedby="msgBox-text"><div class="title" id="msgBox-title"></div><div class="body"><span class="icon" role="img" hidden></span><p class="text" id="msgBox-text"></p></div><div class="buttons"></div></dialog>
+<script src="${files.script}"></script>
 <noscript><p>フィグランを使うには、JavaScript を有効にしてください。</p></noscript>
 </body>
 </html>
