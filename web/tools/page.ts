@@ -27,6 +27,9 @@ export interface PageFiles {
     title: string;
 }
 
+// The head asks for the core's code, the style sheet and the page's script at once, before the
+// first script (src/boot.ts) runs; the page's script comes last, as a classic one, and runs as
+// soon as it and the page are in.
 export function makePage(markup: Markup, commands: Command[], files: PageFiles): string {
     return `<!doctype html>
 <!-- SPDX-License-Identifier: GPL-3.0-or-later -->
@@ -44,6 +47,9 @@ export function makePage(markup: Markup, commands: Command[], files: PageFiles):
 <link rel="manifest" href="manifest.webmanifest">
 <link rel="icon" href="icons/figuran.svg" type="image/svg+xml">
 <link rel="apple-touch-icon" href="icons/figuran-180.png">
+<link rel="preload" href="figuran-core.wasm" as="fetch" type="application/wasm" crossorigin>
+<link rel="preload" href="${files.style}" as="style">
+<link rel="preload" href="${files.script}" as="script">
 <script src="${files.boot}"></script>
 <link rel="stylesheet" href="${files.style}">
 </head>

@@ -156,7 +156,9 @@ export async function loadCore(): Promise<CoreModule> {
     return createCore({
         locateFile: coreUrl,
         instantiateWasm: (imports, receive) => {
-            void code.then((module) => WebAssembly.instantiate(module, imports).then((instance) => receive(instance, module)));
+            // At once, once compiled: an asynchronous instantiation would let a frame of the page
+            // without its figure in between.
+            void code.then((module) => receive(new WebAssembly.Instance(module, imports), module));
             return {};
         },
     });
