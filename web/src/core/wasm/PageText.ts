@@ -97,9 +97,9 @@ export class PageText {
 }
 
 // The fonts the first figure is drawn with (the drawing area's name and axes) and the page's
-// own. The first use of a family has the system look up every name of its list and open the
-// font file, some milliseconds each time; src/boot.ts has it done while the page is still
-// arriving, so that the first drawing and the first layout find them open.
+// own. The first use of a family has the system look up every name of its list, open the font
+// file and read its glyphs, some milliseconds each time; src/boot.ts has it done while the page
+// is still arriving, so that the first drawing and the first layout find them open.
 const firstFonts: [family: string, points: number, bold: boolean][] = [
     ["ＭＳ ゴシック", 14.25, true],
     ["System", 13.5, true],
@@ -110,6 +110,6 @@ export function openFirstFonts() {
     const text = new PageText();
     for (const [family, points, bold] of firstFonts) {
         text.lineHeight(family, points, bold);
-        text.advance("図形ファイル", family, points, bold);
+        text.mask("図形ファイル", family, points, bold, 1);
     }
 }
