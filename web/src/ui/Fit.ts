@@ -17,7 +17,7 @@ export interface Fit {
     ratio: number; // device pixels per design pixel: scale × devicePixelRatio
 }
 
-interface MainSizes {
+export interface MainSizes {
     sideW: number;
     sideH: number;
     stackedW: number;

@@ -106,10 +106,12 @@ const firstFonts: [family: string, points: number, bold: boolean][] = [
     ["ＭＳ Ｐゴシック", 9, false],
 ];
 
-export function openFirstFonts() {
+// ratio: device pixels per logical pixel as the window will be fitted, at which the canvases'
+// texts and the page's are drawn (each size of a font is set up anew).
+export function openFirstFonts(ratio: number) {
     const text = new PageText();
     for (const [family, points, bold] of firstFonts) {
         text.lineHeight(family, points, bold);
-        text.mask("図形ファイル", family, points, bold, 1);
+        text.mask("図形ファイル Ｏ５ｘｙz", family, points, bold, ratio);
     }
 }
