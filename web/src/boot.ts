@@ -1,13 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Runs first, before the page is laid out: asks for the core's code (compiled while it streams
-// in), opens the fonts of the first drawing, and hands over the catalogue (its index and figures, which the first figure needs: the
+// in) and hands over the catalogue (its index and figures, which the first figure needs: the
 // build puts their bytes here, so they cost no request). The page's script takes them from
 // figuranBoot; the help texts it fetches when they are read.
-import { openFirstFonts } from "./core/wasm/PageText.ts";
-import { chooseFit, type MainSizes } from "./ui/Fit.ts";
 
 declare const CATALOGUE_FILES: Record<string, string>; // name -> the file's bytes in base64
-declare const MAIN_SIZES: MainSizes; // the main window's design sizes (the build reads them from the page)
 
 const bytesOf = (base64: string) => Uint8Array.from(atob(base64), (c) => c.charCodeAt(0));
 
@@ -20,5 +17,3 @@ const boot = {
 // A failure here shows when the page's script awaits it.
 boot.core.catch(() => undefined);
 (globalThis as unknown as { figuranBoot: typeof boot }).figuranBoot = boot;
-// While the rest comes: the fonts of the first drawing, at the ratio the window will be fitted to.
-openFirstFonts(chooseFit(window.innerWidth, window.innerHeight, MAIN_SIZES, window.devicePixelRatio || 1).ratio);

@@ -111,13 +111,6 @@ const dataNames = readdirSync(dataDir).filter((n) => statSync(path.join(dataDir,
 const catalogue = Object.fromEntries(
     dataNames.filter((n) => /\.(ind|dat)$/i.test(n)).map((n) => [n, readFileSync(path.join(dataDir, n)).toString("base64")]),
 );
-// The main window's design sizes, which the page carries for ui/Fit.ts.
-const mainSize = (key: string) => {
-    const found = new RegExp(` data-${key}="(\\d+)"`).exec(markup.main);
-    if (!found) throw new Error(`the main window has no data-${key}`);
-    return Number(found[1]);
-};
-const mainSizes = { sideW: mainSize("side-w"), sideH: mainSize("side-h"), stackedW: mainSize("stacked-w"), stackedH: mainSize("stacked-h"), viewX: mainSize("view-x"), viewH: mainSize("view-h") };
 const bootScript = await build({
     entryPoints: [path.join(webDir, "src", "boot.ts")],
     bundle: true,
@@ -127,7 +120,7 @@ const bootScript = await build({
     write: false,
     outdir: out,
     legalComments: "none",
-    define: { CATALOGUE_FILES: JSON.stringify(catalogue), MAIN_SIZES: JSON.stringify(mainSizes) },
+    define: { CATALOGUE_FILES: JSON.stringify(catalogue) },
     logLevel: "warning",
 });
 const bootBytes = bootScript.outputFiles[0].contents;

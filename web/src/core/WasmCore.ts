@@ -5,7 +5,7 @@
 // what the runs draw, tell and ask.
 import type { CommandName, CoreApi, CoreHost, FormFields, FormName, UiEvent } from "./CoreApi.ts";
 import { bootFiles, loadCore, type CorePage, type CoreSession, type Switches } from "./wasm/CoreModule.ts";
-import { PageText, svgFont } from "./wasm/PageText.ts";
+import { openFirstFonts, PageText, svgFont } from "./wasm/PageText.ts";
 import { RunDriver } from "./wasm/RunDriver.ts";
 import { exportPicture, printPicture, copyPicture } from "./wasm/Pictures.ts";
 
@@ -51,9 +51,11 @@ export class WasmCore implements CoreApi {
     async start(host: CoreHost, pixelRatio: number): Promise<void> {
         this.host = host;
         performance.mark("figuran-start");
+        // While the core's code finishes compiling: the fonts of the first drawing.
+        const text = new PageText();
+        openFirstFonts(text, pixelRatio);
         const module = await loadCore();
         performance.mark("figuran-core-loaded");
-        const text = new PageText();
         const page: CorePage = {
             lineHeight: (f, p, b) => text.lineHeight(f, p, b),
             advance: (t, f, p, b) => text.advance(t, f, p, b),

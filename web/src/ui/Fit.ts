@@ -17,7 +17,7 @@ export interface Fit {
     ratio: number; // device pixels per design pixel: scale × devicePixelRatio
 }
 
-export interface MainSizes {
+interface MainSizes {
     sideW: number;
     sideH: number;
     stackedW: number;

@@ -96,20 +96,17 @@ export class PageText {
     }
 }
 
-// The fonts the first figure is drawn with (the drawing area's name and axes) and the page's
-// own. The first use of a family has the system look up every name of its list, open the font
-// file and read its glyphs, some milliseconds each time; src/boot.ts has it done while the page
-// is still arriving, so that the first drawing and the first layout find them open.
+// The fonts the first figure is drawn with (the drawing area's name and axes). The first use of
+// a family has the system look up every name of its list, open the font file and read its
+// glyphs, some milliseconds each time, and each size is set up anew: the page has it done while
+// the core's code finishes compiling, so that the first drawing finds them open.
 const firstFonts: [family: string, points: number, bold: boolean][] = [
     ["ＭＳ ゴシック", 14.25, true],
     ["System", 13.5, true],
-    ["ＭＳ Ｐゴシック", 9, false],
 ];
 
-// ratio: device pixels per logical pixel as the window will be fitted, at which the canvases'
-// texts and the page's are drawn (each size of a font is set up anew).
-export function openFirstFonts(ratio: number) {
-    const text = new PageText();
+// ratio: device pixels per logical pixel, at which the canvases' texts are drawn.
+export function openFirstFonts(text: PageText, ratio: number) {
     for (const [family, points, bold] of firstFonts) {
         text.lineHeight(family, points, bold);
         text.mask("図形ファイル Ｏ５ｘｙz", family, points, bold, ratio);
