@@ -5,6 +5,7 @@
 // design pixel, set by the app when it fits itself to the window).
 import type { Control, Form, FormFacts, Rect } from "../src/layout/FormTypes.ts";
 import { allControls } from "./forms.ts";
+import { pictureUrl } from "./pictures.ts";
 import * as web from "./webForms.ts";
 
 export function escapeHtml(text: string): string {
@@ -164,7 +165,7 @@ function controlHtml(ctx: Context, control: Control, parent: Control | null): st
         }
         case "picture": {
             const svg = ctx.pictures[control.name];
-            const image = svg ? `<img src="icons/${svg}.svg" alt="" draggable="false">` : "";
+            const image = svg ? `<img src="${pictureUrl(svg)}" alt="" draggable="false">` : "";
             const action = web.pictureActions[form]?.[control.name];
             if (action === "own")
                 return `<button type="button" id="${elementId}" class="${positioned}picture hit" data-c="${control.name}"${nameAttributes(ctx, control)}>${image}</button>`;

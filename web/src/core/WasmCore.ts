@@ -5,7 +5,7 @@
 // what the runs draw, tell and ask.
 import type { CommandName, CoreApi, CoreHost, FormFields, FormName, UiEvent, ViewGesture } from "./CoreApi.ts";
 import { bootFiles, loadCore, type CorePage, type CoreSession, type Switches } from "./wasm/CoreModule.ts";
-import { PageText, svgFont } from "./wasm/PageText.ts";
+import { openFirstFonts, PageText, svgFont } from "./wasm/PageText.ts";
 import { RunDriver } from "./wasm/RunDriver.ts";
 import { exportPicture, printPicture, copyPicture } from "./wasm/Pictures.ts";
 
@@ -51,9 +51,11 @@ export class WasmCore implements CoreApi {
     async start(host: CoreHost, pixelRatio: number): Promise<void> {
         this.host = host;
         performance.mark("figuran-start");
+        // While the core's code finishes compiling: the fonts of the first drawing.
+        const text = new PageText();
+        openFirstFonts(text, pixelRatio);
         const module = await loadCore();
         performance.mark("figuran-core-loaded");
-        const text = new PageText();
         const page: CorePage = {
             lineHeight: (f, p, b) => text.lineHeight(f, p, b),
             advance: (t, f, p, b) => text.advance(t, f, p, b),
@@ -80,7 +82,10 @@ export class WasmCore implements CoreApi {
             readFile: (path) => this.readFile(path),
             writeFile: (path, bytes) => this.writeFile(path, bytes),
         });
-        this.setPixelRatio(pixelRatio);
+        // The canvases are painted once, when the first figure is drawn.
+        this.ratio = pixelRatio;
+        this.session.setRatio(pixelRatio);
+        this.driver.hold();
         performance.mark("figuran-session");
         this.session.startSession();
         this.titles = (await this.driver.take(this.session.run("readCatalogue", {})))?.list ?? [];
@@ -95,6 +100,7 @@ export class WasmCore implements CoreApi {
             await this.driver.take(this.session.run("clear", {}));
         }
         this.session.forgetHistory();
+        this.driver.release();
         this.paint();
         // The first figure is on the screen with the next frame (bench/speed.ts measures to it).
         requestAnimationFrame(() => performance.mark("figuran-first-figure"));

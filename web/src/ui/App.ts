@@ -36,6 +36,7 @@ export class App {
                 dblclick: (index) => void this.send({ form, control, kind: "dblclick", index }),
             })));
         }
+        document.documentElement.classList.add("starting");
         this.fit = applyFit(this.main.root);
         this.dialogs = new Dialogs(this.views, () => this.fit);
         this.dialogs.onOpened = (form) => void this.opened(form);
@@ -68,8 +69,12 @@ export class App {
     }
 
     async start() {
-        await this.core.start(this.host, this.fit.ratio);
-        this.started = true;
+        try {
+            await this.core.start(this.host, this.fit.ratio);
+            this.started = true;
+        } finally {
+            document.documentElement.classList.remove("starting");
+        }
     }
 
     surface(name: SurfaceName): HTMLCanvasElement {
@@ -287,7 +292,12 @@ export class App {
                 canvas.getContext("2d")?.putImageData(pixels, 0, 0);
             },
             describe: (text) => this.describe(text),
-            messageBox: (request) => messageBox(request),
+            messageBox: (request) => {
+                // A message while the first figure is drawn shows over the window, as the
+                // driver's hold ends with it.
+                document.documentElement.classList.remove("starting");
+                return messageBox(request);
+            },
             update: (form, control, change: ControlUpdate) => this.views.get(form)?.update(control, change),
             fields: (form) => this.views.get(form)!.fields(),
             focus: (form, control, selectAll) => {

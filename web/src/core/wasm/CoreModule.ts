@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The core compiled to WebAssembly (figuran-core.js and .wasm beside the page), and the shapes of
-// what it hands out.
+// The core compiled to WebAssembly (figuran-core.wasm beside the page; emscripten's script for it
+// is bundled into the page's script), and the shapes of what it hands out.
+import createCore from "virtual:core-module";
 
 export interface MessageBoxStep {
     text: string;
@@ -161,19 +162,12 @@ export interface CoreModule {
     Session: new (page: CorePage, programFolder: string) => CoreSession;
 }
 
-type Factory = (options?: {
-    locateFile?: (name: string) => string;
-    instantiateWasm?: (imports: WebAssembly.Imports, receive: (instance: WebAssembly.Instance, module: WebAssembly.Module) => void) => object;
-}) => Promise<CoreModule>;
-
 const coreUrl = (name: string) => new URL(name, document.baseURI).href;
 
-// Started as soon as the page's script runs, beside the windows' own set-up: the module's
-// script, and its code compiled while it streams in.
-let factory: Promise<{ default: Factory }> | null = null;
+// Started as soon as the page's script runs, beside the windows' own set-up (src/boot.ts has
+// started it before, while the page was read): the module's code, compiled while it streams in.
 let compiled: Promise<WebAssembly.Module> | null = null;
 export function prefetchCore() {
-    factory ??= import(/* @vite-ignore */ coreUrl("figuran-core.js")) as Promise<{ default: Factory }>;
     compiled ??= bootFiles()?.core ?? WebAssembly.compileStreaming(fetch(coreUrl("figuran-core.wasm"), { credentials: "same-origin" }));
 }
 
@@ -182,16 +176,17 @@ export function bootFiles(): { core: Promise<WebAssembly.Module>; files: Map<str
     return (globalThis as { figuranBoot?: ReturnType<typeof bootFiles> }).figuranBoot;
 }
 
-// The module is a file of its own beside the page's script, so that the service worker keeps it
-// and the page's script stays small.
+// Its script is part of the page's, so that it needs no request and no module of its own before
+// the core can start.
 export async function loadCore(): Promise<CoreModule> {
     prefetchCore();
-    const { default: create } = await factory!;
     const code = compiled!;
-    return create({
+    return createCore({
         locateFile: coreUrl,
         instantiateWasm: (imports, receive) => {
-            void code.then((module) => WebAssembly.instantiate(module, imports).then((instance) => receive(instance, module)));
+            // At once, once compiled: an asynchronous instantiation would let a frame of the page
+            // without its figure in between.
+            void code.then((module) => receive(new WebAssembly.Instance(module, imports), module));
             return {};
         },
     });
