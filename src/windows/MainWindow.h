@@ -27,6 +27,8 @@ class ScalingWindow;
 class ReflectionWindow;
 class HelpWindow;
 class RecordWindow;
+class ViewWindow;
+class ViewMouse;
 class CentredWindow;
 class MotionWindow;
 
@@ -63,6 +65,7 @@ public:
     void ShowRecord();
     void RedrawTrace();
     // The dialogs that are opened from the drawing area's menu only.
+    void OpenView();    // 見え方…: the view panel (windows/ViewWindow.h)
     void OpenCentred(); // 中心・軸・面を決めて移動…
     void OpenMotion();  // 動き…
 
@@ -155,6 +158,8 @@ private:
     std::unique_ptr<ReflectionWindow> reflection_;
     std::unique_ptr<HelpWindow> help_;
     std::unique_ptr<RecordWindow> record_;
+    std::unique_ptr<ViewWindow> view_;
+    ViewMouse* viewMouse_ = nullptr; // the drawing area's drags and wheel on the view
     std::unique_ptr<CentredWindow> centred_;
     std::unique_ptr<MotionWindow> motion_;
     RunLatch repeatTranslation_;

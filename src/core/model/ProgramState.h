@@ -4,6 +4,7 @@
 // fixed constants. Nothing in it is kept between runs of the program.
 #include "core/model/CentredParameters.h"
 #include "core/model/Triple.h"
+#include "core/model/ViewSettings.h"
 
 #include <array>
 #include <cstdint>
@@ -39,6 +40,7 @@ struct ProgramState {
     std::u16string lineBreak;   // CR LF
     std::array<std::u16string, kCatalogueSlots> catalogueBases; // the catalogue's figure files
     CentredParameters centred;  // the transformations about any centre, line or plane
+    ViewSettings view;          // direction, scale and centre, axes, grid, hidden edges
 };
 
 // Gives every field its start-up value.
