@@ -18,7 +18,7 @@ const std::vector<MainCommand>& MainCommands()
         {"actRedraw", u"軌跡を再描画", "Ctrl+R", &MainWindow::RedrawTrace},
         // Dialogs the classic program did not have.
         {"actView", u"見え方…", "Ctrl+M", &MainWindow::OpenView, true},
-        {"actKijun", u"中心・軸・面を決めて移動…", "", &MainWindow::OpenCentred, true},
+        {"actKijun", u"中心・軸・面を決めて移動…", "", &MainWindow::OpenCentred},
         {"actUgoki", u"動き…", "", &MainWindow::OpenMotion},
         {"actExportPicture", u"画像として保存…", "Ctrl+E", &MainWindow::ExportPicture, true},
         {"actPrintPicture", u"印刷…", "Ctrl+P", &MainWindow::PrintPicture},

@@ -18,6 +18,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
+#include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
@@ -54,6 +55,26 @@ TEST_F(CentredWindowTest, TheDrawingAreasMenuOpensBoth)
     });
     main->findChild<QAction*>(QStringLiteral("actKijun"))->trigger();
     EXPECT_TRUE(shown);
+}
+
+// The view panel and both dialogs side by side in the menu; no key opens two entries.
+TEST_F(CentredWindowTest, TheMenuHoldsTheViewAndBothWithoutASharedKey)
+{
+    auto* menu = main->findChild<QMenu*>();
+    ASSERT_NE(menu, nullptr);
+    QStringList texts;
+    QList<QKeySequence> keys;
+    for (const QAction* action : menu->actions()) {
+        texts.append(action->text());
+        for (const QKeySequence& key : action->shortcuts()) {
+            EXPECT_FALSE(keys.contains(key)) << key.toString().toStdString();
+            keys.append(key);
+        }
+    }
+    const qsizetype view = texts.indexOf(QStringLiteral("見え方…"));
+    ASSERT_GE(view, 0);
+    EXPECT_EQ(texts.mid(view, 3), (QStringList{QStringLiteral("見え方…"), QStringLiteral("中心・軸・面を決めて移動…"),
+                                               QStringLiteral("動き…")}));
 }
 
 TEST_F(CentredWindowTest, FirstOpeningShowsARotationAboutTheOrigin)

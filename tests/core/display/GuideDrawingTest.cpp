@@ -73,6 +73,31 @@ TEST_F(GuideDrawing, LinesAreDashDottedLinksDottedTheArcSolidAndThePenIsKept)
     EXPECT_TRUE(linked);
 }
 
+// In the front view (正面図) z is seen end on: the link lies at its x and y alone, and an axis
+// along z is one pixel.
+TEST_F(GuideDrawing, FollowsATurnedView)
+{
+    state.view.projection = ViewProjection::Orthographic;
+    TurnTo(state.view, 0, 0);
+    Guide guide;
+    guide.line = Guide::Line{{1, 2, 0}, {0, 0, 1}};
+    guide.links = {{Vertex{1, 2, 3}, Vertex{2, 1, -3}}};
+    DrawGuide(drawingArea, state, guide);
+
+    const rt::DrawingList& list = drawingArea.drawing();
+    bool linked = false;
+    bool axisEndOn = false;
+    for (int i = 0; i < list.size(); ++i) {
+        const rt::DrawingOp& op = list.at(i);
+        if (op.kind != rt::DrawingOp::Kind::Line)
+            continue;
+        linked = linked || (op.style == kDot && op.x1 == 176 && op.y1 == 128 && op.x2 == 192 && op.y2 == 144);
+        axisEndOn = axisEndOn || (op.style == kDashDot && op.x1 == 176 && op.y1 == 128 && op.x2 == 176 && op.y2 == 128);
+    }
+    EXPECT_TRUE(linked);
+    EXPECT_TRUE(axisEndOn);
+}
+
 TEST_F(GuideDrawing, TheArcTurnsThroughItsAngleAboutItsAxis)
 {
     const Guide::Arc arc{{1, 1, 0}, {0, 0, 1}, {3, 1, 0}, 90};
