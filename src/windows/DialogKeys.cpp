@@ -56,7 +56,11 @@ bool DialogKeys::eventFilter(QObject* watched, QEvent* event)
             const auto next = next_.constFind(watched);
             if (next == next_.constEnd())
                 return false;
-            if (QWidget* target = next.value())
+            // A control of the chain that is hidden now is passed over, to the one after it.
+            QWidget* target = next.value();
+            for (int guard = 0; target && !target->isVisible() && guard < next_.size(); ++guard)
+                target = next_.value(target);
+            if (target)
                 target->setFocus(Qt::OtherFocusReason);
             return true; // swallowed: nothing is typed
         }

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Keyboard behaviour shared by the dialogs: Enter in a text box is swallowed and moves the focus
-// along a fixed chain; a text box that gets the focus selects its whole text, also when a mouse
-// click brings the focus (unless the click drags over a part). Enter on a focused button presses
-// it; Enter and Esc anywhere else do nothing.
+// along a fixed chain (past the controls of it that are hidden); a text box that gets the focus
+// selects its whole text, also when a mouse click brings the focus (unless the click drags over
+// a part). Enter on a focused button presses it; Enter and Esc anywhere else do nothing.
 #include <QHash>
 #include <QObject>
 #include <QPointer>

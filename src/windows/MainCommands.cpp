@@ -16,7 +16,10 @@ const std::vector<MainCommand>& MainCommands()
         {"actRedo", u"やり直し", "Ctrl+Y;Ctrl+Shift+Z", &MainWindow::Redo},
         {"actKiroku", u"記録…", "Ctrl+L", &MainWindow::ShowRecord, true},
         {"actRedraw", u"軌跡を再描画", "Ctrl+R", &MainWindow::RedrawTrace},
+        // Dialogs the classic program did not have.
         {"actView", u"見え方…", "Ctrl+M", &MainWindow::OpenView, true},
+        {"actKijun", u"中心・軸・面を決めて移動…", "", &MainWindow::OpenCentred},
+        {"actUgoki", u"動き…", "", &MainWindow::OpenMotion},
         {"actExportPicture", u"画像として保存…", "Ctrl+E", &MainWindow::ExportPicture, true},
         {"actPrintPicture", u"印刷…", "Ctrl+P", &MainWindow::PrintPicture},
         // A text box that has the focus takes Ctrl+C for its own text first.

@@ -30,6 +30,8 @@
 #include "windows/RecordWindow.h"
 #include "windows/ViewMouse.h"
 #include "windows/ViewWindow.h"
+#include "windows/CentredWindow.h"
+#include "windows/MotionWindow.h"
 #include "windows/LoadWindow.h"
 #include "windows/RotationWindow.h"
 #include "windows/SaveWindow.h"
@@ -597,6 +599,16 @@ void MainWindow::OpenScaling()
 void MainWindow::OpenReflection()
 {
     ShowKept(reflection_, *this);
+}
+
+void MainWindow::OpenCentred()
+{
+    ShowKept(centred_, *this);
+}
+
+void MainWindow::OpenMotion()
+{
+    ShowKept(motion_, *this);
 }
 
 void MainWindow::OpenHelp()

@@ -29,6 +29,8 @@ class HelpWindow;
 class RecordWindow;
 class ViewWindow;
 class ViewMouse;
+class CentredWindow;
+class MotionWindow;
 
 class MainWindow : public QWidget, public MainView {
     Q_OBJECT
@@ -62,7 +64,10 @@ public:
     void Redo();
     void ShowRecord();
     void RedrawTrace();
-    void OpenView(); // 見え方…: the view panel (windows/ViewWindow.h)
+    // The dialogs that are opened from the drawing area's menu only.
+    void OpenView();    // 見え方…: the view panel (windows/ViewWindow.h)
+    void OpenCentred(); // 中心・軸・面を決めて移動…
+    void OpenMotion();  // 動き…
 
     // Selects opt3D or opt2D from code (raising its click handler when the selection changes).
     void SelectDisplayMode(bool threeD);
@@ -155,6 +160,8 @@ private:
     std::unique_ptr<RecordWindow> record_;
     std::unique_ptr<ViewWindow> view_;
     ViewMouse* viewMouse_ = nullptr; // the drawing area's drags and wheel on the view
+    std::unique_ptr<CentredWindow> centred_;
+    std::unique_ptr<MotionWindow> motion_;
     RunLatch repeatTranslation_;
     RunLatch repeatRotation_;
     RunLatch repeatScaling_;

@@ -19,6 +19,12 @@ FileSteps& CurrentFileSteps()
     return steps;
 }
 
+RunDriver::Wait& CurrentFrameWait()
+{
+    static RunDriver::Wait wait = &rt::DoEventsFor;
+    return wait;
+}
+
 // The files one run has open, the last opened on top; whatever is left open at the run's end
 // is closed then.
 class OpenFiles {
@@ -53,9 +59,15 @@ private:
 
 } // namespace
 
-RunDriver::RunDriver() : RunDriver(&ShowMessageBox, &rt::DoEvents) {}
+RunDriver::RunDriver()
+    : RunDriver(&ShowMessageBox, &rt::DoEvents, [](int milliseconds) { CurrentFrameWait()(milliseconds); })
+{
+}
 
-RunDriver::RunDriver(ShowBox showBox, Yield yield) : showBox_(std::move(showBox)), yield_(std::move(yield)) {}
+RunDriver::RunDriver(ShowBox showBox, Yield yield, Wait wait)
+    : showBox_(std::move(showBox)), yield_(std::move(yield)), wait_(std::move(wait))
+{
+}
 
 void RunDriver::Take(std::unique_ptr<Run> run) const
 {
@@ -72,7 +84,9 @@ void RunDriver::Take(Run& run) const
         case Step::Kind::Finished:
             return;
         case Step::Kind::Yield:
-            if (yield_)
+            if (step.wait > 0 && wait_)
+                wait_(step.wait);
+            else if (yield_)
                 yield_();
             break;
         case Step::Kind::Tell:
@@ -114,4 +128,9 @@ FileSteps DefaultFileSteps()
 void SetFileSteps(FileSteps steps)
 {
     CurrentFileSteps() = (steps.open && steps.close) ? std::move(steps) : DefaultFileSteps();
+}
+
+void SetFrameWait(RunDriver::Wait wait)
+{
+    CurrentFrameWait() = wait ? std::move(wait) : RunDriver::Wait(&rt::DoEventsFor);
 }

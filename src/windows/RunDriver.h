@@ -20,10 +20,12 @@ public:
     // How a box is shown and its button read; how pending events run at a yield.
     using ShowBox = std::function<int(const MessageBox& box)>;
     using Yield = std::function<void()>;
+    // How a yield that waits (a frame of a step that moves) lets its time pass, events running.
+    using Wait = std::function<void(int milliseconds)>;
 
-    // The desktop's own: rt::MsgBox and rt::DoEvents.
+    // The desktop's own: rt::MsgBox, rt::DoEvents and the wait of SetFrameWait.
     RunDriver();
-    RunDriver(ShowBox showBox, Yield yield);
+    RunDriver(ShowBox showBox, Yield yield, Wait wait = {});
 
     // Takes every step of run, to its end; nothing for a null run. A run-time error that the run
     // did not catch passes through.
@@ -33,6 +35,7 @@ public:
 private:
     ShowBox showBox_;
     Yield yield_;
+    Wait wait_;
 };
 
 // Takes run's steps with the desktop's own driver.
@@ -51,3 +54,7 @@ struct FileSteps {
 FileSteps DefaultFileSteps();
 // Installs steps for every driver; empty steps put the default ones back.
 void SetFileSteps(FileSteps steps);
+
+// How the desktop's driver lets a frame's time pass: rt::DoEventsFor. Tests replace it to take
+// the frames without waiting; an empty function puts the default back.
+void SetFrameWait(RunDriver::Wait wait);

@@ -14,6 +14,7 @@
 #include <QAction>
 #include <QDialog>
 #include <QApplication>
+#include <QComboBox>
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -56,6 +57,11 @@ bool Act(QWidget& dialog, const QJsonArray& steps)
             if (!box)
                 return false;
             box->setText(step[QStringLiteral("text")].toString());
+        } else if (step.contains(QStringLiteral("choose"))) {
+            auto* combo = ControlOf<QComboBox>(dialog, step[QStringLiteral("choose")].toString());
+            if (!combo)
+                return false;
+            combo->setCurrentIndex(step[QStringLiteral("index")].toInt());
         }
     }
     return true;
@@ -72,6 +78,14 @@ bool InDialog(QWidget& main, const QJsonObject& step)
         acted = Act(*dialog, step[QStringLiteral("do")].toArray());
         Press(ControlOf<QWidget>(*dialog, step[QStringLiteral("close")].toString()));
     });
+    if (step.contains(QStringLiteral("command"))) {
+        // A command of the drawing area's menu.
+        auto* action = main.findChild<QAction*>(step[QStringLiteral("command")].toString());
+        if (!action)
+            return false;
+        action->trigger();
+        return acted;
+    }
     return Press(ControlOf<QWidget>(main, step[QStringLiteral("opener")].toString())) && acted;
 }
 

@@ -18,7 +18,8 @@ type Step =
     | { click: string }
     | { list: string; index: number }
     | { set: string; text: string }
-    | { dialog: string; opener: string; close: string; do: Step[] }
+    | { choose: string; index: number }
+    | { dialog: string; opener?: string; command?: string; close: string; do: Step[] }
     | { panel: string; command: string; close: string; do: Step[] };
 
 const repository = path.resolve(webFolder(), "..");
@@ -50,7 +51,12 @@ async function play(page: Page, form: string, steps: Step[]) {
             await page.click(`#${step.panel}-${step.close}`);
             await page.waitForSelector(`dialog#${step.panel}:not([open])`);
         } else if ("dialog" in step) {
-            await page.click(`#${form}-${step.opener}`);
+            if (step.command) {
+                await page.click("#frmMain-menu");
+                await page.click(`#coodMenu [data-command="${step.command}"]`);
+            } else {
+                await page.click(`#${form}-${step.opener}`);
+            }
             await page.waitForSelector(`dialog#${step.dialog}[open]`);
             await idle(page);
             await play(page, step.dialog, step.do);
@@ -58,6 +64,11 @@ async function play(page: Page, form: string, steps: Step[]) {
             await page.waitForSelector(`dialog#${step.dialog}:not([open])`);
         } else if ("list" in step) {
             await page.click(`#${form}-${step.list} [data-index="${step.index}"]`);
+        } else if ("choose" in step) {
+            await page.$eval(`#${form}-${step.choose}-box`, (select, index) => {
+                (select as HTMLSelectElement).selectedIndex = index as number;
+                select.dispatchEvent(new Event("change", { bubbles: true }));
+            }, step.index);
         } else if ("set" in step) {
             await page.$eval(`#${form}-${step.set}-box`, (box, text) => ((box as HTMLInputElement).value = text as string), step.text);
         } else {

@@ -31,7 +31,7 @@ const firstVisitLimit = 400 * 1024;
 const hash = (bytes: string | Uint8Array) => createHash("sha256").update(bytes).digest("hex");
 
 // The forms, main window first, then the dialogs in the order the program opens them.
-const order = ["frmMain", "frmIdou", "frmRotate", "frmScale", "frmTaisho", "frmSettei", "frmEdit", "frmLoad", "frmSave", "frmHelp", "frmKiroku", "frmView"];
+const order = ["frmMain", "frmIdou", "frmRotate", "frmScale", "frmTaisho", "frmSettei", "frmEdit", "frmLoad", "frmSave", "frmHelp", "frmKiroku", "frmView", "frmKijun", "frmUgoki"];
 const uiFiles = readdirSync(windows).filter((f) => f.endsWith(".ui")).map((f) => f.slice(0, -3));
 for (const name of uiFiles) if (!order.includes(name)) throw new Error(`src/windows/${name}.ui: the browser does not show this form yet`);
 const forms: Form[] = order.map((name) => readForm(path.join(windows, `${name}.ui`)));

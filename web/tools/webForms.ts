@@ -52,6 +52,17 @@ export const labelledBy: Record<string, Record<string, string[]>> = {
     },
     frmHelp: { txtHelp: ["title"] },
     frmKiroku: { grdKiroku: ["title"] },
+    frmKijun: {
+        txtPx: ["lblFirst", "lblX"],
+        txtPy: ["lblFirst", "lblY"],
+        txtPz: ["lblFirst", "lblZ"],
+        txtQx: ["lblSecond", "lblX"],
+        txtQy: ["lblSecond", "lblY"],
+        txtQz: ["lblSecond", "lblZ"],
+        txtAngle: ["lblAngle"],
+        txtFactor: ["lblFactor"],
+        txtCount: ["lblCount"],
+    },
 };
 
 // Labels that act when pressed (they add their letter to the command): buttons in the browser.
@@ -70,6 +81,7 @@ export const ownNames: Record<string, Record<string, string>> = {
         imgScale: "拡大縮小をもう一度",
     },
     frmRotate: { txtValueX: "回転の軸 ｘ", txtValueY: "回転の軸 ｙ", txtValueZ: "回転の軸 ｚ" },
+    frmKijun: { cboKind: "移動の種類", cboWay: "直線・平面の決め方", cboVertex: "頂点の座標を入れる" },
 };
 
 // Text boxes that take numbers: the on-screen keyboard shows digits. They still take any text
@@ -81,6 +93,7 @@ export const numberBoxes: Record<string, string[]> = {
     frmTaisho: ["Text1", "Text2", "Text3"],
     frmSettei: ["Text1", "Text2", "Text3", "Text4", "Text5", "Text6", "txtRAngle", "Text7", "Text8", "Text9", "TextA", "TextB", "TextC", "txtNrepeat"],
     frmEdit: ["TextX", "TextY", "TextZ"],
+    frmKijun: ["txtPx", "txtPy", "txtPz", "txtQx", "txtQy", "txtQz", "txtAngle", "txtFactor", "txtCount"],
 };
 
 // A picture either does what the button beside it does ("same": a second place to press, not
@@ -146,7 +159,7 @@ export const extraChains: Record<string, ExtraChain[]> = {
 };
 
 // Dialogs that are only hidden when closed and keep their contents; the others start afresh.
-export const keptDialogs = ["frmIdou", "frmRotate", "frmScale", "frmTaisho", "frmHelp", "frmKiroku", "frmView"];
+export const keptDialogs = ["frmIdou", "frmRotate", "frmScale", "frmTaisho", "frmHelp", "frmKiroku", "frmView", "frmKijun", "frmUgoki"];
 // Dialogs that leave the main window usable while they are open (the 見え方 panel: the drawing
 // area's drags turn the view beside it); every other dialog is modal, as the classic ones.
 export const modelessDialogs = ["frmView"];
@@ -175,9 +188,11 @@ export const closers: Record<string, string[]> = {
     frmHelp: ["cmdReturn"],
     frmKiroku: ["cmdClose"],
     frmView: ["cmdClose"],
+    frmKijun: ["btnClose"],
+    frmUgoki: ["btnClose"],
 };
 // The drawing area's commands the browser offers: the main window's table less the zoom and full
 // screen, which the browser does itself (the app always fits its window). Ctrl+R stays the
 // browser's reload; the command is in the menu.
-export const webCommands = ["actUndo", "actRedo", "actKiroku", "actRedraw", "actView", "actExportPicture", "actPrintPicture", "actCopyPicture"];
+export const webCommands = ["actUndo", "actRedo", "actKiroku", "actRedraw", "actView", "actKijun", "actUgoki", "actExportPicture", "actPrintPicture", "actCopyPicture"];
 export const browserKeys = ["Ctrl+R"];

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The core as the page sees it: the session and its runs, nothing else.
+#include "WebLessons.h"
 #include "WebRun.h"
 #include "WebSession.h"
 
@@ -68,5 +69,14 @@ EMSCRIPTEN_BINDINGS(figuran)
         .function("wire", &WebSession::wire)
         .function("svgPicture", &WebSession::svgPicture)
         .function("worksheetSvg", &WebSession::worksheetSvg)
-        .function("figureFileBytes", &WebSession::figureFileBytes);
+        .function("figureFileBytes", &WebSession::figureFileBytes)
+        .function("centredKindNames", &CentredKindNamesOf)
+        .function("centredLook", &CentredLookOfKind)
+        .function("centredFields", &CentredFieldsOfKind)
+        .function("centredVertexChoices", &CentredVertexChoicesOf)
+        .function("centredFirstAtVertex", &CentredFirstAtVertex)
+        .function("showCentredGuide", &ShowCentredGuideOf)
+        .function("motion", &MotionOf)
+        .function("setMotion", &SetMotionOf)
+        .function("motionChoices", &MotionChoicesOf);
 }

@@ -53,6 +53,11 @@ emscripten::val WebRun::next()
         step.set("box", box);
         break;
     }
+    case Step::Kind::Yield:
+        // A frame of a step that moves: the page shows it for that long.
+        if (taken.wait > 0)
+            step.set("wait", taken.wait);
+        break;
     case Step::Kind::OpenFile: step.set("path", taken.path); break;
     case Step::Kind::CloseFile:
         openSource_.reset();

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "WebSession.h"
 
+#include "WebLessons.h"
 #include "WebTextServices.h"
 
 #include "core/actions/SessionWorksheet.h"
@@ -248,6 +249,7 @@ WebRun* WebSession::run(const std::string& name, const val& args)
         {"redrawTrace", [](Session& s, const val&, RunResults&) { return RedrawTrace(s); }},
         {"startEditing", [](Session& s, const val&, RunResults&) { return StartEditing(s); }},
         {"finishEditing", [](Session& s, const val&, RunResults&) { return FinishEditing(s); }},
+        {"centred", [](Session& s, const val& a, RunResults&) { return CentredRunOf(s, a); }},
     };
     const auto found = kRuns.find(name);
     if (found == kRuns.end())

@@ -114,6 +114,9 @@ public:
     // The figure file of the current figure, as the desktop writes it.
     emscripten::val figureFileBytes();
 
+    // The core's session (for the dialogs of WebLessons.h).
+    Session& session() { return session_; }
+
     // SessionObserver.
     void PointerChanged(bool busy) override;
     void FigureDrawn() override;

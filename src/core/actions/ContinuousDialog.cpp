@@ -2,6 +2,7 @@
 #include "core/actions/ContinuousDialog.h"
 
 #include "core/actions/FigureRuns.h"
+#include "core/actions/MovingSteps.h"
 #include "core/actions/Session.h"
 #include "core/display/ReportPanel.h"
 #include "core/model/ContinuousTransform.h"
@@ -55,7 +56,11 @@ bool ReadSettings(ProgramState& state, const ContinuousFields& typed)
 
 class PassesRun : public Run {
 public:
-    explicit PassesRun(Session& session) : session_(session), passes_(session.program()) {}
+    // Steps that move are announced, each seen moving before it is done.
+    explicit PassesRun(Session& session)
+        : session_(session), passes_(session.program(), session.presentation().moving())
+    {
+    }
 
 protected:
     std::optional<Step> Advance() override
@@ -78,6 +83,10 @@ protected:
             return Step::Tell(*BoxOf(event.outcome));
         case ContinuousPasses::Event::Kind::Finished:
             return End();
+        case ContinuousPasses::Event::Kind::Stepping:
+            if (std::unique_ptr<Run> frames = MoveStepOf(session_, event.row->kind))
+                Start(std::move(frames));
+            return std::nullopt;
         }
         return End();
     }
@@ -88,7 +97,7 @@ private:
     {
         ended_ = true;
         const ProgramState& state = session_.program().state;
-        for (const Transformation& row : Transformations()) {
+        for (const Transformation& row : AllTransformations()) {
             if (state.commands.find(row.letter) == std::u16string::npos)
                 continue;
             const std::u16string line = row.report(state);

@@ -29,7 +29,10 @@ ContinuousFields OpenContinuousDialog(Session& session);
 // overflow box), then the passes over the command letters, each pass drawn when its last step
 // succeeded and every refusal told; then one report line for each of the upper-case letters T,
 // R, S, I the command string holds, in that order, one below the other from the panel's current
-// point. An overflow in a step ends the run without report lines. fieldsRead, when given, is
+// point. An overflow in a step ends the run without report lines. When the steps move, each
+// step is seen moving before it is done (the passes draw as without). The letters of the
+// transformations about any centre, line or plane (C, L, M, P, O, E) run with the parameters their
+// dialog last ran with, and print their lines after the classic four. fieldsRead, when given, is
 // called once the fields are in the state, before the first pass (the classic ReadSettings ends
 // by giving the command field the focus there).
 std::unique_ptr<Run> ContinuousRun(Session& session, const ContinuousFields& typed,

@@ -99,6 +99,15 @@ void LessonRecorder::ReportPrinted(const std::u16string& line)
     Tell([](LessonObserver& o) { o.LastPositionChanged(); });
 }
 
+void LessonRecorder::GuideDrawn(const Guide& guide)
+{
+    touched_ = true;
+    if (!record_.hasOpenPosition())
+        return;
+    record_.AddGuide(guide);
+    Tell([](LessonObserver& o) { o.LastPositionChanged(); });
+}
+
 void LessonRecorder::PanelChanged()
 {
     touched_ = true;

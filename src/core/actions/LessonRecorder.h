@@ -70,6 +70,8 @@ public:
     void DrawingAreaCleared();
     void FigureDrawn(PositionKind kind, bool redisplay = false);
     void ReportPrinted(const std::u16string& line);
+    // The geometry of the step just drawn, drawn with it (作図を残す): the newest position keeps it.
+    void GuideDrawn(const Guide& guide);
     void PanelChanged();
     void TraceRedrawn();
 

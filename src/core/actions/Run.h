@@ -31,8 +31,12 @@ struct Step {
     MessageBox box;       // Tell, Ask
     std::u16string path;  // OpenFile, WriteFile
     std::string bytes;    // WriteFile
+    // Yield: the milliseconds the front end lets pass (its events running) before Next: a frame
+    // of a step that moves. 0 for every other yield.
+    int wait = 0;
 
     static Step Yield() { return Step{Kind::Yield, {}, {}, {}}; }
+    static Step Wait(int milliseconds) { return Step{Kind::Yield, {}, {}, {}, milliseconds}; }
     static Step Tell(MessageBox box) { return Step{Kind::Tell, std::move(box), {}, {}}; }
     static Step Ask(MessageBox box) { return Step{Kind::Ask, std::move(box), {}, {}}; }
     static Step OpenFile(std::u16string path) { return Step{Kind::OpenFile, {}, std::move(path), {}}; }

@@ -7,6 +7,7 @@ Session::Session(const SessionServices& services)
     : drawingArea_(services.text, kDrawingAreaWidth, kDrawingAreaHeight),
       reportPanel_(services.text, kReportPanelWidth, kReportPanelHeight),
       lesson_(program_, drawingArea_, reportPanel_),
+      presentation_(services.text, drawingArea_, program_),
       systemColours_(services.systemColours)
 {
     program_.programFolder = services.programFolder;

@@ -4,6 +4,7 @@
 // the main window, the lesson recorder, and what the front end lends (its text services, its
 // system colours, the folder of the catalogue and help texts) and wants to hear of.
 #include "core/actions/LessonRecorder.h"
+#include "core/actions/Presentation.h"
 #include "core/drawing/Canvas.h"
 #include "core/drawing/Colour.h"
 #include "core/model/Program.h"
@@ -43,6 +44,8 @@ public:
     LessonRecorder& lesson() { return lesson_; }
     const LessonRecorder& lesson() const { return lesson_; }
     const rt::SystemColours& systemColours() const { return systemColours_; }
+    // Moving steps and what the drawing area shows over its drawing.
+    Presentation& presentation() { return presentation_; }
 
     void SetObserver(SessionObserver* observer);
     SessionObserver& observer() { return observer_ ? *observer_ : quiet_; }
@@ -57,6 +60,7 @@ private:
     rt::Canvas drawingArea_;
     rt::Canvas reportPanel_;
     LessonRecorder lesson_;
+    Presentation presentation_;
     rt::SystemColours systemColours_;
     SessionObserver* observer_ = nullptr;
     SessionObserver quiet_;

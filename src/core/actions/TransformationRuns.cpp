@@ -2,8 +2,12 @@
 #include "core/actions/TransformationRuns.h"
 
 #include "core/actions/FigureRuns.h"
+#include "core/actions/MovingSteps.h"
 #include "core/actions/Session.h"
+#include "core/display/GuideDrawing.h"
 #include "core/display/ReportPanel.h"
+#include "core/model/Guide.h"
+#include "core/model/Motion.h"
 #include "core/model/Transformations.h"
 #include "core/runtime/BasicNumbers.h"
 #include "core/runtime/RuntimeError.h"
@@ -38,19 +42,41 @@ void PrintReportLine(Session& session, const std::u16string& line)
 
 class StepsRun : public Run {
 public:
-    StepsRun(Session& session, const Transformation& row, int count) : session_(session), row_(row), count_(count) {}
+    StepsRun(Session& session, const Transformation& row, int count, StepOptions options)
+        : session_(session), row_(row), count_(count), options_(std::move(options))
+    {
+    }
 
 protected:
     std::optional<Step> Advance() override
     {
         if (reportDue_) {
             reportDue_ = false;
+            if (guide_) {
+                DrawGuide(session_.drawingArea(), session_.program().state, *guide_);
+                session_.lesson().GuideDrawn(*guide_);
+                guide_.reset();
+            }
             PrintReportLine(session_, row_.report(session_.program().state));
+            if (options_.afterStep)
+                options_.afterStep();
         }
         if (done_ >= count_ || cancelled())
             return Step::Finished();
+        if (!moved_) {
+            moved_ = true;
+            if (std::unique_ptr<Run> frames = MoveStepOf(session_, row_.kind)) {
+                Start(std::move(frames));
+                return std::nullopt;
+            }
+        }
+        moved_ = false;
         ++done_;
+        if (options_.keepGuide)
+            guide_ = GuideOf(session_.program(), row_.kind);
         const Outcome outcome = row_.step(session_.program());
+        if (!outcome.done())
+            guide_.reset();
         if (outcome.kind == Outcome::Kind::Overflow) {
             done_ = count_;
             return Step::Tell(*BoxOf(outcome));
@@ -69,8 +95,11 @@ private:
     Session& session_;
     const Transformation& row_;
     int count_;
+    StepOptions options_;
     int done_ = 0;
     bool reportDue_ = false;
+    bool moved_ = false; // the next step's frames have been shown
+    std::optional<Guide> guide_;
 };
 
 std::unique_ptr<Run> OverflowTold()
@@ -82,7 +111,12 @@ std::unique_ptr<Run> OverflowTold()
 
 std::unique_ptr<Run> RunSteps(Session& session, TransformationKind kind, int count)
 {
-    return AsAction(session, std::make_unique<StepsRun>(session, TransformationOf(kind), count));
+    return RunSteps(session, kind, count, StepOptions{});
+}
+
+std::unique_ptr<Run> RunSteps(Session& session, TransformationKind kind, int count, StepOptions options)
+{
+    return AsAction(session, std::make_unique<StepsRun>(session, TransformationOf(kind), count, std::move(options)));
 }
 
 std::unique_ptr<Run> TranslationRun(Session& session, int direction, std::u16string_view distanceText,
@@ -157,6 +191,15 @@ std::unique_ptr<Run> ReflectionRun(Session& session, int kindCode, const std::ar
     // A refused free-axis reflection and even an overflow inside the half turn are still drawn
     // and reported: the line shows the axis as it now stands.
     return AsAction(session, Sequence({
+        [&session, kind = *kind, axis]() -> std::unique_ptr<Run> {
+            // Only a reflection that will be done moves.
+            if (!session.presentation().moving())
+                return nullptr;
+            Program trial = session.program();
+            if (!Reflect(trial, kind, axis).done())
+                return nullptr;
+            return MoveStep(session, MotionOfReflection(kind, axis));
+        },
         [&session, kind = *kind, axis] { return TellOutcome(Reflect(session.program(), kind, axis)); },
         [&session] { return DrawFigure(session, PositionKind::Step); },
         [&session]() -> std::unique_ptr<Run> {

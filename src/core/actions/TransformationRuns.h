@@ -11,6 +11,7 @@
 #include "core/model/TransformationTable.h"
 
 #include <array>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -20,7 +21,18 @@ class Session;
 // carried out: the figure drawn, then that transformation's report line. A refused step shows
 // its message and the loop goes on; an overflow shows its message once and ends the run, with
 // the figure as it was before that step. No step at all for a count of 0 or less.
+//
+// When the steps move (Presentation::moving), each step that will be done is first seen moving
+// (core/actions/MovingSteps.h); then it is done, drawn and reported exactly as without.
 std::unique_ptr<Run> RunSteps(Session& session, TransformationKind kind, int count);
+
+// What a dialog of its own adds to the steps: the geometry of each step drawn after its figure
+// and kept in the record (作図を残す), and what is done after each step is drawn and reported.
+struct StepOptions {
+    bool keepGuide = false;
+    std::function<void()> afterStep;
+};
+std::unique_ptr<Run> RunSteps(Session& session, TransformationKind kind, int count, StepOptions options);
 
 // 実行 of the translation dialog: direction 0 x, 1 y, 2 z.
 std::unique_ptr<Run> TranslationRun(Session& session, int direction, std::u16string_view distance,

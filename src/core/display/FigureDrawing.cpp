@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/display/FigureDrawing.h"
 
+#include "core/display/GuideDrawing.h"
 #include "core/display/PlanePainter.h"
 #include "core/display/Projection.h"
 #include "core/drawing/Canvas.h"
@@ -129,4 +130,6 @@ void DrawPosition(rt::Canvas& drawingArea, const ProgramState& state, const Reco
     }
     if (look.circles)
         DrawCircles(position.vertexCount, position.vertices, state, drawingArea);
+    if (position.guide)
+        DrawGuide(drawingArea, state, *position.guide);
 }

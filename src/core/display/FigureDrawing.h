@@ -69,7 +69,8 @@ struct PositionLook {
     std::optional<rt::Rgb> colour;
 };
 
-// The pen pass, names and circles of a recorded position, in the view of state, all at once.
+// The pen pass, names and circles of a recorded position, in the view of state, all at once;
+// then the geometry drawn with it, if any.
 // solid: the solid of the position drawn before, kept for the next (may be null).
 void DrawPosition(rt::Canvas& drawingArea, const ProgramState& state, const RecordedPosition& position,
                   const PositionLook& look, std::optional<ConvexSolid>* solid = nullptr);

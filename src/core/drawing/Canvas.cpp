@@ -56,6 +56,8 @@ void Canvas::RenderAll()
 
 void Canvas::RenderPending() const
 {
+    if (rendered_ < drawing_.size())
+        shownStale_ = true;
     for (; rendered_ < drawing_.size(); ++rendered_)
         Render(drawing_.at(rendered_));
 }
@@ -63,7 +65,31 @@ void Canvas::RenderPending() const
 const PixelImage& Canvas::image() const
 {
     RenderPending();
-    return image_;
+    if (overlay_.isEmpty())
+        return image_;
+    if (shownStale_) {
+        shown_ = image_;
+        const RasterTarget target{shown_, width_, height_};
+        for (int i = 0; i < overlay_.size(); ++i)
+            RenderOn(target, overlay_.at(i), overlay_);
+        shownStale_ = false;
+    }
+    return shown_;
+}
+
+void Canvas::SetOverlay(const DrawingList& overlay)
+{
+    overlay_ = overlay;
+    Changed();
+}
+
+void Canvas::ClearOverlay()
+{
+    if (overlay_.isEmpty())
+        return;
+    overlay_.Clear();
+    shown_ = PixelImage();
+    Changed();
 }
 
 void Canvas::Render(const DrawingOp& op) const
@@ -72,6 +98,11 @@ void Canvas::Render(const DrawingOp& op) const
 }
 
 void Canvas::RenderOn(const RasterTarget& target, const DrawingOp& op) const
+{
+    RenderOn(target, op, drawing_);
+}
+
+void Canvas::RenderOn(const RasterTarget& target, const DrawingOp& op, const DrawingList& list) const
 {
     switch (op.kind) {
     case DrawingOp::Kind::Line:
@@ -85,7 +116,7 @@ void Canvas::RenderOn(const RasterTarget& target, const DrawingOp& op) const
         break;
     case DrawingOp::Kind::Text:
         if (text_) {
-            RasterText(target, op.x1, op.y1, drawing_.textOf(op).text, drawing_.fontOf(op), op.colour, *text_);
+            RasterText(target, op.x1, op.y1, list.textOf(op).text, list.fontOf(op), op.colour, *text_);
         }
         break;
     }
@@ -156,10 +187,10 @@ std::optional<Rgb> Canvas::PixelAt(int x, int y) const
 {
     if (x < 0 || y < 0 || x >= width_ || y >= height_)
         return std::nullopt;
-    RenderPending();
-    const int dx = std::min(image_.width() - 1, static_cast<int>(std::floor((x + 0.5) * ratio_)));
-    const int dy = std::min(image_.height() - 1, static_cast<int>(std::floor((y + 0.5) * ratio_)));
-    return image_.At(dx, dy);
+    const PixelImage& shown = image();
+    const int dx = std::min(shown.width() - 1, static_cast<int>(std::floor((x + 0.5) * ratio_)));
+    const int dy = std::min(shown.height() - 1, static_cast<int>(std::floor((y + 0.5) * ratio_)));
+    return shown.At(dx, dy);
 }
 
 void Canvas::Cls()
@@ -281,6 +312,7 @@ void Canvas::Print(std::u16string_view text)
 
 void Canvas::Changed()
 {
+    shownStale_ = true;
     if (changed_)
         changed_();
 }

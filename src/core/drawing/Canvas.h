@@ -97,6 +97,13 @@ public:
     // Called after every change of the image (the front end repaints from it).
     void SetChangedCallback(std::function<void()> changed) { changed_ = std::move(changed); }
 
+    // A drawing shown over the canvas's own until it is replaced or taken away, drawn with the
+    // same rules: the geometry of an open dialog, the frames of a step that moves. It is no part
+    // of the drawing, its state and snapshots, or ImageWithoutTexts; image() and PixelAt show it.
+    void SetOverlay(const DrawingList& overlay);
+    void ClearOverlay();
+    const DrawingList& overlay() const { return overlay_; }
+
     // What was drawn since the last clear.
     const DrawingList& drawing() const { return drawing_; }
     // The drawing and the pen settings, to be put back later with Restore (which draws the
@@ -109,6 +116,7 @@ private:
     // Draws one operation into the image, or onto another target.
     void Render(const DrawingOp& op) const;
     void RenderOn(const RasterTarget& target, const DrawingOp& op) const;
+    void RenderOn(const RasterTarget& target, const DrawingOp& op, const DrawingList& list) const;
     // Draws the operations recorded since the image was last read.
     void RenderPending() const;
     // Draws the whole image anew from the list.
@@ -130,6 +138,10 @@ private:
     // is usually given its own before it prints anything.
     mutable int lineHeight_ = -1;
     DrawingList drawing_;
+    DrawingList overlay_;
+    // The image with the overlay on it, while there is one; drawn anew after every change.
+    mutable PixelImage shown_;
+    mutable bool shownStale_ = true;
     std::function<void()> changed_;
 };
 

@@ -3,7 +3,10 @@
 
 #include "core/model/TransformationTable.h"
 
-ContinuousPasses::ContinuousPasses(Program& program) : program_(program), passes_(program.state.passes) {}
+ContinuousPasses::ContinuousPasses(Program& program, bool announceSteps)
+    : program_(program), passes_(program.state.passes), announce_(announceSteps)
+{
+}
 
 ContinuousPasses::Event ContinuousPasses::Next()
 {
@@ -16,9 +19,20 @@ ContinuousPasses::Event ContinuousPasses::Next()
             inPass_ = true;
         }
         while (letter_ < commands_.size()) {
-            const Transformation* row = TransformationOfLetter(commands_[letter_++]);
-            if (!row)
-                continue;
+            const Transformation* row = announced_;
+            announced_ = nullptr;
+            if (!row) {
+                row = TransformationOfLetter(commands_[letter_]);
+                if (!row) {
+                    ++letter_;
+                    continue;
+                }
+                if (announce_) {
+                    announced_ = row;
+                    return {Event::Kind::Stepping, Outcome::Done(), row};
+                }
+            }
+            ++letter_;
             Outcome outcome = row->step(program_);
             if (outcome.kind == Outcome::Kind::Overflow) {
                 pass_ = passes_;

@@ -9,6 +9,7 @@
 // run at once, with the figure as it was before that step.
 #include "core/model/Outcome.h"
 #include "core/model/Program.h"
+#include "core/model/TransformationTable.h"
 
 #include <string>
 
@@ -20,13 +21,16 @@ public:
             Draw,     // a pass ended whose last executed step succeeded: draw the figure now
             Overflow, // the run ended with an overflow (outcome), the figure as before that step
             Finished, // every pass has run
+            Stepping, // the step of row comes next (only when the steps are announced)
         };
         Kind kind;
         Outcome outcome;
+        const Transformation* row = nullptr;
     };
 
-    // The number of passes is taken now, once.
-    explicit ContinuousPasses(Program& program);
+    // The number of passes is taken now, once. Announced, every step is an event of its own
+    // first, so that a front end can show it moving before it is done.
+    explicit ContinuousPasses(Program& program, bool announceSteps = false);
 
     // Runs letters up to the next event. The command letters are read afresh at the start of
     // every pass: what is drawn between passes may let a handler change them.
@@ -40,4 +44,6 @@ private:
     std::u16string commands_;
     size_t letter_ = 0;
     bool lastDone_ = false;
+    bool announce_ = false;
+    const Transformation* announced_ = nullptr;
 };

@@ -23,7 +23,8 @@ RecordedPosition PositionOf(const FigureStore& figure)
 bool SameDrawing(const RecordedPosition& a, const RecordedPosition& b)
 {
     return a.vertexCount == b.vertexCount && a.wire == b.wire && a.vertices.size() == b.vertices.size() &&
-           (a.vertices.empty() || std::memcmp(a.vertices.data(), b.vertices.data(), a.vertices.size() * sizeof(Vertex)) == 0);
+           (a.vertices.empty() || std::memcmp(a.vertices.data(), b.vertices.data(), a.vertices.size() * sizeof(Vertex)) == 0) &&
+           a.guide == b.guide;
 }
 
 size_t BytesOf(const RecordedPosition& position)
@@ -31,6 +32,8 @@ size_t BytesOf(const RecordedPosition& position)
     size_t bytes = sizeof(RecordedPosition) + position.vertices.capacity() * sizeof(Vertex);
     for (const std::u16string& line : position.report)
         bytes += sizeof(std::u16string) + line.size() * sizeof(char16_t);
+    if (position.guide)
+        bytes += sizeof(Guide) + position.guide->links.capacity() * sizeof(position.guide->links[0]);
     // The wire is shared with the figure and the neighbouring positions; counted once here all
     // the same, as an upper bound.
     return bytes + position.wire.size() * sizeof(char16_t);
@@ -93,6 +96,12 @@ void LessonRecord::AddReport(const std::u16string& line)
 {
     if (open_)
         open_->report.push_back(line);
+}
+
+void LessonRecord::AddGuide(const Guide& guide)
+{
+    if (open_)
+        open_->guide = guide;
 }
 
 void LessonRecord::Seal()

@@ -7,6 +7,7 @@
 // serves as a snapshot that can be put back later (the undo history keeps them). Appending to a
 // record whose positions a longer copy also holds first takes a private copy of its own part.
 #include "core/model/FigureStore.h"
+#include "core/model/Guide.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -33,11 +34,12 @@ struct RecordedPosition {
     int vertexCount = 0;                // the figure's vertices: named, listed, circled
     std::vector<Vertex> vertices;       // the vertex table as drawn: the figure's vertices, and the higher slots its wire names
     std::u16string wire;
+    std::optional<Guide> guide; // the transformation's geometry drawn with it (作図を残す)
 };
 
 // The current figure as a position (number, action, kind and report left to the caller).
 RecordedPosition PositionOf(const FigureStore& figure);
-// Whether two positions draw the same: the same vertices, bit for bit, and the same wire.
+// Whether two positions draw the same: the same vertices, bit for bit, the same wire and guide.
 bool SameDrawing(const RecordedPosition& a, const RecordedPosition& b);
 
 class LessonRecord {
@@ -56,6 +58,8 @@ public:
     void Append(RecordedPosition position);
     // Adds a report line to the newest position, unless it has been sealed.
     void AddReport(const std::u16string& line);
+    // Gives the newest position the geometry drawn with it, unless it has been sealed.
+    void AddGuide(const Guide& guide);
     // Seals the newest position (the end of the action that drew it).
     void Seal();
     bool hasOpenPosition() const { return open_.has_value(); }

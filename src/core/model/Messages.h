@@ -13,6 +13,12 @@ inline constexpr std::u16string_view kUnitScale = u"拡大率が x=1,y=1,z=1 で
 inline constexpr std::u16string_view kZeroAngle = u"回転角が０です。";
 inline constexpr std::u16string_view kBadAxis = u"軸ベクトルが不正です。";
 inline constexpr std::u16string_view kOverflow = u"オーバーフローしました。";
+// The transformations about any centre, line or plane.
+inline constexpr std::u16string_view kBadDirection = u"方向ベクトルが不正です。";
+inline constexpr std::u16string_view kSamePoints = u"２点が同じです。";
+inline constexpr std::u16string_view kBadNormal = u"法線ベクトルが不正です。";
+inline constexpr std::u16string_view kUnitFactor = u"拡大率が１です。";
+inline constexpr std::u16string_view kZeroFactor = u"拡大率が０です。";
 
 inline constexpr std::u16string_view kTitleConfirm = u"確認";
 inline constexpr std::u16string_view kTitleInstruction = u"指示";

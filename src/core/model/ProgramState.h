@@ -2,6 +2,7 @@
 #pragma once
 // The one program-wide record of the transformations' parameters, the display switches and the
 // fixed constants. Nothing in it is kept between runs of the program.
+#include "core/model/CentredParameters.h"
 #include "core/model/Triple.h"
 #include "core/model/ViewSettings.h"
 
@@ -38,6 +39,7 @@ struct ProgramState {
     float depthY = 0;           // and z / depthY lower
     std::u16string lineBreak;   // CR LF
     std::array<std::u16string, kCatalogueSlots> catalogueBases; // the catalogue's figure files
+    CentredParameters centred;  // the transformations about any centre, line or plane
     ViewSettings view;          // direction, scale and centre, axes, grid, hidden edges
 };
 

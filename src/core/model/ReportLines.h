@@ -18,3 +18,17 @@ std::u16string TranslationReport(const ProgramState& state);
 std::u16string RotationReport(const ProgramState& state);
 std::u16string ScalingReport(const ProgramState& state);
 std::u16string ReflectionReport(const ProgramState& state);
+
+// "(" Str(x) "," Str(y) ")": a point of the plane, "( 1,-2)".
+std::u16string PointText(float x, float y);
+// The report lines of the transformations about any centre, line or plane, from state.centred:
+// "回転移動 中心( 0, 0)  90°", "回転移動 点( 0, 0, 0)軸( 0, 0, 1)  90°",
+// "対称移動 直線 点( 0, 0)点( 1, 1)" (or "点( 0, 0)向き( 1, 1)"), "対称移動 ｘｙ平面" (or
+// "対称移動 平面 点( 0, 0, 0)法線( 0, 0, 1)"), "点対称移動 中心( 0, 0, 0)",
+// "拡大縮小 中心( 0, 0, 0) 倍率 2".
+std::u16string RotationAboutPointReport(const ProgramState& state);
+std::u16string RotationAboutLineReport(const ProgramState& state);
+std::u16string ReflectionInLineReport(const ProgramState& state);
+std::u16string ReflectionInPlaneReport(const ProgramState& state);
+std::u16string PointReflectionReport(const ProgramState& state);
+std::u16string ScalingAboutCentreReport(const ProgramState& state);

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/model/TransformationTable.h"
 
+#include "core/model/CentredTransformations.h"
 #include "core/model/ReportLines.h"
 #include "core/model/Transformations.h"
 
@@ -16,6 +17,13 @@ constexpr Transformation kTable[] = {
     {TransformationKind::Rotation, u'R', &RotateByState, &RotationReport},
     {TransformationKind::Scaling, u'S', &Scale, &ScalingReport},
     {TransformationKind::Reflection, u'I', &ReflectAboutAxis, &ReflectionReport},
+    // Letters that no classic command string used (they were skipped there).
+    {TransformationKind::RotationAboutPoint, u'C', &RotateAboutPointByState, &RotationAboutPointReport},
+    {TransformationKind::RotationAboutLine, u'L', &RotateAboutLineByState, &RotationAboutLineReport},
+    {TransformationKind::ReflectionInLine, u'M', &ReflectInLineByState, &ReflectionInLineReport},
+    {TransformationKind::ReflectionInPlane, u'P', &ReflectInPlaneByState, &ReflectionInPlaneReport},
+    {TransformationKind::PointReflection, u'O', &ReflectInPointByState, &PointReflectionReport},
+    {TransformationKind::ScalingAboutCentre, u'E', &ScaleAboutCentreByState, &ScalingAboutCentreReport},
 };
 
 char16_t UpperAscii(char16_t c)
@@ -25,7 +33,14 @@ char16_t UpperAscii(char16_t c)
 
 } // namespace
 
+constexpr size_t kClassicRows = 4;
+
 std::span<const Transformation> Transformations()
+{
+    return std::span<const Transformation>(kTable).first(kClassicRows);
+}
+
+std::span<const Transformation> AllTransformations()
 {
     return kTable;
 }

@@ -9,7 +9,19 @@
 #include <span>
 #include <string>
 
-enum class TransformationKind { Translation, Rotation, Scaling, Reflection };
+enum class TransformationKind {
+    Translation,
+    Rotation,
+    Scaling,
+    Reflection,
+    // About any centre, line or plane (core/model/CentredTransformations.h).
+    RotationAboutPoint,
+    RotationAboutLine,
+    ReflectionInLine,
+    ReflectionInPlane,
+    PointReflection,
+    ScalingAboutCentre,
+};
 
 struct Transformation {
     TransformationKind kind;
@@ -22,8 +34,11 @@ struct Transformation {
     std::u16string (*report)(const ProgramState& state);
 };
 
-// Every transformation, in the order the continuous dialog prints their report lines.
+// The classic transformations, in the order the continuous dialog prints their report lines.
 std::span<const Transformation> Transformations();
+// Those, then the transformations about any centre, line or plane, in the order their lines
+// follow the classic ones.
+std::span<const Transformation> AllTransformations();
 const Transformation& TransformationOf(TransformationKind kind);
 // The transformation a command letter runs (either case); nullptr for any other character.
 const Transformation* TransformationOfLetter(char16_t letter);

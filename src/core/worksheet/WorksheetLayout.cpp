@@ -47,7 +47,7 @@ const rt::FontDescription kNoteFont = PageFont(8);
 const rt::FontDescription kLegendFont = PageFont(9);
 const rt::FontDescription kAnswerFont = PageFont(10.5, true);
 
-struct Box {
+struct Region {
     double x = 0;
     double y = 0;
     double width = 0;
@@ -65,7 +65,7 @@ public:
 
     // The header of page (and its number when there are several); returns the box left for
     // figures. The figures that follow go onto this page.
-    Box Page(WorksheetPage& page, int number, int count)
+    Region Page(WorksheetPage& page, int number, int count)
     {
         page.width = options_.landscape ? kA4LongSide : kA4ShortSide;
         page.height = options_.landscape ? kA4ShortSide : kA4LongSide;
@@ -86,10 +86,10 @@ public:
             folio.x = (page.width - folio.width) / 2;
             Add(folio);
         }
-        return Box{kMargin, y, width, bottom - y};
+        return Region{kMargin, y, width, bottom - y};
     }
 
-    void Figure(const WorksheetFigure& figure, int index, int count, const Box& cell)
+    void Figure(const WorksheetFigure& figure, int index, int count, const Region& cell)
     {
         double y = cell.y;
         const bool several = count > 1;
@@ -125,32 +125,32 @@ public:
             unit = std::max(0.1, scale * kPixelsPerUnit);
         }
         const double scale = unit / kPixelsPerUnit;
-        const Box picture{cell.x, y, pictureWidth * scale, pictureHeight * scale};
+        const Region picture{cell.x, y, pictureWidth * scale, pictureHeight * scale};
         PlacePicture(figure, picture, scale);
         const double areaTop = y + (options_.panel ? kAreaTopInPicture * scale : 0.0);
         const double noteTop = picture.bottom() + 0.8;
         Add(writer_.Text(cell.x, noteTop, ScaleNote(unit), kNoteFont));
         if (options_.blankGrid) {
-            const Box blank{picture.right() + kGap, areaTop, kDrawingAreaWidth * scale, kDrawingAreaHeight * scale};
+            const Region blank{picture.right() + kGap, areaTop, kDrawingAreaWidth * scale, kDrawingAreaHeight * scale};
             PlaceBlankGrid(figure, blank, scale);
             Add(writer_.Text(blank.x, noteTop, writer_.Elided(u"ここに図をかきましょう", kNoteFont, blank.width),
                              kNoteFont));
         }
         const double below = noteTop + noteHeight + kSmallGap;
         const double blockRight = cell.x + blockWidth(scale);
-        const Box side{blockRight + kGap, picture.y, cell.right() - blockRight - kGap, cell.bottom() - picture.y};
-        const Box under{cell.x, below, cell.width, cell.bottom() - below};
+        const Region side{blockRight + kGap, picture.y, cell.right() - blockRight - kGap, cell.bottom() - picture.y};
+        const Region under{cell.x, below, cell.width, cell.bottom() - below};
 
         // The legend beside the pictures where there is room, else below them.
-        Box rest = beside ? side : under;
+        Region rest = beside ? side : under;
         if (beside || side.width >= kLegendSideWidth) {
-            const double used = Legend(figure, scale, Box{side.x, side.y, side.width, beside ? side.height * 0.3 : picture.height});
+            const double used = Legend(figure, scale, Region{side.x, side.y, side.width, beside ? side.height * 0.3 : picture.height});
             if (beside && used > 0)
-                rest = Box{side.x, side.y + used + kSmallGap, side.width, side.bottom() - side.y - used - kSmallGap};
+                rest = Region{side.x, side.y + used + kSmallGap, side.width, side.bottom() - side.y - used - kSmallGap};
         } else {
-            const double used = Legend(figure, scale, Box{under.x, under.y, under.width, under.height * 0.25});
+            const double used = Legend(figure, scale, Region{under.x, under.y, under.width, under.height * 0.25});
             if (used > 0)
-                rest = Box{under.x, under.y + used + kSmallGap, under.width, under.bottom() - under.y - used - kSmallGap};
+                rest = Region{under.x, under.y + used + kSmallGap, under.width, under.bottom() - under.y - used - kSmallGap};
         }
 
         const double answerLeast = writer_.LineHeight(kAnswerFont) + 2 * kAnswerSpacing;
@@ -159,11 +159,11 @@ public:
             const double table =
                 PlaceRecordTable(*items_, writer_, figure.record, options_.decimals, {rest.x, rest.y, rest.width, tableRoom});
             if (table > 0)
-                rest = Box{rest.x, rest.y + table + kGap, rest.width, rest.height - table - kGap};
+                rest = Region{rest.x, rest.y + table + kGap, rest.width, rest.height - table - kGap};
         }
         // Beside the pictures, the answer takes the taller of the two places left.
         if (beside && under.height > rest.height)
-            rest = Box{cell.x, below, blockWidth(scale), under.height};
+            rest = Region{cell.x, below, blockWidth(scale), under.height};
         AnswerSpace(rest);
     }
 
@@ -216,7 +216,7 @@ private:
         lines(kDrawingAreaHeight, false);
     }
 
-    void PlacePicture(const WorksheetFigure& figure, const Box& box, double scale)
+    void PlacePicture(const WorksheetFigure& figure, const Region& box, double scale)
     {
         double areaTop = box.y;
         if (options_.panel) {
@@ -231,7 +231,7 @@ private:
         Add(PageBox{box.x, box.y, box.width, box.height, std::nullopt, kFrame, 0.2});
     }
 
-    void PlaceBlankGrid(const WorksheetFigure& figure, const Box& box, double scale)
+    void PlaceBlankGrid(const WorksheetFigure& figure, const Region& box, double scale)
     {
         Grid(box.x, box.y, scale);
         Add(PagePicture{box.x, box.y, scale, kDrawingAreaWidth, kDrawingAreaHeight, BlankDrawingArea(figure, text_),
@@ -240,7 +240,7 @@ private:
     }
 
     // Each position's line and name, in rows across the box; returns the height taken.
-    double Legend(const WorksheetFigure& figure, double scale, const Box& box)
+    double Legend(const WorksheetFigure& figure, double scale, const Region& box)
     {
         const LessonRecord& record = figure.record;
         const int count = record.size();
@@ -277,7 +277,7 @@ private:
         return ((used + perRow - 1) / perRow) * lineHeight;
     }
 
-    void AnswerSpace(const Box& box)
+    void AnswerSpace(const Region& box)
     {
         const double label = writer_.LineHeight(kAnswerFont);
         if (box.height < label + kAnswerSpacing)
@@ -309,14 +309,14 @@ std::vector<WorksheetPage> ComposeWorksheet(const std::vector<WorksheetFigure>& 
 
     std::vector<WorksheetPage> result(static_cast<size_t>(pages));
     for (int p = 0; p < pages; ++p) {
-        const Box body = composer.Page(result[static_cast<size_t>(p)], p + 1, pages);
+        const Region body = composer.Page(result[static_cast<size_t>(p)], p + 1, pages);
         const double width = (body.width - (columns - 1) * kCellGap) / columns;
         const double height = (body.height - (rows - 1) * kCellGap) / rows;
         for (int j = 0; j < perPage; ++j) {
             const int index = p * kFiguresPerPage + j;
             if (index >= count)
                 break;
-            const Box cell{body.x + (j % columns) * (width + kCellGap), body.y + (j / columns) * (height + kCellGap),
+            const Region cell{body.x + (j % columns) * (width + kCellGap), body.y + (j / columns) * (height + kCellGap),
                            width, height};
             composer.Figure(figures[static_cast<size_t>(index)], index, count, cell);
         }

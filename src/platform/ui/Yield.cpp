@@ -3,7 +3,11 @@
 
 #include <QCoreApplication>
 #include <QCursor>
+#include <QEventLoop>
 #include <QGuiApplication>
+#include <QTimer>
+
+#include <algorithm>
 
 namespace rt {
 
@@ -33,6 +37,17 @@ void DoEvents()
         const std::function<void()> observer = yieldObserver;
         observer();
     }
+}
+
+void DoEventsFor(int milliseconds)
+{
+    {
+        const DepthGuard depth;
+        QEventLoop loop;
+        QTimer::singleShot(std::max(milliseconds, 0), &loop, &QEventLoop::quit);
+        loop.exec();
+    }
+    DoEvents();
 }
 
 int YieldDepth()

@@ -8,6 +8,9 @@ namespace rt {
 // Runs pending window events (the classic DoEvents). Handlers of those events run inside it,
 // so whatever called it can be entered again before it returns.
 void DoEvents();
+// DoEvents for milliseconds: the window events run as they come until that time has passed (the
+// frames of a step that moves). A yield like DoEvents: it counts in YieldDepth.
+void DoEventsFor(int milliseconds);
 // How many DoEvents calls are running at this moment (0 outside any yield).
 int YieldDepth();
 // Called inside every DoEvents, after the pending events have run (tests and benchmarks use it

@@ -19,11 +19,12 @@ protected:
     // Runs the command string to its end: every drawing records the figure (then atDraw acts,
     // as a handler may while the figure is drawn), every refusal its words; an overflow or the
     // last pass ends the run with that outcome.
-    void Run(const std::u16string& commands, int16_t passes, const std::function<void()>& atDraw = {})
+    void Run(const std::u16string& commands, int16_t passes, const std::function<void()>& atDraw = {},
+             bool announce = false)
     {
         program.state.commands = commands;
         program.state.passes = passes;
-        ContinuousPasses run(program);
+        ContinuousPasses run(program, announce);
         for (int guard = 0; guard < 1'000'000; ++guard) {
             ContinuousPasses::Event event = run.Next();
             switch (event.kind) {
@@ -33,6 +34,10 @@ protected:
                     atDraw();
                 break;
             case ContinuousPasses::Event::Kind::Refused: refusals.push_back(MessageText(event.outcome)); break;
+            case ContinuousPasses::Event::Kind::Stepping:
+                announced.push_back(event.row->letter);
+                announcedFigures.push_back(Figure());
+                break;
             case ContinuousPasses::Event::Kind::Overflow:
             case ContinuousPasses::Event::Kind::Finished: result = std::move(event.outcome); return;
             }
@@ -66,6 +71,8 @@ protected:
 
     std::vector<std::vector<Vertex>> drawings;
     std::vector<std::u16string> refusals; // the words of each refused step, as they came
+    std::u16string announced;                         // the letters of the steps announced
+    std::vector<std::vector<Vertex>> announcedFigures; // the figure as each was announced
     Outcome result;
 };
 
@@ -108,6 +115,25 @@ TEST_F(ContinuousPassesTest, SpellingsOfRsDoTheSame)
         EXPECT_EQ(drawings.size(), 1u);
         ExpectFigure(rs);
     }
+}
+
+// Announced, each step is an event of its own just before it is done (the front end shows it
+// moving there); what is done and drawn is the same as without.
+TEST_F(ContinuousPassesTest, AnnouncedStepsComeBeforeEachStepAndChangeNothing)
+{
+    Run(u"RxS", 2);
+    const std::vector<std::vector<Vertex>> plain = drawings;
+    const std::vector<Vertex> plainFigure = Figure();
+    SetUp();
+    drawings.clear();
+    const std::vector<Vertex> start = Figure();
+    Run(u"RxS", 2, {}, true);
+    EXPECT_EQ(announced, u"RSRS");
+    ASSERT_EQ(announcedFigures.size(), 4u);
+    EXPECT_EQ(announcedFigures[0], start);
+    EXPECT_EQ(announcedFigures[1], Expected([](Program& p) { RotateAboutAxis(p, 30, {0, 0, 1}); }));
+    EXPECT_EQ(drawings, plain);
+    EXPECT_EQ(Figure(), plainFigure);
 }
 
 TEST_F(ContinuousPassesTest, TwoRotationsPerPassOneDrawingPerPass)

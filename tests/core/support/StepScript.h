@@ -29,6 +29,7 @@ public:
     std::vector<MessageBox> boxes;               // every box shown, Tell and Ask
     std::vector<std::u16string> opened;          // every path opened, in turn
     int yields = 0;
+    std::vector<int> waits;                      // the time of every yield that waits (a frame)
     std::function<void()> atYield;               // acts inside every yield
 
     // Takes every step of run; nothing for a null run.
@@ -45,6 +46,8 @@ public:
             switch (step.kind) {
             case Step::Kind::Finished: return;
             case Step::Kind::Yield:
+                if (step.wait > 0)
+                    waits.push_back(step.wait);
                 ++yields;
                 if (atYield)
                     atYield();

@@ -18,7 +18,9 @@ export type FormName =
     | "frmSave"
     | "frmHelp"
     | "frmKiroku"
-    | "frmView";
+    | "frmView"
+    | "frmKijun"
+    | "frmUgoki";
 
 export type SurfaceName = "pctCood" | "pctShiki";
 
@@ -28,6 +30,8 @@ export type CommandName =
     | "actKiroku"
     | "actRedraw"
     | "actView"
+    | "actKijun"
+    | "actUgoki"
     | "actExportPicture"
     | "actPrintPicture"
     | "actCopyPicture";

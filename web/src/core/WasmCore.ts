@@ -4,7 +4,7 @@
 // this file only says which run a control starts with which of its form's texts, and shows
 // what the runs draw, tell and ask.
 import type { CommandName, CoreApi, CoreHost, FormFields, FormName, UiEvent, ViewGesture } from "./CoreApi.ts";
-import { bootFiles, loadCore, type CorePage, type CoreSession, type Switches } from "./wasm/CoreModule.ts";
+import { bootFiles, loadCore, type CentredFields, type CorePage, type CoreSession, type Switches } from "./wasm/CoreModule.ts";
 import { openFirstFonts, PageText, svgFont } from "./wasm/PageText.ts";
 import { RunDriver } from "./wasm/RunDriver.ts";
 import { exportPicture, printPicture, copyPicture } from "./wasm/Pictures.ts";
@@ -194,6 +194,21 @@ export class WasmCore implements CoreApi {
             case "frmView":
                 this.showView();
                 break;
+            case "frmKijun":
+                if (!this.openedOnce.has(form)) {
+                    host.update(form, "cboKind", { items: this.session.centredKindNames(), selected: 0 });
+                    this.centredKindChosen(0);
+                }
+                // The figure's vertices as they are now (a load may have changed them).
+                host.update(form, "cboVertex", { items: this.session.centredVertexChoices(), selected: 0 });
+                this.followCentred();
+                this.paint();
+                break;
+            case "frmUgoki": {
+                const at = this.session.motionChoices().indexOf(this.session.motion());
+                host.update(form, motionOptions[Math.max(0, at)], { checked: true });
+                break;
+            }
         }
         this.openedOnce.add(form);
     }
@@ -203,6 +218,10 @@ export class WasmCore implements CoreApi {
     async dialogClosed(form: FormName): Promise<void> {
         if (form === "frmEdit" && this.editing) await this.cancelEditor();
         if (form === "frmKiroku") this.session.endHighlight();
+        if (form === "frmKijun") {
+            this.session.showCentredGuide(this.centredFields(), false);
+            this.paint();
+        }
     }
 
     async command(name: CommandName): Promise<void> {
@@ -319,7 +338,98 @@ export class WasmCore implements CoreApi {
                 return this.recordEvent(control, event);
             case "frmView":
                 return this.viewEvent(control, fields);
+            case "frmKijun":
+                return this.centredEvent(control);
+            case "frmUgoki": {
+                const at = motionOptions.indexOf(control);
+                if (at >= 0 && fields.checked[control]) s.setMotion(s.motionChoices()[at] ?? 0);
+                return;
+            }
         }
+    }
+
+    // ---- 中心・軸・面を決めて移動 ------------------------------------------------------------------
+
+    private centredFields(): CentredFields {
+        const f = this.host.fields("frmKijun");
+        const t = f.texts;
+        return {
+            kind: Math.max(0, f.lists.cboKind?.index ?? 0),
+            way: Math.max(0, f.lists.cboWay?.index ?? 0),
+            first: [t.txtPx, t.txtPy, t.txtPz],
+            second: [t.txtQx, t.txtQy, t.txtQz],
+            angle: t.txtAngle ?? "",
+            factor: t.txtFactor ?? "",
+            count: t.txtCount ?? "",
+            keepGuide: f.checked.chkKeep ?? false,
+        };
+    }
+
+    private async centredEvent(control: string) {
+        switch (control) {
+            case "cmdOK":
+                await this.driver.take(this.session.run("centred", this.centredFields()));
+                break;
+            case "cboKind":
+                this.centredKindChosen(this.centredFields().kind);
+                break;
+            case "cboWay":
+                this.showCentredLook();
+                break;
+            case "cboVertex": {
+                const f = this.centredFields();
+                const choice = this.host.fields("frmKijun").lists.cboVertex?.index ?? 0;
+                if (choice < 1) break;
+                const first = this.session.centredFirstAtVertex(f, choice);
+                ["txtPx", "txtPy", "txtPz"].forEach((box, i) => this.host.update("frmKijun", box, { text: first[i] }));
+                this.host.update("frmKijun", "cboVertex", { selected: 0 });
+                break;
+            }
+        }
+        this.followCentred();
+    }
+
+    // A kind chosen: its boxes as its parameters last ran, its ways and its look.
+    private centredKindChosen(kind: number) {
+        const form = "frmKijun";
+        const f = this.session.centredFields(kind);
+        const look = this.session.centredLook(kind, f.way);
+        this.host.update(form, "cboWay", { items: look.ways, selected: look.ways.length > 0 ? f.way : -1 });
+        ["txtPx", "txtPy", "txtPz"].forEach((box, i) => this.host.update(form, box, { text: f.first[i] }));
+        ["txtQx", "txtQy", "txtQz"].forEach((box, i) => this.host.update(form, box, { text: f.second[i] }));
+        this.host.update(form, "txtAngle", { text: f.angle });
+        this.host.update(form, "txtFactor", { text: f.factor });
+        this.showCentredLook();
+    }
+
+    // The boxes the kind and way show, as the desktop's window shows them.
+    private showCentredLook() {
+        const form = "frmKijun";
+        const f = this.centredFields();
+        const look = this.session.centredLook(f.kind, f.way);
+        const show = (names: string[], shown: boolean) => names.forEach((n) => this.host.update(form, n, { hidden: !shown }));
+        const first = look.firstLabel !== "";
+        const second = look.secondLabel !== "";
+        this.host.update(form, "lblFirst", { text: look.firstLabel });
+        this.host.update(form, "lblSecond", { text: look.secondLabel });
+        show(["cboWay"], look.ways.length > 0);
+        show(["lblFirst", "txtPx", "txtPy"], first);
+        show(["txtPz"], first && look.firstZ);
+        show(["cboVertex"], first);
+        show(["lblSecond", "txtQx", "txtQy"], second);
+        show(["txtQz"], second && look.secondZ);
+        show(["lblX", "lblY"], first || second);
+        show(["lblZ"], (first && look.firstZ) || (second && look.secondZ));
+        show(["lblAngle", "txtAngle"], look.angle);
+        show(["lblFactor", "txtFactor"], look.factor);
+        show(["lblCount", "txtCount"], look.count);
+        this.host.update(form, "lblLetter", { text: look.letter });
+    }
+
+    // The geometry over the drawing follows the boxes while the dialog is open.
+    private followCentred() {
+        if (!this.host.isDialogOpen("frmKijun")) return;
+        this.session.showCentredGuide(this.centredFields(), this.host.fields("frmKijun").checked.chkShow ?? false);
     }
 
     private checkedIndex(fields: FormFields, names: string[]): number {
@@ -635,6 +745,9 @@ export class WasmCore implements CoreApi {
     }
 
 }
+
+// 動き's option buttons, in the order of the core's motionChoices.
+const motionOptions = ["optOff", "opt05", "opt1", "opt2", "opt4"];
 
 // "yy/mm/dd hh:mm:ss  nnﾊﾞｲﾄ", as the classic file dialogs show a file.
 function fileSpec(modifiedAt: number | Date, size: number): string {

@@ -16,6 +16,9 @@ import { IdYes, messageBox } from "./MessageBox.ts";
 // panel pure blue.
 const surfaceBackground: Record<SurfaceName, string> = { pctCood: "#ffffff", pctShiki: "#0000ff" };
 
+// The forms whose drawing follows what is typed in their boxes (the geometry of 中心・軸・面).
+const formsFollowingTheirBoxes = new Set<FormName>(["frmKijun"]);
+
 export class App {
     readonly views = new Map<FormName, FormView>();
     readonly dialogs: Dialogs;
@@ -112,6 +115,8 @@ export class App {
     async command(name: CommandName) {
         if (name === "actKiroku") this.dialogs.open("frmKiroku");
         if (name === "actView") this.dialogs.open("frmView");
+        if (name === "actKijun") this.dialogs.open("frmKijun");
+        if (name === "actUgoki") this.dialogs.open("frmUgoki");
         await this.core.command(name);
     }
 
@@ -141,6 +146,13 @@ export class App {
                 void this.send({ form, control, kind: "change", value: Number(target.value) });
             }
         });
+        if (formsFollowingTheirBoxes.has(form)) {
+            view.root.addEventListener("input", (event) => {
+                const target = event.target as HTMLElement;
+                if (target instanceof HTMLInputElement && target.type === "text" && target.dataset.c)
+                    void this.send({ form, control: target.dataset.c, kind: "change" });
+            });
+        }
         // A table's rows are chosen by a click or a tap: its event gives the row (-1 for none).
         for (const table of view.root.querySelectorAll<HTMLElement>(".table[data-c]")) {
             table.addEventListener("click", (event) => {
@@ -202,7 +214,9 @@ export class App {
         let next: string | undefined;
         for (const chain of facts_?.chains ?? []) {
             const at = chain.indexOf(name);
-            if (at >= 0 && at < chain.length - 1) next = chain[at + 1];
+            if (at < 0 || at >= chain.length - 1) continue;
+            // A control of the chain that is hidden now is passed over, to the one after it.
+            next = chain.slice(at + 1).find((c: string) => (view.control(c)?.getClientRects().length ?? 0) > 0) ?? chain[at + 1];
         }
         const extra = extraChains[view.name]?.find((c) => c.from === name);
         if (extra) {

@@ -10,7 +10,7 @@ export interface MessageBoxStep {
 }
 
 export type Step =
-    | { kind: "yield" }
+    | { kind: "yield"; wait?: number } // wait: the milliseconds a frame of a moving step stands
     | { kind: "tell"; box: MessageBoxStep }
     | { kind: "ask"; box: MessageBoxStep }
     | { kind: "open"; path: string }
@@ -132,6 +132,39 @@ export interface CoreSession {
     svgPicture(): Uint8Array;
     worksheetSvg(options: WorksheetOptions): Uint8Array;
     figureFileBytes(): Uint8Array;
+    // The dialogs 中心・軸・面を決めて移動 and 動き.
+    centredKindNames(): string[];
+    centredLook(kind: number, way: number): CentredLook;
+    centredFields(kind: number): { kind: number; way: number; first: string[]; second: string[]; angle: string; factor: string };
+    centredVertexChoices(): string[];
+    centredFirstAtVertex(fields: CentredFields, choice: number): string[];
+    showCentredGuide(fields: CentredFields, shown: boolean): void;
+    motion(): number;
+    setMotion(milliseconds: number): void;
+    motionChoices(): number[];
+}
+
+export interface CentredLook {
+    ways: string[];
+    firstLabel: string;
+    firstZ: boolean;
+    secondLabel: string;
+    secondZ: boolean;
+    angle: boolean;
+    factor: boolean;
+    count: boolean;
+    letter: string;
+}
+
+export interface CentredFields {
+    kind: number;
+    way: number;
+    first: string[];
+    second: string[];
+    angle: string;
+    factor: string;
+    count: string;
+    keepGuide: boolean;
 }
 
 // The worksheet's choices (core/worksheet/WorksheetLayout.h).

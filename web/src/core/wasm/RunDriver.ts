@@ -65,7 +65,11 @@ export class RunDriver {
                     case "finished":
                         return run.results();
                     case "yield":
-                        if (!this.held && performance.now() - this.sliceStart >= sliceMs) await this.breathe();
+                        if (step.wait) {
+                            // A step seen moving is shown, held or not.
+                            this.release();
+                            await this.standFrame(step.wait);
+                        } else if (!this.held && performance.now() - this.sliceStart >= sliceMs) await this.breathe();
                         break;
                     case "tell":
                         this.release();
@@ -101,6 +105,13 @@ export class RunDriver {
             this.waiting = [];
             for (const resume of waiting) resume();
         }
+    }
+
+    // A frame of a step that moves: painted, and shown for its time.
+    private async standFrame(milliseconds: number) {
+        this.services.paint();
+        await new Promise<void>((resolve) => setTimeout(resolve, milliseconds));
+        this.sliceStart = performance.now();
     }
 
     private async breathe() {
