@@ -45,4 +45,12 @@ int PathErrorNumber(int err, const QByteArray& nativePath)
     return ErrPathNotFound;
 }
 
+RuntimeError PathError(int err, const QByteArray& nativePath)
+{
+    const int number = PathErrorNumber(err, nativePath);
+    if (err == ENOENT)
+        return RuntimeError(number, number == ErrFileNotFound ? FileReason::Missing : FileReason::NoFolder);
+    return RuntimeError(number, ReasonFromErrno(err));
+}
+
 } // namespace rt

@@ -18,7 +18,7 @@ struct stat StatOrRaise(const QString& path)
     const QByteArray native = NativePath(path);
     struct stat st {};
     if (::stat(native.constData(), &st) != 0)
-        throw RuntimeError(PathErrorNumber(errno, native));
+        throw PathError(errno, native);
     return st;
 }
 
