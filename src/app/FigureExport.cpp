@@ -6,6 +6,7 @@
 #include "core/actions/Session.h"
 #include "core/model/Messages.h"
 #include "core/runtime/MessageBoxStyle.h"
+#include "platform/core/FileInfo.h"
 #include "platform/core/QtText.h"
 #include "platform/ui/Palette.h"
 #include "platform/ui/QtText.h"
@@ -15,8 +16,22 @@
 
 #include <QFileInfo>
 
+namespace {
+
+// A text of the boxes as lines for the standard error.
+QString AsLines(QString text)
+{
+    return text.replace(QStringLiteral("\r\n"), QStringLiteral("\n")) + QLatin1Char('\n');
+}
+
+} // namespace
+
 ExportResult ExportFigureFile(const ExportRequest& request, const QString& file)
 {
+    // The picture would replace the figure it is drawn from.
+    if (rt::SameFile(request.out, file))
+        return {kExitFileError, AsLines(request.out + ToQString(msg::kPictureNotSaved) + QStringLiteral("\r\n") +
+                                        ToQString(msg::kExportOverFigure))};
     Session session(SessionServices{std::make_shared<rt::QtTextServices>(), rt::DesktopSystemColours(), {}});
     StartSession(session);
     ProgramState& state = session.program().state;
@@ -28,7 +43,7 @@ ExportResult ExportFigureFile(const ExportRequest& request, const QString& file)
     QString errors;
     const RunDriver driver(
         [&errors](const MessageBox& box) {
-            errors += ToQString(box.text) + QLatin1Char('\n');
+            errors += AsLines(ToQString(box.text));
             return static_cast<int>(rt::IdCancel);
         },
         RunDriver::Yield());
@@ -42,7 +57,8 @@ ExportResult ExportFigureFile(const ExportRequest& request, const QString& file)
                               [&session, path] { return ShowLoadedName(session, path); }}));
 
     const Picture picture = TakePicture(session.reportPanel(), session.drawingArea(), QFileInfo(file).fileName());
-    if (!WritePictureFile(picture, request.out, request.format, request.scale))
-        return {kExitFileError, request.out + ToQString(msg::kPictureNotSaved) + QLatin1Char('\n')};
+    QString why;
+    if (!WritePictureFile(picture, request.out, request.format, request.scale, &why))
+        return {kExitFileError, AsLines(PictureNotSavedText(request.out, why))};
     return {};
 }

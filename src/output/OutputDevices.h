@@ -5,6 +5,7 @@
 // PDF writer beside them. They live in a module of their own, beside the program, that the
 // program loads at the first export, print or copy (windows/OutputModule.h), so that starting
 // the program loads none of that. The program paints; the module only makes the devices.
+#include <QByteArray>
 #include <QRectF>
 #include <QSize>
 #include <QString>
@@ -22,7 +23,15 @@ using PictureRoutine = std::function<void(QPainter& painter)>;
 // the origin), dotsPerInch the device's resolution in those units.
 using PageRoutine = std::function<void(QPainter& painter, const QRectF& page, double dotsPerInch)>;
 
-enum class PrintResult { Printed, Cancelled, Failed };
+// ToFile: the user chose to print into a PDF file; the page was made in memory, and the caller
+// saves it (safely, keeping an old file on failure), for the printer writes unchecked.
+enum class PrintResult { Printed, Cancelled, Failed, ToFile };
+
+// The PDF file that the print dialog asked for: its path and its bytes.
+struct PrintFile {
+    QString path;
+    QByteArray bytes;
+};
 
 class Devices {
 public:
@@ -33,9 +42,12 @@ public:
     // A PDF of one page of size logical pixels, one pixel to the point, written to out.
     virtual bool WritePdf(QIODevice& out, QSize size, const QString& title, const PictureRoutine& paint) = 0;
     // The system print dialog over parent (A4 portrait unless the user says otherwise); prints
-    // one page when accepted. Its entry for a PDF file reads 「PDFとして印刷」.
-    virtual PrintResult Print(QWidget* parent, const QString& title, const PageRoutine& paint) = 0;
-    // One A4 page through the printer into a PDF file at path, without a dialog.
+    // one page when accepted. Its entry for a PDF file reads 「PDFとして印刷」: that page goes
+    // into file, nothing is written, and the result is ToFile.
+    virtual PrintResult Print(QWidget* parent, const QString& title, const PageRoutine& paint, PrintFile& file) = 0;
+    // One A4 page as the printer makes it, as a PDF written to out, without a dialog.
+    virtual bool WritePrintedPdf(QIODevice& out, const QString& title, bool landscape, const PageRoutine& paint) = 0;
+    // The same into a PDF file at path, replaced only by a whole new file.
     virtual bool PrintToPdfFile(const QString& path, const QString& title, bool landscape,
                                 const PageRoutine& paint) = 0;
 

@@ -3,6 +3,7 @@
 
 #include "core/model/Messages.h"
 #include "platform/core/QtText.h"
+#include "platform/core/SaveFile.h"
 #include "platform/ui/MsgBox.h"
 #include "windows/OutputModule.h"
 
@@ -12,7 +13,6 @@
 #include <QGuiApplication>
 #include <QMimeData>
 #include <QPainter>
-#include <QSaveFile>
 
 namespace {
 
@@ -63,35 +63,42 @@ bool WriteContent(QIODevice& out, const Picture& picture, PictureFormat format, 
     return devices->WritePdf(out, kPictureSize, picture.name, Painting(picture));
 }
 
+// Whether the save was done; else why holds its reason in words.
+bool Saved(const Outcome& outcome, QString* why)
+{
+    if (outcome.done())
+        return true;
+    if (why)
+        *why = ToQString(ReasonText(outcome.reason, outcome.errorNumber));
+    return false;
+}
+
 } // namespace
 
 bool WritePictureFile(const Picture& picture, const QString& path, PictureFormat format, int scale, QString* why)
 {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) {
-        if (why)
-            *why = file.errorString();
+    // Made whole in memory, then saved as a figure file is: the old file stays unless every
+    // byte of the new one was written.
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    if (!WriteContent(buffer, picture, format, scale, why))
         return false;
-    }
-    // Flushed here: a write error of the last buffered part would not stop the commit.
-    if (!WriteContent(file, picture, format, scale, why) || !file.flush() || file.error() != QFileDevice::NoError) {
-        if (why && why->isEmpty())
-            *why = file.errorString();
-        file.cancelWriting();
-        return false;
-    }
-    if (!file.commit()) {
-        if (why)
-            *why = file.errorString();
-        return false;
-    }
-    return true;
+    return Saved(rt::SaveFileBytes(path, bytes), why);
 }
 
-bool PrintPictureToPdf(const QString& path, const Picture& picture, const TextTable& table, bool landscape)
+bool PrintPictureToPdf(const QString& path, const Picture& picture, const TextTable& table, bool landscape,
+                       QString* why)
 {
-    output::Devices* devices = OutputDevices();
-    return devices && devices->PrintToPdfFile(path, picture.name, landscape, PagePainting(picture, table));
+    output::Devices* devices = OutputDevices(why);
+    if (!devices)
+        return false;
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    if (!devices->WritePrintedPdf(buffer, picture.name, landscape, PagePainting(picture, table)))
+        return false;
+    return Saved(rt::SaveFileBytes(path, bytes), why);
 }
 
 void ExportPicture(QWidget& parent, const Picture& picture)
@@ -101,8 +108,9 @@ void ExportPicture(QWidget& parent, const Picture& picture)
         return;
     if (target->format != PictureFormat::Png && !DevicesOrTell())
         return;
-    if (!WritePictureFile(picture, target->path, target->format, target->scale))
-        rt::MsgBox(target->path + ToQString(msg::kPictureNotSaved), rt::MbExclamation, ToQString(msg::kTitleConfirm));
+    QString why;
+    if (!WritePictureFile(picture, target->path, target->format, target->scale, &why))
+        rt::MsgBox(PictureNotSavedText(target->path, why), rt::MbExclamation, ToQString(msg::kTitleConfirm));
 }
 
 void PrintPicture(QWidget& parent, const Picture& picture, const TableProvider& table)
@@ -111,8 +119,28 @@ void PrintPicture(QWidget& parent, const Picture& picture, const TableProvider& 
     if (!devices)
         return;
     const TextTable rows = table ? table() : TextTable();
-    if (devices->Print(&parent, picture.name, PagePainting(picture, rows)) == output::PrintResult::Failed)
-        rt::MsgBox(ToQString(msg::kNotPrinted), rt::MbExclamation, ToQString(msg::kTitleConfirm));
+    output::PrintFile file;
+    const output::PrintResult result = devices->Print(&parent, picture.name, PagePainting(picture, rows), file);
+    QString why;
+    if (result == output::PrintResult::ToFile) {
+        const Outcome saved = rt::SaveFileBytes(file.path, file.bytes);
+        if (saved.done())
+            return;
+        why = ToQString(msg::kCannotWritePrefix) + file.path + ToQString(msg::kCannotWriteSuffix) + QStringLiteral("\r\n") +
+              ToQString(ReasonText(saved.reason, saved.errorNumber));
+    } else if (result != output::PrintResult::Failed) {
+        return;
+    }
+    rt::MsgBox(ToQString(msg::kNotPrinted) + (why.isEmpty() ? QString() : QStringLiteral("\r\n") + why), rt::MbExclamation,
+               ToQString(msg::kTitleConfirm));
+}
+
+QString PictureNotSavedText(const QString& path, const QString& why)
+{
+    QString text = path + ToQString(msg::kPictureNotSaved);
+    if (!why.isEmpty())
+        text += QStringLiteral("\r\n") + why;
+    return text;
 }
 
 void CopyPicture(const Picture& picture)

@@ -19,6 +19,7 @@
 #include "platform/core/FileSource.h"
 #include "support/DesktopCanvas.h"
 #include "support/FileFixtures.h"
+#include "support/FileSizeLimit.h"
 #include "windows/Picture.h"
 
 #include <QFile>
@@ -242,8 +243,65 @@ TEST_F(FigureExportTest, APictureThatCannotBeWrittenIsToldAndLeavesNothing)
     ExportRequest request = Request(QStringLiteral("ないフォルダ/図.pdf"));
     const ExportResult result = ExportFigureFile(request, CubeFile());
     EXPECT_EQ(result.exitStatus, kExitFileError);
-    EXPECT_EQ(result.errors, request.out + ToQString(msg::kPictureNotSaved) + QLatin1Char('\n'));
+    EXPECT_EQ(result.errors, request.out + ToQString(msg::kPictureNotSaved) + QLatin1Char('\n') +
+                                 ToQString(msg::kReasonNoFolder) + QLatin1Char('\n'));
     EXPECT_FALSE(QFile::exists(request.out));
+}
+
+// Regression: every failed export said the same words, whatever the cause. The reason follows,
+// in words, on a line of its own.
+TEST_F(FigureExportTest, AFailedExportSaysWhy)
+{
+    const QString file = folder.file(QStringLiteral("ふつうのファイル"));
+    WriteBytes(file, "x");
+    struct Case {
+        const char* name;
+        QString out;
+        std::u16string_view reason;
+    };
+    const Case cases[] = {
+        {"a missing folder", folder.file(QStringLiteral("ない/図.png")), msg::kReasonNoFolder},
+        {"a file as the folder", file + QStringLiteral("/図.png"), msg::kReasonNotAFolder},
+        {"a folder as the picture", folder.path(), msg::kReasonFolder},
+        {"a full device", QStringLiteral("/dev/full"), msg::kReasonDiskFull},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ExportRequest request = Request(QStringLiteral("図.png"));
+        request.out = c.out;
+        const ExportResult result = ExportFigureFile(request, CubeFile());
+        EXPECT_EQ(result.exitStatus, kExitFileError);
+        EXPECT_EQ(result.errors, c.out + ToQString(msg::kPictureNotSaved) + QLatin1Char('\n') + ToQString(c.reason) + QLatin1Char('\n'));
+    }
+    const ExportRequest big = Request(QStringLiteral("大きい.png"));
+    ExportResult limited;
+    {
+        const FileSizeLimit limit(1000);
+        limited = ExportFigureFile(big, CubeFile());
+    }
+    EXPECT_EQ(limited.errors, big.out + ToQString(msg::kPictureNotSaved) + QLatin1Char('\n') + ToQString(msg::kReasonSizeLimit) +
+                                  QLatin1Char('\n'));
+    EXPECT_FALSE(QFile::exists(big.out));
+}
+
+// Regression: `--export fig.png fig.png`, or the same file by another path, replaced the figure
+// file with its own picture and exited 0. It is refused before anything is written.
+TEST_F(FigureExportTest, APictureOverItsOwnFigureFileIsRefusedAndWritesNothing)
+{
+    const QString figure = folder.file(QStringLiteral("図形.png"));
+    WriteBytes(figure, kFlatTriangle);
+    const QString link = folder.file(QStringLiteral("別名.png"));
+    ASSERT_TRUE(QFile::link(figure, link));
+    for (const QString& out : {figure, link, folder.path() + QStringLiteral("/./図形.png")}) {
+        SCOPED_TRACE(out.toStdString());
+        ExportRequest request = Request(QStringLiteral("図形.png"));
+        request.out = out;
+        const ExportResult result = ExportFigureFile(request, figure);
+        EXPECT_EQ(result.exitStatus, kExitFileError);
+        EXPECT_EQ(result.errors, out + ToQString(msg::kPictureNotSaved) + QLatin1Char('\n') + ToQString(msg::kExportOverFigure) +
+                                     QLatin1Char('\n'));
+        EXPECT_EQ(ReadBytes(figure), kFlatTriangle);
+    }
 }
 
 TEST_F(FigureExportTest, TheProgramExportsWithoutADisplay)

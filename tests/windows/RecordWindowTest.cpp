@@ -222,9 +222,10 @@ TEST_F(RecordWindowTest, FailedSaveTellsTheUserAndKeepsTheOldFile)
     window->SetPathAsker([&](QWidget&) { return path; });
     boxes.AcceptOkBoxes();
     Click(Child<QPushButton>(*window, "cmdSave"));
-    EXPECT_EQ(boxes.texts(), QStringList{QStringLiteral(" 61書き込みエラーです")});
-    EXPECT_EQ(boxes.shown().last().style, rt::MbOkOnly);
-    EXPECT_EQ(boxes.shown().last().title, rt::ProgramTitle());
+    // Regression: it said " 61書き込みエラーです", without the file's name or the reason.
+    EXPECT_EQ(boxes.texts(), QStringList{QStringLiteral("「") + path + QStringLiteral("」に書き込めませんでした。\r\nディスクの空きがありません。")});
+    EXPECT_EQ(boxes.shown().last().style, rt::MbExclamation);
+    EXPECT_EQ(boxes.shown().last().title, QStringLiteral("確認"));
     EXPECT_EQ(ReadBytes(path), old);
 }
 

@@ -48,6 +48,9 @@ inline constexpr std::u16string_view kClearAsk = u"クリアしてもいいで�
 // the reasons of file failures in words (ReasonText in core/model/Outcome.h).
 inline constexpr std::u16string_view kCannotReadPrefix = u"「";
 inline constexpr std::u16string_view kCannotReadSuffix = u"」を読み込めません。";
+inline constexpr std::u16string_view kCannotWritePrefix = u"「";
+inline constexpr std::u16string_view kCannotWriteSuffix = u"」に書き込めませんでした。";
+inline constexpr std::u16string_view kExportOverFigure = u"書き出す画像のファイルが、読み込む図形のファイルと同じです。";
 inline constexpr std::u16string_view kReasonMissing = u"ファイルがありません。";
 inline constexpr std::u16string_view kReasonNoFolder = u"フォルダがありません。";
 inline constexpr std::u16string_view kReasonNotAFolder = u"パスの途中にフォルダではなくファイルがあります。";

@@ -88,7 +88,8 @@ Look LookOf(const Outcome& outcome)
         }
         return {rt::MbOkOnly, {}};
     case FileTask::Read: return {rt::MbCritical, msg::kTitleConfirm};
-    case FileTask::Unreadable: return {rt::MbExclamation, msg::kTitleConfirm};
+    case FileTask::Unreadable:
+    case FileTask::Unwritable: return {rt::MbExclamation, msg::kTitleConfirm};
     case FileTask::Find:
     case FileTask::Write: return {rt::MbOkOnly, {}};
     }
@@ -112,6 +113,9 @@ std::u16string MessageText(const Outcome& outcome)
     case FileTask::Write: return rt::Str(outcome.errorNumber) + std::u16string(msg::kWriteError);
     case FileTask::Unreadable:
         return std::u16string(msg::kCannotReadPrefix) + outcome.text + std::u16string(msg::kCannotReadSuffix) +
+               u"\r\n" + ReasonText(outcome.reason, outcome.errorNumber);
+    case FileTask::Unwritable:
+        return std::u16string(msg::kCannotWritePrefix) + outcome.text + std::u16string(msg::kCannotWriteSuffix) +
                u"\r\n" + ReasonText(outcome.reason, outcome.errorNumber);
     }
     return {};

@@ -17,6 +17,7 @@ enum class FileTask : uint8_t {
     Read,  // a figure file that does not follow the format
     Write, // writing a figure file
     Unreadable, // a file that is there but cannot be read: errorNumber and reason say why
+    Unwritable, // a file of the program's own (not a figure) that could not be written, and why
 };
 
 struct Outcome {

@@ -4,6 +4,7 @@
 #include "core/runtime/RuntimeError.h"
 
 #include <QCoreApplication>
+#include <QFile>
 #include <QLocale>
 
 #include <cerrno>
@@ -30,6 +31,15 @@ QString ProgramFolder()
     while (folder.size() > 1 && folder.endsWith(u'/'))
         folder.chop(1);
     return folder;
+}
+
+bool SameFile(const QString& a, const QString& b)
+{
+    struct stat first {}, second {};
+    if (a.contains(QChar(u'\0')) || b.contains(QChar(u'\0')))
+        return false;
+    return ::stat(QFile::encodeName(a).constData(), &first) == 0 && ::stat(QFile::encodeName(b).constData(), &second) == 0 &&
+           first.st_dev == second.st_dev && first.st_ino == second.st_ino;
 }
 
 QDateTime FileDateTime(const QString& path)

@@ -9,7 +9,11 @@ namespace rt {
 
 Outcome WriteRecordCsv(const LessonRecord& record, const QString& path)
 {
-    return SaveFileBytes(path, ToQByteArray(RecordCsvBytes(record)));
+    Outcome outcome = SaveFileBytes(path, ToQByteArray(RecordCsvBytes(record)));
+    // Not a figure file: told with its name and the reason, not as the classic write error.
+    if (outcome.kind == Outcome::Kind::FileError)
+        outcome.task = FileTask::Unwritable;
+    return outcome;
 }
 
 } // namespace rt

@@ -9,7 +9,7 @@ class LessonRecord;
 
 namespace rt {
 
-// Writes RecordCsvBytes(record) to path; done, or FileError(Write, number, path), with an
+// Writes RecordCsvBytes(record) to path; done, or FileError(Unwritable, number, path, reason), with an
 // existing file left as it was.
 Outcome WriteRecordCsv(const LessonRecord& record, const QString& path);
 
