@@ -2,6 +2,7 @@
 #include "app/CommandLine.h"
 #include "app/FigureExport.h"
 #include "app/ProgramStart.h"
+#include "app/ScreenCheck.h"
 #include "platform/core/FileInfo.h"
 #include "platform/ui/FontConfigPreload.h"
 #include "platform/core/ProcessStart.h"
@@ -10,6 +11,7 @@
 
 #include <QApplication>
 #include <cstdio>
+#include <optional>
 
 namespace {
 
@@ -45,7 +47,9 @@ int main(int argc, char** argv)
         Write(stderr, result.errors);
         return result.exitStatus;
     }
+    std::optional<ScreenCheck> screen(std::in_place);
     QApplication app(toolkit.argc(), toolkit.argv());
+    screen.reset();
     fontConfig.Wait();
     SetProgramIdentity();
     LoadToolkitTranslations();
