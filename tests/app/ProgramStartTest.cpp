@@ -3,6 +3,7 @@
 // the desktop.
 #include "app/CommandLine.h"
 #include "app/ProgramStart.h"
+#include "core/actions/LessonRecorder.h"
 #include "core/display/CanvasSetup.h"
 #include "core/display/ReportPanel.h"
 #include "core/model/Messages.h"
@@ -95,6 +96,21 @@ TEST_F(StartWithFile, FileIsShownAsLoadShowsItWithItsPathOnRowOne)
     reference->LoadFigureFile(path);
     EXPECT_EQ(desktop::ImageOf(window->drawingArea()), desktop::ImageOf(reference->drawingArea()));
     EXPECT_EQ(desktop::ImageOf(window->reportPanel()), desktop::ImageOf(reference->reportPanel()));
+}
+
+// Regression: undo right after the start went back to the catalogue figure that the file
+// replaced, a picture that was never on the screen.
+TEST_F(StartWithFile, TheStartWithTheFileIsTheFirstStateUndoHasNothingBefore)
+{
+    const QString path = Write(QStringLiteral("三角形.usd"), kFlatTriangle);
+    ScriptedMsgBox boxes;
+    auto window = Started(StartOptions{path});
+    EXPECT_FALSE(window->lesson().canUndo());
+    const QImage area = desktop::ImageOf(window->drawingArea());
+    window->Undo();
+    EXPECT_EQ(ToQString(window->program().figure.wire), QStringLiteral("@A-B-C-A"));
+    EXPECT_EQ(desktop::ImageOf(window->drawingArea()), area);
+    EXPECT_EQ(desktop::ImageOf(window->reportPanel()), PanelShowing(path));
 }
 
 TEST_F(StartWithFile, FileThatCannotBeReadKeepsTheStartUpFigureAfterTheReadersMessage)
