@@ -112,6 +112,12 @@ TEST(CommandLine, ZoomAndFullScreenAskForTheStartsDisplay)
         {{QStringLiteral("--zoom"), QStringLiteral("5")}, 0, false, QStringLiteral("bad value '5' for --zoom")},
         {{QStringLiteral("--zoom"), QStringLiteral("abc")}, 0, false, QStringLiteral("bad value 'abc' for --zoom")},
         {{QStringLiteral("--zoom=1,5")}, 0, false, QStringLiteral("bad value '1,5' for --zoom")},
+        // Numbers are written as --scale's are: no sign, no spaces, no exponent.
+        {{QStringLiteral("--zoom"), QStringLiteral("+2")}, 0, false, QStringLiteral("bad value '+2' for --zoom")},
+        {{QStringLiteral("--zoom"), QStringLiteral("1e0")}, 0, false, QStringLiteral("bad value '1e0' for --zoom")},
+        {{QStringLiteral("--zoom"), QStringLiteral(" 2")}, 0, false, QStringLiteral("bad value ' 2' for --zoom")},
+        {{QStringLiteral("--zoom"), QStringLiteral("2"), QStringLiteral("--zoom"), QStringLiteral("3")}, 0, false,
+         QStringLiteral("'--zoom' may be given only once")},
         {{QStringLiteral("--zoom")}, 0, false, QStringLiteral("Missing value after '--zoom'")},
     };
     for (const auto& c : cases) {

@@ -88,12 +88,15 @@ TEST(ExportOptions, EachFormAsksForItsPicture)
         {"the plain form", {QStringLiteral("--export"), QStringLiteral("図.png"), QStringLiteral("a.usd")},
          cwd + QStringLiteral("図.png"), PictureFormat::Png, false, false, true, kDefaultScale},
         {"every option", {QStringLiteral("--2d"), QStringLiteral("--names"), QStringLiteral("--no-circles"),
-                          QStringLiteral("--scale"), QStringLiteral("4"), QStringLiteral("--export=/授業/図.SVG"),
+                          QStringLiteral("--scale"), QStringLiteral("4"), QStringLiteral("--export=/授業/図.PNG"),
                           QStringLiteral("a.usd")},
-         QStringLiteral("/授業/図.SVG"), PictureFormat::Svg, true, true, false, 4},
-        {"a PDF", {QStringLiteral("a.usd"), QStringLiteral("--export"), QStringLiteral("x/../図.pdf"),
-                   QStringLiteral("--scale=1")},
-         cwd + QStringLiteral("図.pdf"), PictureFormat::Pdf, false, false, true, 1},
+         QStringLiteral("/授業/図.PNG"), PictureFormat::Png, true, true, false, 4},
+        // --scale goes with PNG only.
+        {"an SVG", {QStringLiteral("--2d"), QStringLiteral("--names"), QStringLiteral("--no-circles"),
+                    QStringLiteral("--export=/授業/図.SVG"), QStringLiteral("a.usd")},
+         QStringLiteral("/授業/図.SVG"), PictureFormat::Svg, true, true, false, kDefaultScale},
+        {"a PDF", {QStringLiteral("a.usd"), QStringLiteral("--export"), QStringLiteral("x/../図.pdf")},
+         cwd + QStringLiteral("図.pdf"), PictureFormat::Pdf, false, false, true, kDefaultScale},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -126,6 +129,27 @@ TEST(ExportOptions, AWrongFormExitsTwoWithItsReasonAndTheUsage)
           QStringLiteral("a.usd")}, QStringLiteral("倍率は 1 から 4 までの整数です。")},
         {{QStringLiteral("--export"), QStringLiteral("図.png"), QStringLiteral("--scale"), QStringLiteral("1.5"),
           QStringLiteral("a.usd")}, QStringLiteral("倍率は 1 から 4 までの整数です。")},
+        // Regression: each of these was taken, or silently ignored, or won over another.
+        {{QStringLiteral("--export"), QStringLiteral("図.png"), QStringLiteral("--scale"), QStringLiteral("+2"),
+          QStringLiteral("a.usd")}, QStringLiteral("倍率は 1 から 4 までの整数です。")},
+        {{QStringLiteral("--export"), QStringLiteral("図.png"), QStringLiteral("--scale"), QStringLiteral(" 2"),
+          QStringLiteral("a.usd")}, QStringLiteral("倍率は 1 から 4 までの整数です。")},
+        {{QStringLiteral("--export"), QStringLiteral("図.png"), QStringLiteral("--scale"), QStringLiteral("3 "),
+          QStringLiteral("a.usd")}, QStringLiteral("倍率は 1 から 4 までの整数です。")},
+        {{QStringLiteral("--export"), QStringLiteral("図.png"), QStringLiteral("--export"), QStringLiteral("絵.png"),
+          QStringLiteral("a.usd")}, QStringLiteral("「--export」は一度だけ指定できます。")},
+        {{QStringLiteral("--export"), QStringLiteral("図.svg"), QStringLiteral("--scale"), QStringLiteral("2"),
+          QStringLiteral("a.usd")}, QStringLiteral("「--scale」は PNG の画像だけに使えます")},
+        {{QStringLiteral("--export"), QStringLiteral("図.pdf"), QStringLiteral("--scale=1"), QStringLiteral("a.usd")},
+         QStringLiteral("「--scale」は PNG の画像だけに使えます")},
+        {{QStringLiteral("--export"), QStringLiteral("図.png"), QStringLiteral("--zoom"), QStringLiteral("2"),
+          QStringLiteral("a.usd")}, QStringLiteral("「--zoom」は --export と一緒には使えません")},
+        {{QStringLiteral("--export"), QStringLiteral("図.png"), QStringLiteral("--fullscreen"), QStringLiteral("a.usd")},
+         QStringLiteral("「--fullscreen」は --export と一緒には使えません")},
+        {{QStringLiteral("--export"), QStringLiteral(".png"), QStringLiteral("a.usd")},
+         QStringLiteral("「.png」には拡張子の前に名前が要ります")},
+        {{QStringLiteral("--export"), QStringLiteral("授業/.PDF"), QStringLiteral("a.usd")},
+         QStringLiteral("「.PDF」には拡張子の前に名前が要ります")},
     };
     for (const Case& c : cases) {
         const CommandLine line = Read(c.arguments);
@@ -211,6 +235,16 @@ TEST_F(FigureExportTest, SvgAndPdfAndTheScaleOfPng)
     png.scale = 3;
     ASSERT_EQ(ExportFigureFile(png, CubeFile()).exitStatus, 0);
     EXPECT_EQ(QImage(png.out).size(), kPictureSize * 3);
+}
+
+// Regression: a bad value was echoed back whole, 5,000 characters of it.
+TEST(ExportOptions, ALongBadValueIsEchoedCut)
+{
+    const QString value = QString(5000, QLatin1Char('x')) + QStringLiteral(".bmp");
+    const CommandLine line = Read({QStringLiteral("--export"), value, QStringLiteral("a.usd")});
+    EXPECT_EQ(line.exitStatus, kExitBadCommandLine);
+    EXPECT_LT(line.errors.size(), 600) << line.errors.toStdString();
+    EXPECT_TRUE(line.errors.contains(QString(60, QLatin1Char('x')) + QStringLiteral("…")));
 }
 
 TEST_F(FigureExportTest, ABadFileIsToldAsTheProgramsBoxesTellItAndNothingIsWritten)
@@ -336,4 +370,6 @@ TEST_F(FigureExportTest, TheProgramExportsWithoutADisplay)
     const ProgramRun run = RunProgram({QStringLiteral("--export"), out, QStringLiteral("--names"), CubeFile()});
     EXPECT_EQ(run.status, 0) << run.errors.toStdString();
     EXPECT_TRUE(ReadBytes(out).contains("<svg"));
+    // Regression: without XDG_RUNTIME_DIR (as here), a good export printed a toolkit warning.
+    EXPECT_TRUE(run.errors.isEmpty()) << run.errors.toStdString();
 }

@@ -54,4 +54,14 @@ TEST(ProgramWithoutDisplay, AStartWithoutAScreenSaysSoAndExitsOne)
     }
 }
 
+// Regression: `--help >/dev/full` exited 0 though nothing was written.
+TEST(ProgramWithoutDisplay, HelpThatCannotBeWrittenExitsOneAndSaysSo)
+{
+    for (const char* option : {"--help", "--version"}) {
+        const ProgramRun run = RunProgram({QString::fromLatin1(option)}, QStringLiteral("/dev/full"));
+        EXPECT_EQ(run.status, 1) << option;
+        EXPECT_TRUE(run.errors.contains(QStringLiteral("cannot write to the standard output"))) << run.errors.toStdString();
+    }
+}
+
 } // namespace
