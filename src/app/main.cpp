@@ -8,6 +8,7 @@
 #include "platform/core/ProcessStart.h"
 #include "windows/ToolkitTranslations.h"
 #include "windows/MainWindow.h"
+#include "windows/NoSettings.h"
 
 #include <QApplication>
 #include <cstdio>
@@ -69,6 +70,7 @@ int main(int argc, char** argv)
     screen.reset();
     fontConfig.Wait();
     SetProgramIdentity();
+    KeepNoSettings();
     LoadToolkitTranslations();
 
     MainWindow main(rt::ProgramFolder());
