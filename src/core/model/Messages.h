@@ -51,6 +51,8 @@ inline constexpr std::u16string_view kCannotReadSuffix = u"」を読み込めま
 inline constexpr std::u16string_view kCannotWritePrefix = u"「";
 inline constexpr std::u16string_view kCannotWriteSuffix = u"」に書き込めませんでした。";
 inline constexpr std::u16string_view kExportOverFigure = u"書き出す画像のファイルが、読み込む図形のファイルと同じです。";
+inline constexpr std::u16string_view kContinueAfterRefusal =
+    u"この変形はできませんでした。連続変形を続けますか。\r\n（はい: 続けます。この実行では、もう知らせません。いいえ: ここでやめます。）";
 inline constexpr std::u16string_view kReasonMissing = u"ファイルがありません。";
 inline constexpr std::u16string_view kReasonNoFolder = u"フォルダがありません。";
 inline constexpr std::u16string_view kReasonNotAFolder = u"パスの途中にフォルダではなくファイルがあります。";
