@@ -143,6 +143,9 @@ TEST_F(RecordWindowTest, LongRunKeepsTheNewestPositionsAndTheRowsFollow)
     EXPECT_EQ(Cell(table, kept - 1, 0), QStringLiteral("10001"));
     EXPECT_EQ(Cell(table, kept - 1, 1), QStringLiteral("平行移動( 1, 0, 0)"));
     EXPECT_EQ(Cell(table, kept - 2, 1), QStringLiteral("連続変形"));
+    // Regression: the oldest half went without a word; the heading says so.
+    EXPECT_EQ(table->model()->headerData(1, Qt::Horizontal).toString(),
+              QStringLiteral("操作（位置 1〜5000 は、記録が 10000 位置を超えたので消えました。）"));
 }
 
 TEST_F(RecordWindowTest, CopyButtonAndCtrlCPutTheWholeRecordOnTheClipboard)
