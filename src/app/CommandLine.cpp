@@ -336,6 +336,33 @@ QStringList ArgumentsOf(int argc, char** argv)
     return arguments;
 }
 
+CommandLine ReadCommandLine(int argc, char** argv)
+{
+    for (int i = 1; i < argc; ++i) {
+        const QByteArray bytes(argv[i]);
+        if (QString::fromUtf8(bytes).toUtf8() == bytes)
+            continue;
+        // The bytes that are not UTF-8 as \xNN, each character that is as it is.
+        QString shown;
+        for (qsizetype at = 0; at < bytes.size();) {
+            qsizetype length = 1;
+            while (length <= 4 && at + length <= bytes.size() &&
+                   QString::fromUtf8(bytes.mid(at, length)).toUtf8() != bytes.mid(at, length))
+                ++length;
+            if (length <= 4 && at + length <= bytes.size()) {
+                shown += QString::fromUtf8(bytes.mid(at, length));
+                at += length;
+            } else {
+                shown += QStringLiteral("\\x%1").arg(static_cast<unsigned char>(bytes[at]), 2, 16, QLatin1Char('0'));
+                ++at;
+            }
+        }
+        return Refused(QStringLiteral("「%1」は UTF-8 の名前ではないので使えません（別の名前のファイルになってしまいます）。").arg(Shown(shown)),
+                       QStringLiteral("'%1' is not UTF-8; it would name another file").arg(Shown(shown)));
+    }
+    return ReadCommandLine(ArgumentsOf(argc, argv));
+}
+
 ArgumentVector::ArgumentVector(const QStringList& arguments)
 {
     for (const QString& argument : arguments)

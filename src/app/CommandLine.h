@@ -63,6 +63,10 @@ QString VersionText();
 
 // The command line as the system passed it.
 QStringList ArgumentsOf(int argc, char** argv);
+// ReadCommandLine of the process's arguments. An argument that is not UTF-8 (a name in CP932
+// copied from Windows) is refused: its bytes would not survive the program's texts, and a file
+// of another name would be read or written.
+CommandLine ReadCommandLine(int argc, char** argv);
 
 // An argc/argv pair for QApplication that lives as long as this object.
 class ArgumentVector {

@@ -195,3 +195,23 @@ TEST(CommandLine, ArgumentVectorKeepsEveryArgumentForTheToolkit)
 }
 
 } // namespace
+
+namespace {
+
+// Regression: a name that is not UTF-8 (CP932 from Windows) lost its bytes on the way in, and
+// an export OUT was written under another name. It is refused, its bytes shown.
+TEST(CommandLine, ANameThatIsNotUtf8IsRefusedWithItsBytesShown)
+{
+    QByteArray program("figuran"), option("--export"), out("\x93\xfa\x96\x7b.png"), file("a.usd");
+    char* argv[] = {program.data(), option.data(), out.data(), file.data(), nullptr};
+    const CommandLine line = ReadCommandLine(4, argv);
+    EXPECT_FALSE(line.start);
+    EXPECT_EQ(line.exitStatus, kExitBadCommandLine);
+    EXPECT_TRUE(line.errors.contains(QStringLiteral("「\\x93\\xfa\\x96{.png」は UTF-8 の名前ではないので使えません")))
+        << line.errors.toStdString();
+    QByteArray japanese("図形.usd");
+    char* good[] = {program.data(), japanese.data(), nullptr};
+    EXPECT_TRUE(ReadCommandLine(2, good).start);
+}
+
+} // namespace
