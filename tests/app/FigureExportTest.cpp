@@ -262,6 +262,11 @@ TEST_F(FigureExportTest, ABadFileIsToldAsTheProgramsBoxesTellItAndNothingIsWritt
         {inMissingFolder, inMissingFolder + ToQString(msg::kPathNotFound) + QLatin1Char('\n') + ToQString(msg::kNoFilePrefix) +
                               inMissingFolder + ToQString(msg::kNoFileSuffix) + QLatin1Char('\n')},
         {malformed, malformed + ToQString(msg::kBadStructure) + QLatin1Char('\n')},
+        // Regression: a file that is there but cannot be read was told as missing.
+        {folder.path(), QStringLiteral("「") + folder.path() + QStringLiteral("」を読み込めません。\n") +
+                            ToQString(msg::kReasonFolder) + QLatin1Char('\n')},
+        {QStringLiteral("/dev/zero"), QStringLiteral("「/dev/zero」を読み込めません。\n") + ToQString(msg::kReasonNotPlainFile) +
+                                          QLatin1Char('\n')},
     };
     for (const Case& c : cases) {
         const ExportRequest request = Request(QStringLiteral("図.png"));
