@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/CommandLine.h"
 
+#include "platform/core/FileErrors.h"
 #include "windows/Zoom.h"
 
 #include <QCommandLineParser>
 #include <QDir>
-#include <QFileInfo>
 
 #include <algorithm>
 #include <optional>
@@ -21,6 +21,13 @@ QString Shown(const QString& value)
     if (value.size() <= kLongestShownValue)
         return value;
     return value.left(kLongestShownValue) + QStringLiteral("…");
+}
+
+// The path made absolute by the text alone: the toolkit's file information would change a byte
+// that is not UTF-8 (rt::PathFromNative).
+QString AbsolutePath(const QString& path)
+{
+    return QDir::cleanPath(QDir::isAbsolutePath(path) ? path : QDir::currentPath() + QLatin1Char('/') + path);
 }
 
 // Digits only (and, for a factor, one decimal point): the numbers of every option are written
@@ -59,10 +66,10 @@ QString TakeExport(CommandLine& line, const QString& value)
     if (!format)
         return QStringLiteral("「%1」の種類が分かりません。.png .svg .pdf のどれかにしてください。").arg(Shown(value));
     // ".png" alone would be a hidden file without a name.
-    const QString name = QFileInfo(value).fileName();
+    const QString name = value.mid(value.lastIndexOf(QLatin1Char('/')) + 1);
     if (name.lastIndexOf(QLatin1Char('.')) == 0)
         return QStringLiteral("「%1」には拡張子の前に名前が要ります（例: 図%1）。").arg(Shown(name));
-    line.exportRequest.out = QDir::cleanPath(QFileInfo(value).absoluteFilePath());
+    line.exportRequest.out = AbsolutePath(value);
     line.exportRequest.format = *format;
     return {};
 }
@@ -233,7 +240,7 @@ CommandLine ReadCommandLine(const QStringList& arguments)
     CommandLine line;
     line.toolkitArguments = toolkit;
     if (!files.isEmpty() && !files.first().isEmpty())
-        line.options.file = QDir::cleanPath(QFileInfo(files.first()).absoluteFilePath());
+        line.options.file = AbsolutePath(files.first());
     for (std::size_t i = 0; i < options.size(); ++i) {
         // A second value would silently win over the first.
         if (!kOptions[i].valueName.isEmpty() && parser.values(options[i]).size() > 1) {
@@ -332,41 +339,14 @@ QStringList ArgumentsOf(int argc, char** argv)
 {
     QStringList arguments;
     for (int i = 0; i < argc; ++i)
-        arguments << QString::fromLocal8Bit(argv[i]);
+        arguments << rt::PathFromNative(QByteArray(argv[i])); // a byte that is not UTF-8 kept
     return arguments;
-}
-
-CommandLine ReadCommandLine(int argc, char** argv)
-{
-    for (int i = 1; i < argc; ++i) {
-        const QByteArray bytes(argv[i]);
-        if (QString::fromUtf8(bytes).toUtf8() == bytes)
-            continue;
-        // The bytes that are not UTF-8 as \xNN, each character that is as it is.
-        QString shown;
-        for (qsizetype at = 0; at < bytes.size();) {
-            qsizetype length = 1;
-            while (length <= 4 && at + length <= bytes.size() &&
-                   QString::fromUtf8(bytes.mid(at, length)).toUtf8() != bytes.mid(at, length))
-                ++length;
-            if (length <= 4 && at + length <= bytes.size()) {
-                shown += QString::fromUtf8(bytes.mid(at, length));
-                at += length;
-            } else {
-                shown += QStringLiteral("\\x%1").arg(static_cast<unsigned char>(bytes[at]), 2, 16, QLatin1Char('0'));
-                ++at;
-            }
-        }
-        return Refused(QStringLiteral("「%1」は UTF-8 の名前ではないので使えません（別の名前のファイルになってしまいます）。").arg(Shown(shown)),
-                       QStringLiteral("'%1' is not UTF-8; it would name another file").arg(Shown(shown)));
-    }
-    return ReadCommandLine(ArgumentsOf(argc, argv));
 }
 
 ArgumentVector::ArgumentVector(const QStringList& arguments)
 {
     for (const QString& argument : arguments)
-        bytes_.push_back(argument.toLocal8Bit());
+        bytes_.push_back(rt::RawBytesOf(argument));
     for (QByteArray& bytes : bytes_)
         pointers_.push_back(bytes.data());
     argc_ = static_cast<int>(bytes_.size());

@@ -41,7 +41,7 @@ int main(int argc, char** argv)
 {
     rt::PrepareProcess();
     // Before the toolkit starts: --help, --version and a wrong option need no display.
-    const CommandLine line = ReadCommandLine(argc, argv);
+    const CommandLine line = ReadCommandLine(ArgumentsOf(argc, argv));
     if (!line.start) {
         // --help or --version into a full disk has not done what was asked.
         if (!Write(stdout, line.output)) {

@@ -2,6 +2,7 @@
 // The command line: what each form of it asks for, the texts it prints, and that the manual
 // pages and the package's changelog agree with it.
 #include "app/CommandLine.h"
+#include "platform/core/FileErrors.h"
 
 #include "platform/QtPrinters.h"
 
@@ -198,20 +199,22 @@ TEST(CommandLine, ArgumentVectorKeepsEveryArgumentForTheToolkit)
 
 namespace {
 
-// Regression: a name that is not UTF-8 (CP932 from Windows) lost its bytes on the way in, and
-// an export OUT was written under another name. It is refused, its bytes shown.
-TEST(CommandLine, ANameThatIsNotUtf8IsRefusedWithItsBytesShown)
+// Regression: a name that is not UTF-8 (CP932 from Windows) lost its bytes on the way in: they
+// are kept, and given back as they came, to the toolkit too.
+TEST(CommandLine, ANameThatIsNotUtf8KeepsItsBytes)
 {
-    QByteArray program("figuran"), option("--export"), out("\x93\xfa\x96\x7b.png"), file("a.usd");
-    char* argv[] = {program.data(), option.data(), out.data(), file.data(), nullptr};
-    const CommandLine line = ReadCommandLine(4, argv);
-    EXPECT_FALSE(line.start);
-    EXPECT_EQ(line.exitStatus, kExitBadCommandLine);
-    EXPECT_TRUE(line.errors.contains(QStringLiteral("「\\x93\\xfa\\x96{.png」は UTF-8 の名前ではないので使えません")))
-        << line.errors.toStdString();
-    QByteArray japanese("図形.usd");
-    char* good[] = {program.data(), japanese.data(), nullptr};
-    EXPECT_TRUE(ReadCommandLine(2, good).start);
+    QByteArray program("figuran"), option("--export"), out("\x90\x7d\x8c\x60.png"), file("\x8e\x4f\x8a\x70.usd"),
+        mixed("\xe5\x9b\xb3\x93\xfa.usd");
+    char* argv[] = {program.data(), option.data(), out.data(), file.data(), mixed.data(), nullptr};
+    const QStringList arguments = ArgumentsOf(5, argv);
+    ArgumentVector again(arguments);
+    for (int i = 0; i < 5; ++i)
+        EXPECT_EQ(QByteArray(again.argv()[i]), QByteArray(argv[i])) << i;
+    EXPECT_TRUE(arguments[4].startsWith(QStringLiteral("図"))) << "the UTF-8 part reads as text";
+    const CommandLine line = ReadCommandLine(arguments.mid(0, 4));
+    ASSERT_TRUE(line.start) << line.errors.toStdString();
+    EXPECT_TRUE(rt::NativePath(line.exportRequest.out).endsWith("/\x90\x7d\x8c\x60.png"));
+    EXPECT_TRUE(rt::NativePath(line.options.file).endsWith("/\x8e\x4f\x8a\x70.usd"));
 }
 
 } // namespace

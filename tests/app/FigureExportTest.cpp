@@ -20,9 +20,17 @@
 #include "support/DesktopCanvas.h"
 #include "support/FileFixtures.h"
 #include "support/FileSizeLimit.h"
+#include "platform/core/FileErrors.h"
 #include "windows/Picture.h"
 
+#include <QDir>
 #include <QFile>
+#include <algorithm>
+#include <dirent.h>
+#include <fcntl.h>
+#include <vector>
+#include <sys/stat.h>
+#include <unistd.h>
 #include <QImage>
 #include <QXmlStreamReader>
 #include <gtest/gtest.h>
@@ -321,6 +329,41 @@ TEST_F(FigureExportTest, AFailedExportSaysWhy)
     EXPECT_EQ(limited.errors, big.out + ToQString(msg::kPictureNotSaved) + QLatin1Char('\n') + ToQString(msg::kReasonSizeLimit) +
                                   QLatin1Char('\n'));
     EXPECT_FALSE(QFile::exists(big.out));
+}
+
+// Regression: an OUT whose name is not UTF-8 was written under another name, and such a FILE
+// could not be read. Both keep their bytes.
+TEST_F(FigureExportTest, NamesThatAreNotUtf8AreTheFilesOfThoseBytes)
+{
+    const QByteArray folderBytes = QFile::encodeName(folder.path());
+    const QString figure = rt::PathFromNative(folderBytes + "/\x8e\x4f\x8a\x70\x8c\x60.usd");
+    const QByteArray figureBytes = rt::NativePath(figure);
+    {
+        const int fd = ::open(figureBytes.constData(), O_WRONLY | O_CREAT | O_EXCL, 0644);
+        ASSERT_GE(fd, 0);
+        ASSERT_EQ(::write(fd, kFlatTriangle.constData(), static_cast<size_t>(kFlatTriangle.size())), kFlatTriangle.size());
+        ::close(fd);
+    }
+    ExportRequest request = Request(QStringLiteral("x.png"));
+    request.out = rt::PathFromNative(folderBytes + "/\x90\x7d.png");
+    const ExportResult result = ExportFigureFile(request, figure);
+    EXPECT_EQ(result.exitStatus, 0) << result.errors.toStdString();
+    struct stat st {};
+    ASSERT_EQ(::stat((folderBytes + "/\x90\x7d.png").constData(), &st), 0) << "written under its own bytes";
+    EXPECT_GT(st.st_size, 0);
+    // Nothing else in the folder (the toolkit lists such names by other bytes: read it here).
+    std::vector<QByteArray> names;
+    if (DIR* dir = ::opendir(folderBytes.constData())) {
+        while (const dirent* entry = ::readdir(dir)) {
+            if (entry->d_name[0] != '.')
+                names.emplace_back(entry->d_name);
+        }
+        ::closedir(dir);
+    }
+    std::sort(names.begin(), names.end());
+    EXPECT_EQ(names, (std::vector<QByteArray>{"\x8e\x4f\x8a\x70\x8c\x60.usd", "\x90\x7d.png"}));
+    for (const QByteArray& name : names)
+        ::unlink((folderBytes + '/' + name).constData()); // which the temporary folder could not
 }
 
 // Regression: `--export fig.png fig.png`, or the same file by another path, replaced the figure

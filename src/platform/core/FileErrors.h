@@ -9,7 +9,16 @@
 namespace rt {
 
 // The path in the file system's encoding; ErrBadFileName when it cannot be one (a NUL inside).
+// A byte that was not UTF-8 (PathFromNative) is its byte again.
 QByteArray NativePath(const QString& path);
+// A name from the system (a command-line argument) as text: UTF-8, where every byte that is not
+// UTF-8 (a name in CP932 copied from Windows) is kept as a lone low surrogate U+DC80..U+DCFF, so
+// that NativePath gives the same bytes back.
+QString PathFromNative(const QByteArray& bytes);
+// Whether the path holds such a byte: the toolkit's own file classes would change it.
+bool HoldsRawBytes(const QString& path);
+// The same bytes, without NativePath's refusal of a NUL (for argument vectors).
+QByteArray RawBytesOf(const QString& text);
 
 // The error number for a failure of open or stat on the path with the given errno. A missing
 // file is 53 only when its folder exists; otherwise the folder is missing (76).

@@ -38,7 +38,7 @@ bool SameFile(const QString& a, const QString& b)
     struct stat first {}, second {};
     if (a.contains(QChar(u'\0')) || b.contains(QChar(u'\0')))
         return false;
-    return ::stat(QFile::encodeName(a).constData(), &first) == 0 && ::stat(QFile::encodeName(b).constData(), &second) == 0 &&
+    return ::stat(NativePath(a).constData(), &first) == 0 && ::stat(NativePath(b).constData(), &second) == 0 &&
            first.st_dev == second.st_dev && first.st_ino == second.st_ino;
 }
 

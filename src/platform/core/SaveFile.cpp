@@ -17,6 +17,15 @@
 
 namespace {
 
+// The folder part of a native path: "." for a bare name, "/" for a name in the root.
+QByteArray FolderOf(const QByteArray& native)
+{
+    const qsizetype slash = native.lastIndexOf('/');
+    if (slash < 0)
+        return QByteArrayLiteral(".");
+    return slash == 0 ? QByteArrayLiteral("/") : native.left(slash);
+}
+
 // The classic number for a target that cannot be opened for writing, and the reason beside
 // it; err is the errno of the failed open where it gave one.
 rt::RuntimeError OpenError(const QString& path, int err)
@@ -47,11 +56,50 @@ rt::RuntimeError WriteError(const QSaveFile& file, int err)
 
 // A folder that takes no new file, so no temporary file beside the target, while the existing
 // target itself may be written.
-bool OnlyTheFileIsWritable(const QString& path)
+bool OnlyTheFileIsWritable(const QByteArray& native, const struct stat& target, bool exists)
 {
-    const QFileInfo target(path);
-    return target.isFile() && ::access(QFile::encodeName(path).constData(), W_OK) == 0 &&
-           ::access(QFile::encodeName(target.absolutePath()).constData(), W_OK) != 0;
+    return exists && S_ISREG(target.st_mode) && ::access(native.constData(), W_OK) == 0 &&
+           ::access(FolderOf(native).constData(), W_OK) != 0;
+}
+
+// The whole file written beside the target and renamed over it, by the name's own bytes: for a
+// name that is not UTF-8, which the toolkit's save file would change.
+void WriteByBytes(const QByteArray& native, const QByteArray& bytes, const struct stat& target, bool exists)
+{
+    QByteArray temporary = FolderOf(native) + "/.figuran-XXXXXX";
+    const int fd = ::mkostemp(temporary.data(), O_CLOEXEC);
+    if (fd < 0) {
+        const int err = errno;
+        if (err == ENOENT)
+            throw rt::RuntimeError(rt::ErrPathNotFound, rt::FileReason::NoFolder);
+        if (err == ENOTDIR)
+            throw rt::RuntimeError(rt::ErrPathNotFound, rt::FileReason::NotAFolder);
+        if (err == EACCES || err == EPERM)
+            throw rt::RuntimeError(rt::ErrPermissionDenied, rt::FileReason::Denied);
+        throw rt::ErrorFromErrno(err);
+    }
+    const mode_t mask = ::umask(0);
+    ::umask(mask);
+    int err = ::fchmod(fd, exists ? (target.st_mode & 07777) : (0666 & ~mask)) == 0 ? 0 : errno;
+    for (qint64 done = 0; err == 0 && done < bytes.size();) {
+        const ssize_t n = ::write(fd, bytes.constData() + done, static_cast<size_t>(bytes.size() - done));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            err = n < 0 ? errno : ENOSPC;
+        else
+            done += n;
+    }
+    if (err == 0 && ::fsync(fd) != 0 && errno != EINVAL)
+        err = errno;
+    if (::close(fd) != 0 && err == 0 && errno != EINTR)
+        err = errno;
+    if (err == 0 && ::rename(temporary.constData(), native.constData()) != 0)
+        err = errno;
+    if (err != 0) {
+        ::unlink(temporary.constData());
+        throw rt::ErrorFromErrno(err);
+    }
 }
 
 // Writes into a character device itself (/dev/null, /dev/full, a terminal): a file written
@@ -78,11 +126,12 @@ void WriteToDevice(const QByteArray& native, const QByteArray& bytes)
 
 void Write(const QString& path, const QByteArray& bytes)
 {
-    if (QFileInfo(path).isDir())
-        throw rt::RuntimeError(rt::ErrPermissionDenied, rt::FileReason::Folder);
     const QByteArray native = rt::NativePath(path);
     struct stat st {};
-    if (::stat(native.constData(), &st) == 0 && !S_ISREG(st.st_mode)) {
+    const bool exists = ::stat(native.constData(), &st) == 0;
+    if (exists && S_ISDIR(st.st_mode))
+        throw rt::RuntimeError(rt::ErrPermissionDenied, rt::FileReason::Folder);
+    if (exists && !S_ISREG(st.st_mode)) {
         if (!S_ISCHR(st.st_mode)) // a named pipe, a socket, a disk itself
             throw rt::RuntimeError(rt::ErrPermissionDenied, rt::FileReason::NotPlainFile);
         WriteToDevice(native, bytes);
@@ -90,8 +139,12 @@ void Write(const QString& path, const QByteArray& bytes)
     }
     // Where the folder takes no new file but the existing file may be written (a shared folder
     // of a class), the file is written in place, never emptying it first.
-    if (OnlyTheFileIsWritable(path)) {
+    if (OnlyTheFileIsWritable(native, st, exists)) {
         rt::WriteInPlace(path, bytes);
+        return;
+    }
+    if (rt::HoldsRawBytes(path)) {
+        WriteByBytes(native, bytes, st, exists);
         return;
     }
     QSaveFile file(path);
