@@ -22,6 +22,9 @@ using PictureRoutine = std::function<void(QPainter& painter)>;
 // Paints one page: page is the printable area in the painter's units (its top-left corner at
 // the origin), dotsPerInch the device's resolution in those units.
 using PageRoutine = std::function<void(QPainter& painter, const QRectF& page, double dotsPerInch)>;
+// Paints sheet number page (from 0) of paper in millimetres from its top-left corner; landscape
+// says how the sheet lies (the print dialog may have turned it).
+using SheetRoutine = std::function<void(QPainter& painter, bool landscape, int page)>;
 
 // ToFile: the user chose to print into a PDF file; the page was made in memory, and the caller
 // saves it (safely, keeping an old file on failure), for the printer writes unchecked.
@@ -50,6 +53,16 @@ public:
     // The same into a PDF file at path, replaced only by a whole new file.
     virtual bool PrintToPdfFile(const QString& path, const QString& title, bool landscape,
                                 const PageRoutine& paint) = 0;
+
+    // A worksheet: pages A4 sheets without margins (the sheets keep their own), written to out as
+    // a PDF.
+    virtual bool WriteSheetPdf(QIODevice& out, const QString& title, bool landscape, int pages,
+                               const SheetRoutine& paint) = 0;
+    // The system print dialog for one A4 sheet, its orientation preset, with the widget choices
+    // (may be null) as a tab of its options; paints the sheet (page 0) when accepted. A sheet
+    // printed into a PDF file goes into file, as Print's page does (ToFile).
+    virtual PrintResult PrintSheet(QWidget* parent, const QString& title, bool landscape, QWidget* choices,
+                                   const SheetRoutine& paint, PrintFile& file) = 0;
 
 protected:
     Devices() = default;

@@ -81,9 +81,14 @@ RecordWindow::RecordWindow(Session& session, SessionSignals& sessionSignals, QWi
 
 RecordWindow::~RecordWindow() = default;
 
+RecordNumbers RecordWindow::Numbers() const
+{
+    return RecordNumbers{ui_->chkSeikaku->isChecked(), session_.lesson().decimals()};
+}
+
 void RecordWindow::CopyRecord()
 {
-    QGuiApplication::clipboard()->setText(ToQString(RecordClipboardText(session_.lesson().record())));
+    QGuiApplication::clipboard()->setText(ToQString(RecordClipboardText(session_.lesson().record(), Numbers())));
 }
 
 void RecordWindow::OpenSave()
@@ -91,7 +96,7 @@ void RecordWindow::OpenSave()
     const QString path = askPath_ ? askPath_(*this) : QString();
     if (path.isEmpty())
         return;
-    Drive(TellOutcome(rt::WriteRecordCsv(session_.lesson().record(), path)));
+    Drive(TellOutcome(rt::WriteRecordCsv(session_.lesson().record(), Numbers(), path)));
 }
 
 void RecordWindow::CloseWindow()

@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The 記録 window: the lesson record as a table of positions, following new steps live; the
-// decimals of the coordinates; positions in colour; copy to the clipboard and save as CSV.
+// decimals of the coordinates; positions in colour; copy to the clipboard and save as CSV, in
+// the table's decimals or, by choice (正確な値でコピー・保存), exact.
 // Selecting a row highlights that position on the drawing area until the selection ends.
 // Not modal: the pupil goes on working beside it. Its settings are not saved. It reads the
 // session's lesson (core/actions/LessonRecorder.h) and follows it through SessionSignals.
@@ -11,6 +12,7 @@
 #include <memory>
 
 class RecordTableModel;
+struct RecordNumbers;
 class Session;
 class SessionSignals;
 namespace Ui { class frmKiroku; }
@@ -36,6 +38,7 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
+    RecordNumbers Numbers() const;
     void SelectionChanged();
     void SetColoured(bool coloured);
     void ShowNewest();

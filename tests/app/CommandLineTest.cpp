@@ -215,6 +215,13 @@ TEST(CommandLine, ANameThatIsNotUtf8KeepsItsBytes)
     ASSERT_TRUE(line.start) << line.errors.toStdString();
     EXPECT_TRUE(rt::NativePath(line.exportRequest.out).endsWith("/\x90\x7d\x8c\x60.png"));
     EXPECT_TRUE(rt::NativePath(line.options.file).endsWith("/\x8e\x4f\x8a\x70.usd"));
+    // And every FILE of a worksheet.
+    const CommandLine sheet = ReadCommandLine(QStringList{arguments[0], arguments[1], QStringLiteral("図.pdf"),
+                                                          QStringLiteral("--worksheet"), arguments[3], arguments[4], arguments[3]});
+    ASSERT_TRUE(sheet.start) << sheet.errors.toStdString();
+    ASSERT_EQ(sheet.exportRequest.moreFiles.size(), 2);
+    EXPECT_TRUE(rt::NativePath(sheet.exportRequest.moreFiles[0]).endsWith("/\xe5\x9b\xb3\x93\xfa.usd"));
+    EXPECT_TRUE(rt::NativePath(sheet.exportRequest.moreFiles[1]).endsWith("/\x8e\x4f\x8a\x70.usd"));
 }
 
 } // namespace

@@ -17,6 +17,13 @@
 #include "windows/ToolkitTranslations.h"
 
 #include <QAction>
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QRegularExpression>
+#include <QProcess>
+#include <QRadioButton>
+#include <QTabWidget>
 #include <QApplication>
 #include <QClipboard>
 #include <QMimeData>
@@ -284,11 +291,15 @@ TEST_F(ExportDialogTest, TheToolkitsDialogsSpeakJapanese)
     EXPECT_EQ(acceptText, QStringLiteral("保存"));
 }
 
-// Prints through the print dialog's PDF entry into path; whether the dialog had the entry.
-bool PrintIntoFile(MainWindow& window, const QString& path)
+// Prints through the print dialog's PDF entry into path, the worksheet or else the page of the
+// picture and the table chosen on its tab; whether the dialog had the entry.
+bool PrintIntoFile(MainWindow& window, const QString& path, bool worksheet = true)
 {
     bool pdfEntry = false;
     WhenModalShown([&](QWidget* modal) {
+        if (auto* choices = modal->findChild<QWidget*>(QStringLiteral("printChoices")))
+            choices->findChild<QRadioButton*>(worksheet ? QStringLiteral("worksheet") : QStringLiteral("picturePage"))
+                ->setChecked(true);
         for (QComboBox* box : modal->findChildren<QComboBox*>()) {
             const int entry = box->findText(QStringLiteral("PDFとして印刷"));
             if (entry < 0)
@@ -318,7 +329,8 @@ TEST_F(ExportDialogTest, ThePrintDialogOffersPdfAndPrintsIntoAFile)
 // Regression: printing into an existing PDF on a full disk, or past the file-size limit, cut the
 // file (to 0 bytes, then a broken part of it) and said nothing, for the printer's own writing
 // ignores a failed write. The page is made in memory and saved as an export is: the old file
-// stays whole, and a box says that nothing was printed, where, and why.
+// stays whole, and a box says that nothing was printed, where, and why; so too for the
+// worksheet, which the print dialog's tab chooses.
 TEST_F(ExportDialogTest, APrintIntoAFileThatFailsKeepsTheOldFileAndSaysWhy)
 {
     JapaneseToolkit japanese;
@@ -339,21 +351,27 @@ TEST_F(ExportDialogTest, APrintIntoAFileThatFailsKeepsTheOldFileAndSaysWhy)
 
     struct Case {
         const char* name;
+        bool worksheet;
         std::function<void()> fault;
         std::function<void()> undo;
         std::u16string_view reason;
     };
     std::unique_ptr<FileSizeLimit> limit;
+    const auto fill = [&] { disk.Fill(); };
+    const auto free = [&] { disk.Free(); };
+    const auto limitSize = [&] { limit = std::make_unique<FileSizeLimit>(3000); };
+    const auto unlimit = [&] { limit.reset(); };
     const Case cases[] = {
-        {"a full disk", [&] { disk.Fill(); }, [&] { disk.Free(); }, msg::kReasonDiskFull},
-        {"the file-size limit", [&] { limit = std::make_unique<FileSizeLimit>(3000); }, [&] { limit.reset(); },
-         msg::kReasonSizeLimit},
+        {"the picture page on a full disk", false, fill, free, msg::kReasonDiskFull},
+        {"the picture page past the file-size limit", false, limitSize, unlimit, msg::kReasonSizeLimit},
+        {"the worksheet on a full disk", true, fill, free, msg::kReasonDiskFull},
+        {"the worksheet past the file-size limit", true, limitSize, unlimit, msg::kReasonSizeLimit},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         const qsizetype before = boxes.shown().size();
         c.fault();
-        ASSERT_TRUE(PrintIntoFile(*window, path));
+        ASSERT_TRUE(PrintIntoFile(*window, path, c.worksheet));
         c.undo();
         ASSERT_EQ(boxes.shown().size(), before + 1);
         EXPECT_EQ(boxes.shown().last().text, failure(c.reason));
@@ -361,4 +379,97 @@ TEST_F(ExportDialogTest, APrintIntoAFileThatFailsKeepsTheOldFileAndSaysWhy)
         EXPECT_EQ(ReadBytes(path), old);
         EXPECT_EQ(QDir(mount).entryList(QDir::Files), QStringList{QStringLiteral("印刷.pdf")}) << "a part of the new file was left";
     }
+}
+
+TEST_F(ExportDialogTest, ThePrintDialogsWorksheetTabChoosesTheWorksheetOrThePicturePage)
+{
+    JapaneseToolkit japanese;
+    struct Case {
+        const char* what;
+        bool worksheet;
+        QString title;
+        QStringList has;
+        QStringList hasNot;
+    };
+    const Case cases[] = {
+        {"the worksheet with the teacher's title", true, QStringLiteral("回転移動の練習"),
+         {QStringLiteral("回転移動の練習"), QStringLiteral("日付"), QStringLiteral("名前"), QStringLiteral("答え"),
+          QStringLiteral("1目もり")},
+         {}},
+        {"the picture and the table alone", false, QStringLiteral("使われない"), {QStringLiteral("ｘ")},
+         {QStringLiteral("答え"), QStringLiteral("使われない")}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const QString path = folder.file(QStringLiteral("ワークシート.pdf"));
+        QFile::remove(path);
+        QString tabName;
+        WhenModalShown([&](QWidget* modal) {
+            auto* choices = modal->findChild<QWidget*>(QStringLiteral("printChoices"));
+            ASSERT_NE(choices, nullptr);
+            for (QTabWidget* tabs : modal->findChildren<QTabWidget*>()) {
+                const int at = tabs->indexOf(choices);
+                if (at >= 0)
+                    tabName = tabs->tabText(at);
+            }
+            choices->findChild<QRadioButton*>(c.worksheet ? QStringLiteral("worksheet") : QStringLiteral("picturePage"))
+                ->setChecked(true);
+            choices->findChild<QLineEdit*>(QStringLiteral("title"))->setText(c.title);
+            choices->findChild<QCheckBox*>(QStringLiteral("grid"))->setChecked(true);
+            for (QComboBox* box : modal->findChildren<QComboBox*>()) {
+                const int entry = box->findText(QStringLiteral("PDFとして印刷"));
+                if (entry >= 0)
+                    box->setCurrentIndex(entry);
+            }
+            modal->findChild<QLineEdit*>(QStringLiteral("filename"))->setText(path);
+            qobject_cast<QDialog*>(modal)->accept();
+        });
+        window->PrintPicture();
+        EXPECT_EQ(tabName, QStringLiteral("ワークシート"));
+        QProcess text;
+        text.start(QStringLiteral("pdftotext"), {QStringLiteral("-enc"), QStringLiteral("UTF-8"), path, QStringLiteral("-")});
+        ASSERT_TRUE(text.waitForFinished(30000));
+        const QString printed = QString::fromUtf8(text.readAllStandardOutput());
+        for (const QString& word : c.has)
+            EXPECT_TRUE(printed.contains(word)) << word.toStdString() << " in " << printed.toStdString();
+        for (const QString& word : c.hasNot)
+            EXPECT_FALSE(printed.contains(word)) << word.toStdString() << " in " << printed.toStdString();
+        EXPECT_TRUE(boxes.shown().isEmpty());
+    }
+}
+
+TEST_F(ExportDialogTest, EveryTextOfThePrintDialogIsJapanese)
+{
+    JapaneseToolkit japanese;
+    QStringList english;
+    WhenModalShown([&](QWidget* modal) {
+        QStringList texts{modal->windowTitle()};
+        for (QLabel* label : modal->findChildren<QLabel*>())
+            texts << label->text();
+        for (QAbstractButton* button : modal->findChildren<QAbstractButton*>())
+            texts << button->text();
+        for (QGroupBox* group : modal->findChildren<QGroupBox*>())
+            texts << group->title();
+        for (QTabWidget* tabs : modal->findChildren<QTabWidget*>())
+            for (int i = 0; i < tabs->count(); ++i)
+                texts << tabs->tabText(i);
+        for (QComboBox* box : modal->findChildren<QComboBox*>())
+            for (int i = 0; i < box->count(); ++i)
+                texts << box->itemText(i);
+        // A word of Latin letters, bar the name of the format and "OK", which Japanese dialogs
+        // write so too.
+        static const QRegularExpression word(QStringLiteral("[A-Za-z]{2,}"));
+        for (const QString& text : texts) {
+            QString rest = text;
+            rest.remove(QStringLiteral("PDF"));
+            if (rest == QStringLiteral("OK"))
+                continue;
+            if (rest.contains(word))
+                english << text;
+        }
+        qobject_cast<QDialog*>(modal)->reject();
+    });
+    window->PrintPicture();
+    EXPECT_TRUE(english.isEmpty()) << english.join(QStringLiteral(" | ")).toStdString();
+    EXPECT_TRUE(boxes.shown().isEmpty());
 }

@@ -152,8 +152,13 @@ describe("forms", () => {
         await page.keyboard.up("Control");
         await page.waitForSelector("dialog#frmKiroku[open]");
         await page.click("#frmKiroku-cmdClose");
+        await page.keyboard.down("Control");
+        await page.keyboard.press("M");
+        await page.keyboard.up("Control");
+        await page.waitForSelector("dialog#frmView[open]");
+        await page.click("#frmView-cmdClose");
         const items = await page.$$eval("#coodMenu [role=menuitem] span:first-child", (s) => s.map((e) => e.textContent));
-        assert.deepEqual(items, ["元に戻す", "やり直し", "記録…", "軌跡を再描画", "画像として保存…", "印刷…", "図をコピー"]);
+        assert.deepEqual(items, ["元に戻す", "やり直し", "記録…", "軌跡を再描画", "見え方…", "画像として保存…", "印刷…", "図をコピー"]);
     });
 
     test("a message box shows the classic buttons of its style, and a script can answer it", async () => {

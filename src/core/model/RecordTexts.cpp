@@ -150,6 +150,31 @@ std::u16string RoundedNumber(float value, int decimals)
     return text;
 }
 
+std::u16string WithLeadingZeros(std::u16string_view text)
+{
+    std::u16string result;
+    result.reserve(text.size() + 4);
+    for (size_t i = 0; i < text.size(); ++i) {
+        const char16_t c = text[i];
+        const bool startsNumber = c == u'.' && i + 1 < text.size() && IsAsciiDigit(text[i + 1]) &&
+                                  (i == 0 || (!IsAsciiDigit(text[i - 1]) && text[i - 1] != u'.'));
+        if (startsNumber)
+            result += u'0';
+        result += c;
+    }
+    return result;
+}
+
+std::u16string ExactNumber(float value)
+{
+    return WithLeadingZeros(StrTrimmed(value));
+}
+
+std::u16string TableOperationText(const RecordedPosition& position)
+{
+    return WithLeadingZeros(OperationText(position));
+}
+
 std::u16string OperationText(const RecordedPosition& position)
 {
     if (!position.report.empty())
@@ -220,7 +245,7 @@ std::u16string VertexCellText(const RecordedPosition& position, int vertex, int 
 
 TextRow RecordTableRow(const RecordedPosition& position, int decimals)
 {
-    TextRow row{rt::DecimalText(position.number), OperationText(position)};
+    TextRow row{rt::DecimalText(position.number), TableOperationText(position)};
     for (int v = 0; v < position.vertexCount; ++v)
         row.push_back(VertexCellText(position, v, decimals));
     return row;
@@ -240,25 +265,51 @@ std::u16string RecordRowToolTip(const RecordedPosition& position)
     std::vector<std::u16string> lines;
     for (int v = 0; v < position.vertexCount; ++v) {
         const Vertex& at = position.vertices[static_cast<size_t>(v)];
-        lines.push_back(PrimedName(v, position.number) + u"(" + rt::Str(at.x) + u"," + rt::Str(at.y) + u"," +
-                        rt::Str(at.z) + u")");
+        lines.push_back(PrimedName(v, position.number) + u"(" + WithLeadingZeros(rt::Str(at.x)) + u"," +
+                        WithLeadingZeros(rt::Str(at.y)) + u"," + WithLeadingZeros(rt::Str(at.z)) + u")");
     }
     return rt::Joined(lines, u"\n");
 }
 
 namespace {
 
+// How a vertex line writes the operation and the numbers.
+struct LineTexts {
+    std::u16string (*operation)(const RecordedPosition& position);
+    std::u16string (*number)(float value, int decimals);
+    int decimals;
+};
+
+std::u16string StrNumber(float value, int)
+{
+    return StrTrimmed(value);
+}
+
+std::u16string ExactOf(float value, int)
+{
+    return ExactNumber(value);
+}
+
+// The classic texts: the operation as printed, the numbers as Str writes them.
+constexpr LineTexts kStrTexts{&OperationText, &StrNumber, 0};
+
+LineTexts TextsOf(RecordNumbers numbers)
+{
+    return {&TableOperationText, numbers.exact ? &ExactOf : &RoundedNumber, numbers.decimals};
+}
+
 // The fields of every vertex line: number, operation, label, x, y, z.
 template <class Line>
-void ForEachVertexLine(const LessonRecord& record, Line&& line)
+void ForEachVertexLine(const LessonRecord& record, const LineTexts& texts, Line&& line)
 {
     for (int i = 0; i < record.size(); ++i) {
         const RecordedPosition& position = record.at(i);
         const std::u16string number = rt::DecimalText(position.number);
-        const std::u16string operation = OperationText(position);
+        const std::u16string operation = texts.operation(position);
         for (int v = 0; v < position.vertexCount; ++v) {
             const Vertex& at = position.vertices[static_cast<size_t>(v)];
-            line(TextRow{number, operation, VertexName(v), StrTrimmed(at.x), StrTrimmed(at.y), StrTrimmed(at.z)});
+            line(TextRow{number, operation, VertexName(v), texts.number(at.x, texts.decimals),
+                         texts.number(at.y, texts.decimals), texts.number(at.z, texts.decimals)});
         }
     }
 }
@@ -276,23 +327,21 @@ std::u16string CsvField(const std::u16string& field)
     return quoted + u"\"";
 }
 
-} // namespace
-
-std::u16string RecordClipboardText(const LessonRecord& record)
+std::u16string ClipboardText(const LessonRecord& record, const LineTexts& texts)
 {
     std::u16string text;
-    ForEachVertexLine(record, [&text](const TextRow& fields) { text += rt::Joined(fields, u"\t") + u"\n"; });
+    ForEachVertexLine(record, texts, [&text](const TextRow& fields) { text += rt::Joined(fields, u"\t") + u"\n"; });
     return text;
 }
 
-std::u16string RecordCsvText(const LessonRecord& record)
+std::u16string CsvText(const LessonRecord& record, const LineTexts& texts)
 {
     constexpr std::u16string_view kLineEnd = u"\r\n";
     std::u16string text;
     if (const std::u16string note = DroppedNote(record); !note.empty())
         text = CsvField(note) + std::u16string(kLineEnd);
     text += u"番号,操作,頂点,x,y,z" + std::u16string(kLineEnd);
-    ForEachVertexLine(record, [&text, kLineEnd](const TextRow& fields) {
+    ForEachVertexLine(record, texts, [&text, kLineEnd](const TextRow& fields) {
         TextRow quoted;
         for (const std::u16string& field : fields)
             quoted.push_back(CsvField(field));
@@ -301,7 +350,39 @@ std::u16string RecordCsvText(const LessonRecord& record)
     return text;
 }
 
+std::string WithByteOrderMark(const std::u16string& text)
+{
+    return "\xEF\xBB\xBF" + rt::Utf8(text);
+}
+
+} // namespace
+
+std::u16string RecordClipboardText(const LessonRecord& record)
+{
+    return ClipboardText(record, kStrTexts);
+}
+
+std::u16string RecordCsvText(const LessonRecord& record)
+{
+    return CsvText(record, kStrTexts);
+}
+
 std::string RecordCsvBytes(const LessonRecord& record)
 {
-    return "\xEF\xBB\xBF" + rt::Utf8(RecordCsvText(record));
+    return WithByteOrderMark(RecordCsvText(record));
+}
+
+std::u16string RecordClipboardText(const LessonRecord& record, RecordNumbers numbers)
+{
+    return ClipboardText(record, TextsOf(numbers));
+}
+
+std::u16string RecordCsvText(const LessonRecord& record, RecordNumbers numbers)
+{
+    return CsvText(record, TextsOf(numbers));
+}
+
+std::string RecordCsvBytes(const LessonRecord& record, RecordNumbers numbers)
+{
+    return WithByteOrderMark(RecordCsvText(record, numbers));
 }
