@@ -2,11 +2,11 @@
 #include "app/CommandLine.h"
 
 #include "core/worksheet/WorksheetLayout.h"
+#include "platform/core/FileErrors.h"
 #include "windows/Zoom.h"
 
 #include <QCommandLineParser>
 #include <QDir>
-#include <QFileInfo>
 
 #include <algorithm>
 #include <optional>
@@ -14,6 +14,38 @@
 namespace {
 
 const QString kCommand = QStringLiteral("figuran");
+
+// A value as the messages echo it: a long one cut, so that a message stays a few lines.
+constexpr qsizetype kLongestShownValue = 60;
+QString Shown(const QString& value)
+{
+    if (value.size() <= kLongestShownValue)
+        return value;
+    return value.left(kLongestShownValue) + QStringLiteral("…");
+}
+
+// The path made absolute by the text alone: the toolkit's file information would change a byte
+// that is not UTF-8 (rt::PathFromNative).
+QString AbsolutePath(const QString& path)
+{
+    return QDir::cleanPath(QDir::isAbsolutePath(path) ? path : QDir::currentPath() + QLatin1Char('/') + path);
+}
+
+// Digits only (and, for a factor, one decimal point): the numbers of every option are written
+// alike, with no sign, spaces or exponent.
+bool PlainNumber(const QString& value, bool point)
+{
+    if (value.isEmpty())
+        return false;
+    int points = 0;
+    for (const QChar c : value) {
+        if (c == QLatin1Char('.') && point && ++points == 1)
+            continue;
+        if (c < QLatin1Char('0') || c > QLatin1Char('9'))
+            return false;
+    }
+    return true;
+}
 
 QString TakeHelp(CommandLine& line, const QString&)
 {
@@ -33,8 +65,12 @@ QString TakeExport(CommandLine& line, const QString& value)
 {
     const std::optional<PictureFormat> format = FormatOfPath(value);
     if (!format)
-        return QStringLiteral("「%1」の種類が分かりません。.png .svg .pdf のどれかにしてください。").arg(value);
-    line.exportRequest.out = QDir::cleanPath(QFileInfo(value).absoluteFilePath());
+        return QStringLiteral("「%1」の種類が分かりません。.png .svg .pdf のどれかにしてください。").arg(Shown(value));
+    // ".png" alone would be a hidden file without a name.
+    const QString name = value.mid(value.lastIndexOf(QLatin1Char('/')) + 1);
+    if (name.lastIndexOf(QLatin1Char('.')) == 0)
+        return QStringLiteral("「%1」には拡張子の前に名前が要ります（例: 図%1）。").arg(Shown(name));
+    line.exportRequest.out = AbsolutePath(value);
     line.exportRequest.format = *format;
     return {};
 }
@@ -60,7 +96,7 @@ QString TakeNoCircles(CommandLine& line, const QString&)
 QString TakeScale(CommandLine& line, const QString& value)
 {
     bool number = false;
-    const int scale = value.toInt(&number);
+    const int scale = PlainNumber(value, false) ? value.toInt(&number) : 0;
     if (!number || scale < kSmallestScale || scale > kLargestScale)
         return QStringLiteral("倍率は %1 から %2 までの整数です。").arg(kSmallestScale).arg(kLargestScale);
     line.exportRequest.scale = scale;
@@ -104,7 +140,7 @@ QString TakeSwitch(CommandLine& line, const QString&)
 
 QString TakeZoom(CommandLine& line, const QString& value)
 {
-    const std::optional<double> factor = zoom::FactorFromText(value);
+    const std::optional<double> factor = PlainNumber(value, true) ? zoom::FactorFromText(value) : std::nullopt;
     if (!factor)
         return QStringLiteral("「--zoom」の倍率は 1 から 4 までの数で指定してください（例: --zoom 1.5）。");
     line.options.zoom = *factor;
@@ -165,8 +201,9 @@ const OptionRow kOptions[] = {
      QStringLiteral("start full screen, for a projector (F11 switches)"), &TakeFullScreen},
 };
 
-// Options that only go with --export.
+// Options that only go with --export, and those that only go without it.
 const char* const kWithExport[] = {"2d", "names", "no-circles", "scale", "view", "hidden-dashed", "grid", "title", "worksheet"};
+const char* const kWithoutExport[] = {"zoom", "fullscreen"};
 // Options that only go with --worksheet.
 const char* const kWithWorksheet[] = {"landscape", "panel", "blank-grid"};
 
@@ -249,8 +286,8 @@ CommandLine ReadCommandLine(const QStringList& arguments)
         const QStringList unknown = parser.unknownOptionNames();
         if (!unknown.isEmpty()) {
             const QString name = Dashed(unknown.first());
-            return Refused(QStringLiteral("「%1」というオプションはありません。").arg(name),
-                           QStringLiteral("unknown option '%1'").arg(name));
+            return Refused(QStringLiteral("「%1」というオプションはありません。").arg(Shown(name)),
+                           QStringLiteral("unknown option '%1'").arg(Shown(name)));
         }
         return Refused(QStringLiteral("コマンドラインを読めません。"), parser.errorText());
     }
@@ -259,7 +296,15 @@ CommandLine ReadCommandLine(const QStringList& arguments)
     CommandLine line;
     line.toolkitArguments = toolkit;
     if (!files.isEmpty() && !files.first().isEmpty())
-        line.options.file = QDir::cleanPath(QFileInfo(files.first()).absoluteFilePath());
+        line.options.file = AbsolutePath(files.first());
+    for (std::size_t i = 0; i < options.size(); ++i) {
+        // A second value would silently win over the first.
+        if (!kOptions[i].valueName.isEmpty() && parser.values(options[i]).size() > 1) {
+            const QString name = Dashed(kOptions[i].names.last());
+            return Refused(QStringLiteral("「%1」は一度だけ指定できます。").arg(name),
+                           QStringLiteral("'%1' may be given only once").arg(name));
+        }
+    }
     for (std::size_t i = 0; i < options.size() && line.start; ++i) {
         if (!parser.isSet(options[i]))
             continue;
@@ -267,7 +312,17 @@ CommandLine ReadCommandLine(const QStringList& arguments)
         const QString value = row.valueName.isEmpty() ? QString() : parser.value(options[i]);
         const QString error = row.take(line, value);
         if (!error.isEmpty())
-            return Refused(error, QStringLiteral("bad value '%1' for %2").arg(value, Dashed(row.names.last())));
+            return Refused(error, QStringLiteral("bad value '%1' for %2").arg(Shown(value), Dashed(row.names.last())));
+    }
+    if (line.start && !line.exportRequest.out.isEmpty()) {
+        for (const char* name : kWithoutExport) {
+            if (parser.isSet(QString::fromLatin1(name)))
+                return Refused(QStringLiteral("「--%1」は --export と一緒には使えません（画面を使わないため）。").arg(QLatin1String(name)),
+                               QStringLiteral("'--%1' does not go with --export, which shows no window").arg(QLatin1String(name)));
+        }
+        if (parser.isSet(QStringLiteral("scale")) && line.exportRequest.format != PictureFormat::Png)
+            return Refused(QStringLiteral("「--scale」は PNG の画像だけに使えます（SVG と PDF は図のままの大きさです）。"),
+                           QStringLiteral("'--scale' goes with a PNG picture only"));
     }
     if (line.start && line.exportRequest.out.isEmpty()) {
         for (const char* name : kWithExport) {
@@ -294,8 +349,10 @@ CommandLine ReadCommandLine(const QStringList& arguments)
         if (line.exportRequest.format != PictureFormat::Pdf && files.size() > kFiguresPerPage)
             return Refused(QStringLiteral("PNG と SVG のワークシートは一枚なので、ファイルは %1 つまでです。").arg(kFiguresPerPage),
                            QStringLiteral("a PNG or SVG worksheet is one page: %1 FILEs at most").arg(kFiguresPerPage));
+        if (files.contains(QString()))
+            return Refused(QStringLiteral("空のファイル名は使えません。"), QStringLiteral("a FILE may not be empty"));
         for (const QString& file : files.mid(1))
-            line.exportRequest.moreFiles << QDir::cleanPath(QFileInfo(file).absoluteFilePath());
+            line.exportRequest.moreFiles << AbsolutePath(file); // by its text, as FILE
     }
     if (line.start && !line.exportRequest.out.isEmpty() && line.options.file.isEmpty())
         return Refused(QStringLiteral("--export には図形ファイルが要ります。"), QStringLiteral("--export needs a FILE"));
@@ -344,7 +401,8 @@ QString HelpText()
         "Qt's own -platform NAME and -display DISPLAY are accepted too.\n"
         "\n"
         "終了状態 / Exit status: 0 正常 / success;\n"
-        "  1 --export でファイルを読めない・画像を書けない / --export could not read FILE or write OUT;\n"
+        "  1 --export でファイルを読めない・画像を書けない、画面に接続できない\n"
+        "    / --export could not read FILE or write OUT, no screen to open the window on;\n"
         "  2 コマンドラインの誤り / bad command line\n");
     return help;
 }
@@ -364,14 +422,14 @@ QStringList ArgumentsOf(int argc, char** argv)
 {
     QStringList arguments;
     for (int i = 0; i < argc; ++i)
-        arguments << QString::fromLocal8Bit(argv[i]);
+        arguments << rt::PathFromNative(QByteArray(argv[i])); // a byte that is not UTF-8 kept
     return arguments;
 }
 
 ArgumentVector::ArgumentVector(const QStringList& arguments)
 {
     for (const QString& argument : arguments)
-        bytes_.push_back(argument.toLocal8Bit());
+        bytes_.push_back(rt::RawBytesOf(argument));
     for (QByteArray& bytes : bytes_)
         pointers_.push_back(bytes.data());
     argc_ = static_cast<int>(bytes_.size());

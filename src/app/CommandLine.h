@@ -72,7 +72,9 @@ CommandLine ReadCommandLine(const QStringList& arguments);
 QString HelpText();
 QString VersionText();
 
-// The command line as the system passed it.
+// The command line as the system passed it; a byte that is not UTF-8 (a name in CP932 copied
+// from Windows) is kept (rt::PathFromNative), so that the file of that very name is read or
+// written.
 QStringList ArgumentsOf(int argc, char** argv);
 
 // An argc/argv pair for QApplication that lives as long as this object.

@@ -7,6 +7,7 @@
 #include "core/actions/SessionWorksheet.h"
 #include "core/model/Messages.h"
 #include "core/runtime/MessageBoxStyle.h"
+#include "platform/core/FileInfo.h"
 #include "platform/core/QtText.h"
 #include "platform/ui/Palette.h"
 #include "platform/ui/QtText.h"
@@ -17,6 +18,12 @@
 #include <QFileInfo>
 
 namespace {
+
+// A text of the boxes as lines for the standard error.
+QString AsLines(QString text)
+{
+    return text.replace(QStringLiteral("\r\n"), QStringLiteral("\n")) + QLatin1Char('\n');
+}
 
 // Reads file into session as LOAD reads it, with the start-up settings and the request's options,
 // the panel naming it by panelLine; every box the program would show becomes a line of errors,
@@ -35,7 +42,7 @@ bool LoadForExport(Session& session, const ExportRequest& request, const QString
     state.view.grid = request.grid;
     const RunDriver driver(
         [&errors](const MessageBox& box) {
-            errors += ToQString(box.text) + QLatin1Char('\n');
+            errors += AsLines(ToQString(box.text));
             return static_cast<int>(rt::IdCancel);
         },
         RunDriver::Yield());
@@ -61,15 +68,22 @@ SessionServices ExportServices()
 
 ExportResult ExportFigureFile(const ExportRequest& request, const QString& file)
 {
+    // The picture would replace a figure it is drawn from.
+    const QStringList files = QStringList{file} + (request.worksheet ? request.moreFiles : QStringList());
+    for (const QString& each : files) {
+        if (rt::SameFile(request.out, each))
+            return {kExitFileError, AsLines(request.out + ToQString(msg::kPictureNotSaved) + QStringLiteral("\r\n") +
+                                            ToQString(msg::kExportOverFigure))};
+    }
     QString errors;
     const QString name = QFileInfo(file).fileName();
     bool written = false;
+    QString why;
     if (request.worksheet) {
         // Every figure of the sheet, each as LOAD shows it, named by its file; the title heads
         // the sheet (and names the panel of a sheet of one figure).
         std::vector<WorksheetFigure> figures;
         int decimals = 2;
-        const QStringList files = QStringList{file} + request.moreFiles;
         for (const QString& each : files) {
             Session session(ExportServices());
             const QString eachName = QFileInfo(each).fileName();
@@ -86,16 +100,16 @@ ExportResult ExportFigureFile(const ExportRequest& request, const QString& file)
         options.panel = request.panel;
         options.blankGrid = request.blankGrid;
         options.decimals = decimals;
-        written = WriteWorksheetFile(figures, options, request.out, request.format, request.scale);
+        written = WriteWorksheetFile(figures, options, request.out, request.format, request.scale, &why);
     } else {
         Session session(ExportServices());
         const QString panelLine = request.title.isEmpty() ? name : request.title;
         if (!LoadForExport(session, request, file, panelLine, errors))
             return {kExitFileError, errors};
         const Picture picture = TakePicture(session.reportPanel(), session.drawingArea(), panelLine);
-        written = WritePictureFile(picture, request.out, request.format, request.scale);
+        written = WritePictureFile(picture, request.out, request.format, request.scale, &why);
     }
     if (!written)
-        return {kExitFileError, request.out + ToQString(msg::kPictureNotSaved) + QLatin1Char('\n')};
+        return {kExitFileError, AsLines(PictureNotSavedText(request.out, why))};
     return {};
 }

@@ -3,6 +3,7 @@
 
 #include "app/CommandLine.h"
 #include "windows/Pictures.h"
+#include "core/actions/LessonRecorder.h"
 #include "windows/MainWindow.h"
 
 #include <QApplication>
@@ -26,6 +27,10 @@ void StartProgram(MainWindow& main, const StartOptions& options)
     // first frame is up. Only a box about the catalogue can open before it, and goes without.
     QObject::connect(&main, &MainWindow::firstFrameShown, [] { QApplication::setWindowIcon(ProgramIcon()); });
     main.Start();
-    if (!options.file.isEmpty())
+    if (!options.file.isEmpty()) {
         main.LoadFigureFile(options.file);
+        // The start with the file is the lesson's first state: the catalogue figure it replaced
+        // was never on the screen.
+        main.lesson().ForgetHistory();
+    }
 }

@@ -2,6 +2,7 @@
 #include "output/OutputDevices.h"
 
 #include <QAbstractButton>
+#include <QBuffer>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QEvent>
@@ -27,15 +28,33 @@ const QString kProgramName = QStringLiteral("フィグラン");
 // The print dialog's entry that prints into a PDF file.
 const QString kPdfEntry = QStringLiteral("PDFとして印刷");
 
-// Paints one page on a printer made ready; false when the printer would not start.
-bool PrintPage(QPrinter& printer, const PageRoutine& paint)
+// Paints one page on a printer or PDF writer made ready, of that resolution; false when the
+// device would not start.
+bool PrintPage(QPagedPaintDevice& device, int resolution, const PageRoutine& paint)
 {
     QPainter painter;
-    if (!painter.begin(&printer))
+    if (!painter.begin(&device))
         return false;
-    const QRectF page = printer.pageLayout().paintRectPixels(printer.resolution());
-    paint(painter, QRectF(QPointF(0, 0), page.size()), printer.resolution());
+    const QRectF page = device.pageLayout().paintRectPixels(resolution);
+    paint(painter, QRectF(QPointF(0, 0), page.size()), resolution);
     return painter.end();
+}
+
+bool PrintPage(QPrinter& printer, const PageRoutine& paint)
+{
+    return PrintPage(printer, printer.resolution(), paint);
+}
+
+// The page that the printer would write into a PDF file, made in memory into out instead: the
+// printer's own file writing ignores a failed write.
+bool PrintPdfLike(const QPrinter& printer, QIODevice& out, const PageRoutine& paint)
+{
+    QPdfWriter pdf(&out);
+    pdf.setResolution(printer.resolution());
+    pdf.setTitle(printer.docName());
+    pdf.setCreator(printer.creator());
+    pdf.setPageLayout(printer.pageLayout());
+    return PrintPage(pdf, printer.resolution(), paint);
 }
 
 constexpr double kMillimetresPerInch = 25.4;
@@ -144,7 +163,7 @@ public:
         return painter.end();
     }
 
-    PrintResult Print(QWidget* parent, const QString& title, const PageRoutine& paint) override
+    PrintResult Print(QWidget* parent, const QString& title, const PageRoutine& paint, PrintFile& file) override
     {
         QPrinter printer(QPrinter::HighResolution);
         PrepareA4(printer, title, false);
@@ -157,16 +176,37 @@ public:
         dialog.installEventFilter(&namer);
         if (dialog.exec() != QDialog::Accepted)
             return PrintResult::Cancelled;
+        if (printer.outputFormat() == QPrinter::PdfFormat && !printer.outputFileName().isEmpty()) {
+            file.path = printer.outputFileName();
+            QBuffer buffer(&file.bytes);
+            buffer.open(QIODevice::WriteOnly);
+            return PrintPdfLike(printer, buffer, paint) ? PrintResult::ToFile : PrintResult::Failed;
+        }
         return PrintPage(printer, paint) ? PrintResult::Printed : PrintResult::Failed;
     }
 
-    bool PrintToPdfFile(const QString& path, const QString& title, bool landscape, const PageRoutine& paint) override
+    bool WritePrintedPdf(QIODevice& out, const QString& title, bool landscape, const PageRoutine& paint) override
     {
         QPrinter printer(QPrinter::HighResolution);
         PrepareA4(printer, title, landscape);
         printer.setOutputFormat(QPrinter::PdfFormat);
-        printer.setOutputFileName(path);
-        return PrintPage(printer, paint);
+        return PrintPdfLike(printer, out, paint);
+    }
+
+    bool PrintToPdfFile(const QString& path, const QString& title, bool landscape, const PageRoutine& paint) override
+    {
+        QByteArray bytes;
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::WriteOnly);
+        if (!WritePrintedPdf(buffer, title, landscape, paint))
+            return false;
+        // Unbuffered, so that every failed write shows; the old file stays unless all is written.
+        QSaveFile file(path);
+        if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered) || file.write(bytes) != bytes.size()) {
+            file.cancelWriting();
+            return false;
+        }
+        return file.commit();
     }
 
     bool WriteSheetPdf(QIODevice& out, const QString& title, bool landscape, int pages,
@@ -183,7 +223,7 @@ public:
     }
 
     PrintResult PrintSheet(QWidget* parent, const QString& title, bool landscape, QWidget* choices,
-                           const SheetRoutine& paint) override
+                           const SheetRoutine& paint, PrintFile& file) override
     {
         QPrinter printer(QPrinter::HighResolution);
         PrepareA4(printer, title, landscape);
@@ -204,16 +244,11 @@ public:
         if (accepted != QDialog::Accepted)
             return PrintResult::Cancelled;
         const bool turned = printer.pageLayout().orientation() == QPageLayout::Landscape;
-        if (const QString file = printer.outputFileName(); !file.isEmpty()) {
-            // Into a PDF file (「PDFとして印刷」): an existing file is replaced only by a whole new one.
-            QSaveFile out(file);
-            if (!out.open(QIODevice::WriteOnly))
-                return PrintResult::Failed;
-            if (!WriteSheetPdf(out, title, turned, 1, paint) || !out.flush()) {
-                out.cancelWriting();
-                return PrintResult::Failed;
-            }
-            return out.commit() ? PrintResult::Printed : PrintResult::Failed;
+        if (printer.outputFormat() == QPrinter::PdfFormat && !printer.outputFileName().isEmpty()) {
+            file.path = printer.outputFileName();
+            QBuffer buffer(&file.bytes);
+            buffer.open(QIODevice::WriteOnly);
+            return WriteSheetPdf(buffer, title, turned, 1, paint) ? PrintResult::ToFile : PrintResult::Failed;
         }
         return PaintSheets(printer, printer.resolution(), turned, 1, paint, [] { return true; }) ? PrintResult::Printed
                                                                                                  : PrintResult::Failed;

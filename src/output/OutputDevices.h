@@ -5,6 +5,7 @@
 // PDF writer beside them. They live in a module of their own, beside the program, that the
 // program loads at the first export, print or copy (windows/OutputModule.h), so that starting
 // the program loads none of that. The program paints; the module only makes the devices.
+#include <QByteArray>
 #include <QRectF>
 #include <QSize>
 #include <QString>
@@ -25,7 +26,15 @@ using PageRoutine = std::function<void(QPainter& painter, const QRectF& page, do
 // says how the sheet lies (the print dialog may have turned it).
 using SheetRoutine = std::function<void(QPainter& painter, bool landscape, int page)>;
 
-enum class PrintResult { Printed, Cancelled, Failed };
+// ToFile: the user chose to print into a PDF file; the page was made in memory, and the caller
+// saves it (safely, keeping an old file on failure), for the printer writes unchecked.
+enum class PrintResult { Printed, Cancelled, Failed, ToFile };
+
+// The PDF file that the print dialog asked for: its path and its bytes.
+struct PrintFile {
+    QString path;
+    QByteArray bytes;
+};
 
 class Devices {
 public:
@@ -36,9 +45,12 @@ public:
     // A PDF of one page of size logical pixels, one pixel to the point, written to out.
     virtual bool WritePdf(QIODevice& out, QSize size, const QString& title, const PictureRoutine& paint) = 0;
     // The system print dialog over parent (A4 portrait unless the user says otherwise); prints
-    // one page when accepted. Its entry for a PDF file reads 「PDFとして印刷」.
-    virtual PrintResult Print(QWidget* parent, const QString& title, const PageRoutine& paint) = 0;
-    // One A4 page through the printer into a PDF file at path, without a dialog.
+    // one page when accepted. Its entry for a PDF file reads 「PDFとして印刷」: that page goes
+    // into file, nothing is written, and the result is ToFile.
+    virtual PrintResult Print(QWidget* parent, const QString& title, const PageRoutine& paint, PrintFile& file) = 0;
+    // One A4 page as the printer makes it, as a PDF written to out, without a dialog.
+    virtual bool WritePrintedPdf(QIODevice& out, const QString& title, bool landscape, const PageRoutine& paint) = 0;
+    // The same into a PDF file at path, replaced only by a whole new file.
     virtual bool PrintToPdfFile(const QString& path, const QString& title, bool landscape,
                                 const PageRoutine& paint) = 0;
 
@@ -47,9 +59,10 @@ public:
     virtual bool WriteSheetPdf(QIODevice& out, const QString& title, bool landscape, int pages,
                                const SheetRoutine& paint) = 0;
     // The system print dialog for one A4 sheet, its orientation preset, with the widget choices
-    // (may be null) as a tab of its options; paints the sheet (page 0) when accepted.
+    // (may be null) as a tab of its options; paints the sheet (page 0) when accepted. A sheet
+    // printed into a PDF file goes into file, as Print's page does (ToFile).
     virtual PrintResult PrintSheet(QWidget* parent, const QString& title, bool landscape, QWidget* choices,
-                                   const SheetRoutine& paint) = 0;
+                                   const SheetRoutine& paint, PrintFile& file) = 0;
 
 protected:
     Devices() = default;

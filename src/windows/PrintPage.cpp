@@ -91,24 +91,32 @@ TableSetting SetTable(const TextTable& table, double points)
     return setting;
 }
 
-// The largest setting that fits room, cutting rows at the smallest size when it must.
+// The height of a row in a font of points.
+double RowHeight(double points)
+{
+    return QFontMetricsF(PageFont(points)).height() + 2;
+}
+
+// The largest setting that fits room, cutting rows at the smallest size when it must. Only a
+// size whose rows fit the height is measured cell by cell: a long record (10,000 rows) is
+// measured once, in the rows that are printed.
 TableSetting FitTable(const TextTable& table, const QSizeF& room)
 {
-    TableSetting setting;
     for (double points = kTablePoints; points >= kSmallestTablePoints; points -= 0.5) {
-        setting = SetTable(table, points);
+        if (RowHeight(points) * static_cast<double>(table.size()) > room.height())
+            continue;
+        TableSetting setting = SetTable(table, points);
         const QSizeF size = setting.size();
         if (size.width() <= room.width() && size.height() <= room.height())
             return setting;
     }
     // At the smallest size: as many rows as fit, the last one telling how many were left out.
-    const int fitting = std::max(2, static_cast<int>(std::floor(room.height() / setting.rowHeight)));
-    if (setting.rows.size() > fitting) {
-        const qsizetype kept = fitting - 1;
-        const qsizetype leftOut = setting.rows.size() - kept;
-        setting.rows = setting.rows.mid(0, kept);
-        setting.rows.append(QStringList{kRowsLeftOut.arg(leftOut)});
-    }
+    const int fitting = std::max(2, static_cast<int>(std::floor(room.height() / RowHeight(kSmallestTablePoints))));
+    if (table.size() <= fitting)
+        return SetTable(table, kSmallestTablePoints);
+    const qsizetype kept = fitting - 1;
+    TableSetting setting = SetTable(table.mid(0, kept), kSmallestTablePoints);
+    setting.rows.append(QStringList{kRowsLeftOut.arg(table.size() - kept)});
     return setting;
 }
 

@@ -72,7 +72,7 @@ QVariant RecordTableModel::headerData(int section, Qt::Orientation orientation, 
     if (section == kNumberColumn)
         return QStringLiteral("番号");
     if (section == kOperationColumn)
-        return QStringLiteral("操作");
+        return ToQString(OperationHeader(lesson_.record())); // says where the oldest positions went
     return ToQString(VertexName(section - kFirstVertexColumn));
 }
 

@@ -36,7 +36,7 @@ public:
             files_.push_back(std::move(file));
             return StepAnswer::Opened(*files_.back());
         } catch (const rt::RuntimeError& e) {
-            return StepAnswer::Error(e.number());
+            return StepAnswer::Error(e.number(), e.reason());
         }
     }
 

@@ -3,6 +3,7 @@
 
 #include "core/model/Messages.h"
 #include "platform/core/QtText.h"
+#include "platform/core/SaveFile.h"
 #include "platform/ui/MsgBox.h"
 #include "core/worksheet/WorksheetSvg.h"
 #include "windows/OutputModule.h"
@@ -15,7 +16,6 @@
 #include <QGuiApplication>
 #include <QMimeData>
 #include <QPainter>
-#include <QSaveFile>
 
 namespace {
 
@@ -72,6 +72,16 @@ bool WriteContent(QIODevice& out, const Picture& picture, PictureFormat format, 
     return devices->WritePdf(out, kPictureSize, picture.name, Painting(picture));
 }
 
+// Whether the save was done; else why holds its reason in words.
+bool Saved(const Outcome& outcome, QString* why)
+{
+    if (outcome.done())
+        return true;
+    if (why)
+        *why = ToQString(ReasonText(outcome.reason, outcome.errorNumber));
+    return false;
+}
+
 bool WriteSheetContent(QIODevice& out, const std::vector<WorksheetPage>& pages, const QString& title,
                        PictureFormat format, int scale, QString* why)
 {
@@ -105,29 +115,36 @@ bool WriteSheetContent(QIODevice& out, const std::vector<WorksheetPage>& pages, 
                                   });
 }
 
-// Writes through content into path, replacing it only by a complete new file.
+// Makes the file's bytes whole in memory through content, then saves them as a figure file is
+// saved (rt::SaveFileBytes): the old file stays unless every byte of the new one was written, a
+// device is written in place, and why gives the reason of a failure in words.
 template <typename Content>
 bool WriteSafely(const QString& path, QString* why, const Content& content)
 {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) {
-        if (why)
-            *why = file.errorString();
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    if (!content(buffer))
         return false;
+    return Saved(rt::SaveFileBytes(path, bytes), why);
+}
+
+// The text of a print that did not print, and the reason: a page for a PDF file that could not
+// be saved (the old file kept) says which file and why.
+void TellNotPrinted(output::PrintResult result, const output::PrintFile& file)
+{
+    QString why;
+    if (result == output::PrintResult::ToFile) {
+        const Outcome saved = rt::SaveFileBytes(file.path, file.bytes);
+        if (saved.done())
+            return;
+        why = ToQString(msg::kCannotWritePrefix) + file.path + ToQString(msg::kCannotWriteSuffix) + QStringLiteral("\r\n") +
+              ToQString(ReasonText(saved.reason, saved.errorNumber));
+    } else if (result != output::PrintResult::Failed) {
+        return;
     }
-    // Flushed here: a write error of the last buffered part would not stop the commit.
-    if (!content(file) || !file.flush() || file.error() != QFileDevice::NoError) {
-        if (why && why->isEmpty())
-            *why = file.errorString();
-        file.cancelWriting();
-        return false;
-    }
-    if (!file.commit()) {
-        if (why)
-            *why = file.errorString();
-        return false;
-    }
-    return true;
+    rt::MsgBox(ToQString(msg::kNotPrinted) + (why.isEmpty() ? QString() : QStringLiteral("\r\n") + why), rt::MbExclamation,
+               ToQString(msg::kTitleConfirm));
 }
 
 } // namespace
@@ -147,10 +164,15 @@ bool WritePictureFile(const Picture& picture, const QString& path, PictureFormat
     return WriteSafely(path, why, [&](QIODevice& out) { return WriteContent(out, picture, format, scale, why); });
 }
 
-bool PrintPictureToPdf(const QString& path, const Picture& picture, const TextTable& table, bool landscape)
+bool PrintPictureToPdf(const QString& path, const Picture& picture, const TextTable& table, bool landscape,
+                       QString* why)
 {
-    output::Devices* devices = OutputDevices();
-    return devices && devices->PrintToPdfFile(path, picture.name, landscape, PagePainting(picture, table));
+    output::Devices* devices = OutputDevices(why);
+    if (!devices)
+        return false;
+    return WriteSafely(path, why, [&](QIODevice& out) {
+        return devices->WritePrintedPdf(out, picture.name, landscape, PagePainting(picture, table));
+    });
 }
 
 void ExportPicture(QWidget& parent, const Picture& picture)
@@ -160,8 +182,9 @@ void ExportPicture(QWidget& parent, const Picture& picture)
         return;
     if (target->format != PictureFormat::Png && !DevicesOrTell())
         return;
-    if (!WritePictureFile(picture, target->path, target->format, target->scale))
-        rt::MsgBox(target->path + ToQString(msg::kPictureNotSaved), rt::MbExclamation, ToQString(msg::kTitleConfirm));
+    QString why;
+    if (!WritePictureFile(picture, target->path, target->format, target->scale, &why))
+        rt::MsgBox(PictureNotSavedText(target->path, why), rt::MbExclamation, ToQString(msg::kTitleConfirm));
 }
 
 void PrintPicture(QWidget& parent, const Picture& picture, const TableProvider& table)
@@ -170,8 +193,16 @@ void PrintPicture(QWidget& parent, const Picture& picture, const TableProvider& 
     if (!devices)
         return;
     const TextTable rows = table ? table() : TextTable();
-    if (devices->Print(&parent, picture.name, PagePainting(picture, rows)) == output::PrintResult::Failed)
-        rt::MsgBox(ToQString(msg::kNotPrinted), rt::MbExclamation, ToQString(msg::kTitleConfirm));
+    output::PrintFile file;
+    TellNotPrinted(devices->Print(&parent, picture.name, PagePainting(picture, rows), file), file);
+}
+
+QString PictureNotSavedText(const QString& path, const QString& why)
+{
+    QString text = path + ToQString(msg::kPictureNotSaved);
+    if (!why.isEmpty())
+        text += QStringLiteral("\r\n") + why;
+    return text;
 }
 
 void PrintWorksheet(QWidget& parent, const WorksheetFigure& figure, int decimals, const Picture& picture,
@@ -200,8 +231,8 @@ void PrintWorksheet(QWidget& parent, const WorksheetFigure& figure, int decimals
         PaintPrintPage(painter, QRectF(QPointF(0, 0), page.size()), kPrintDotsPerInch, picture, rows);
         painter.restore();
     };
-    if (devices->PrintSheet(&parent, picture.name, false, &choices, paint) == output::PrintResult::Failed)
-        rt::MsgBox(ToQString(msg::kNotPrinted), rt::MbExclamation, ToQString(msg::kTitleConfirm));
+    output::PrintFile file;
+    TellNotPrinted(devices->PrintSheet(&parent, picture.name, false, &choices, paint, file), file);
 }
 
 void CopyPicture(const Picture& picture)

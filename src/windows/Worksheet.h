@@ -15,11 +15,15 @@
 class QWidget;
 
 // Writes the picture to path in format (scale for PNG). An existing file is replaced only by a
-// complete new one; on failure nothing has changed and why says what went wrong.
+// complete new one; on failure nothing has changed and why says what went wrong, in words.
 bool WritePictureFile(const Picture& picture, const QString& path, PictureFormat format, int scale,
                       QString* why = nullptr);
-// The printed page (picture and table) as a one-page A4 PDF at path, through the printer.
-bool PrintPictureToPdf(const QString& path, const Picture& picture, const TextTable& table, bool landscape);
+// The printed page (picture and table) as a one-page A4 PDF at path, as the printer makes it,
+// saved as WritePictureFile saves.
+bool PrintPictureToPdf(const QString& path, const Picture& picture, const TextTable& table, bool landscape,
+                       QString* why = nullptr);
+// The box's text of a failed export: the path, "　画像を保存できませんでした" and the reason.
+QString PictureNotSavedText(const QString& path, const QString& why);
 
 // The worksheet of the figures, four to an A4 sheet, written to path in format: a PDF of every
 // sheet, or of one sheet (no more than four figures) PNG at 96 x scale dots to the inch or the

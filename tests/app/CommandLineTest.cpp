@@ -2,6 +2,7 @@
 // The command line: what each form of it asks for, the texts it prints, and that the manual
 // pages and the package's changelog agree with it.
 #include "app/CommandLine.h"
+#include "platform/core/FileErrors.h"
 
 #include "platform/QtPrinters.h"
 
@@ -112,6 +113,12 @@ TEST(CommandLine, ZoomAndFullScreenAskForTheStartsDisplay)
         {{QStringLiteral("--zoom"), QStringLiteral("5")}, 0, false, QStringLiteral("bad value '5' for --zoom")},
         {{QStringLiteral("--zoom"), QStringLiteral("abc")}, 0, false, QStringLiteral("bad value 'abc' for --zoom")},
         {{QStringLiteral("--zoom=1,5")}, 0, false, QStringLiteral("bad value '1,5' for --zoom")},
+        // Numbers are written as --scale's are: no sign, no spaces, no exponent.
+        {{QStringLiteral("--zoom"), QStringLiteral("+2")}, 0, false, QStringLiteral("bad value '+2' for --zoom")},
+        {{QStringLiteral("--zoom"), QStringLiteral("1e0")}, 0, false, QStringLiteral("bad value '1e0' for --zoom")},
+        {{QStringLiteral("--zoom"), QStringLiteral(" 2")}, 0, false, QStringLiteral("bad value ' 2' for --zoom")},
+        {{QStringLiteral("--zoom"), QStringLiteral("2"), QStringLiteral("--zoom"), QStringLiteral("3")}, 0, false,
+         QStringLiteral("'--zoom' may be given only once")},
         {{QStringLiteral("--zoom")}, 0, false, QStringLiteral("Missing value after '--zoom'")},
     };
     for (const auto& c : cases) {
@@ -186,6 +193,35 @@ TEST(CommandLine, ArgumentVectorKeepsEveryArgumentForTheToolkit)
     ASSERT_EQ(vector.argc(), 4);
     EXPECT_EQ(ArgumentsOf(vector.argc(), vector.argv()), arguments);
     EXPECT_EQ(vector.argv()[4], nullptr);
+}
+
+} // namespace
+
+namespace {
+
+// Regression: a name that is not UTF-8 (CP932 from Windows) lost its bytes on the way in: they
+// are kept, and given back as they came, to the toolkit too.
+TEST(CommandLine, ANameThatIsNotUtf8KeepsItsBytes)
+{
+    QByteArray program("figuran"), option("--export"), out("\x90\x7d\x8c\x60.png"), file("\x8e\x4f\x8a\x70.usd"),
+        mixed("\xe5\x9b\xb3\x93\xfa.usd");
+    char* argv[] = {program.data(), option.data(), out.data(), file.data(), mixed.data(), nullptr};
+    const QStringList arguments = ArgumentsOf(5, argv);
+    ArgumentVector again(arguments);
+    for (int i = 0; i < 5; ++i)
+        EXPECT_EQ(QByteArray(again.argv()[i]), QByteArray(argv[i])) << i;
+    EXPECT_TRUE(arguments[4].startsWith(QStringLiteral("図"))) << "the UTF-8 part reads as text";
+    const CommandLine line = ReadCommandLine(arguments.mid(0, 4));
+    ASSERT_TRUE(line.start) << line.errors.toStdString();
+    EXPECT_TRUE(rt::NativePath(line.exportRequest.out).endsWith("/\x90\x7d\x8c\x60.png"));
+    EXPECT_TRUE(rt::NativePath(line.options.file).endsWith("/\x8e\x4f\x8a\x70.usd"));
+    // And every FILE of a worksheet.
+    const CommandLine sheet = ReadCommandLine(QStringList{arguments[0], arguments[1], QStringLiteral("図.pdf"),
+                                                          QStringLiteral("--worksheet"), arguments[3], arguments[4], arguments[3]});
+    ASSERT_TRUE(sheet.start) << sheet.errors.toStdString();
+    ASSERT_EQ(sheet.exportRequest.moreFiles.size(), 2);
+    EXPECT_TRUE(rt::NativePath(sheet.exportRequest.moreFiles[0]).endsWith("/\xe5\x9b\xb3\x93\xfa.usd"));
+    EXPECT_TRUE(rt::NativePath(sheet.exportRequest.moreFiles[1]).endsWith("/\x8e\x4f\x8a\x70.usd"));
 }
 
 } // namespace

@@ -19,6 +19,8 @@
 #include "platform/core/FileSource.h"
 #include "support/DesktopCanvas.h"
 #include "support/FileFixtures.h"
+#include "support/FileSizeLimit.h"
+#include "platform/core/FileErrors.h"
 #include "windows/Picture.h"
 
 #include <QDir>
@@ -28,6 +30,13 @@
 #include <QImage>
 #include <QXmlStreamReader>
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <dirent.h>
+#include <fcntl.h>
+#include <vector>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -93,12 +102,15 @@ TEST(ExportOptions, EachFormAsksForItsPicture)
         {"the plain form", {QStringLiteral("--export"), QStringLiteral("図.png"), QStringLiteral("a.usd")},
          cwd + QStringLiteral("図.png"), PictureFormat::Png, false, false, true, kDefaultScale},
         {"every option", {QStringLiteral("--2d"), QStringLiteral("--names"), QStringLiteral("--no-circles"),
-                          QStringLiteral("--scale"), QStringLiteral("4"), QStringLiteral("--export=/授業/図.SVG"),
+                          QStringLiteral("--scale"), QStringLiteral("4"), QStringLiteral("--export=/授業/図.PNG"),
                           QStringLiteral("a.usd")},
-         QStringLiteral("/授業/図.SVG"), PictureFormat::Svg, true, true, false, 4},
-        {"a PDF", {QStringLiteral("a.usd"), QStringLiteral("--export"), QStringLiteral("x/../図.pdf"),
-                   QStringLiteral("--scale=1")},
-         cwd + QStringLiteral("図.pdf"), PictureFormat::Pdf, false, false, true, 1},
+         QStringLiteral("/授業/図.PNG"), PictureFormat::Png, true, true, false, 4},
+        // --scale goes with PNG only.
+        {"an SVG", {QStringLiteral("--2d"), QStringLiteral("--names"), QStringLiteral("--no-circles"),
+                    QStringLiteral("--export=/授業/図.SVG"), QStringLiteral("a.usd")},
+         QStringLiteral("/授業/図.SVG"), PictureFormat::Svg, true, true, false, kDefaultScale},
+        {"a PDF", {QStringLiteral("a.usd"), QStringLiteral("--export"), QStringLiteral("x/../図.pdf")},
+         cwd + QStringLiteral("図.pdf"), PictureFormat::Pdf, false, false, true, kDefaultScale},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -158,6 +170,27 @@ TEST(ExportOptions, AWrongFormExitsTwoWithItsReasonAndTheUsage)
           QStringLiteral("a.usd")}, QStringLiteral("倍率は 1 から 4 までの整数です。")},
         {{QStringLiteral("--export"), QStringLiteral("図.png"), QStringLiteral("--scale"), QStringLiteral("1.5"),
           QStringLiteral("a.usd")}, QStringLiteral("倍率は 1 から 4 までの整数です。")},
+        // Regression: each of these was taken, or silently ignored, or won over another.
+        {{QStringLiteral("--export"), QStringLiteral("図.png"), QStringLiteral("--scale"), QStringLiteral("+2"),
+          QStringLiteral("a.usd")}, QStringLiteral("倍率は 1 から 4 までの整数です。")},
+        {{QStringLiteral("--export"), QStringLiteral("図.png"), QStringLiteral("--scale"), QStringLiteral(" 2"),
+          QStringLiteral("a.usd")}, QStringLiteral("倍率は 1 から 4 までの整数です。")},
+        {{QStringLiteral("--export"), QStringLiteral("図.png"), QStringLiteral("--scale"), QStringLiteral("3 "),
+          QStringLiteral("a.usd")}, QStringLiteral("倍率は 1 から 4 までの整数です。")},
+        {{QStringLiteral("--export"), QStringLiteral("図.png"), QStringLiteral("--export"), QStringLiteral("絵.png"),
+          QStringLiteral("a.usd")}, QStringLiteral("「--export」は一度だけ指定できます。")},
+        {{QStringLiteral("--export"), QStringLiteral("図.svg"), QStringLiteral("--scale"), QStringLiteral("2"),
+          QStringLiteral("a.usd")}, QStringLiteral("「--scale」は PNG の画像だけに使えます")},
+        {{QStringLiteral("--export"), QStringLiteral("図.pdf"), QStringLiteral("--scale=1"), QStringLiteral("a.usd")},
+         QStringLiteral("「--scale」は PNG の画像だけに使えます")},
+        {{QStringLiteral("--export"), QStringLiteral("図.png"), QStringLiteral("--zoom"), QStringLiteral("2"),
+          QStringLiteral("a.usd")}, QStringLiteral("「--zoom」は --export と一緒には使えません")},
+        {{QStringLiteral("--export"), QStringLiteral("図.png"), QStringLiteral("--fullscreen"), QStringLiteral("a.usd")},
+         QStringLiteral("「--fullscreen」は --export と一緒には使えません")},
+        {{QStringLiteral("--export"), QStringLiteral(".png"), QStringLiteral("a.usd")},
+         QStringLiteral("「.png」には拡張子の前に名前が要ります")},
+        {{QStringLiteral("--export"), QStringLiteral("授業/.PDF"), QStringLiteral("a.usd")},
+         QStringLiteral("「.PDF」には拡張子の前に名前が要ります")},
         {{QStringLiteral("--export"), QStringLiteral("図.png"), QStringLiteral("--view"), QStringLiteral("back"),
           QStringLiteral("a.usd")}, QStringLiteral("「--view」は oblique（見取図）")},
         {{QStringLiteral("--export"), QStringLiteral("図.png"), QStringLiteral("--2d"), QStringLiteral("--view=top"),
@@ -233,6 +266,21 @@ TEST(ExportOptions, TheWorksheetAndItsChoices)
          QStringLiteral("「--panel」は --worksheet と一緒に使います。")},
         {{QStringLiteral("--export"), QStringLiteral("図.pdf"), QStringLiteral("--landscape"), QStringLiteral("a.usd")},
          QStringLiteral("「--landscape」は --worksheet と一緒に使います。")},
+        {{QStringLiteral("--export"), QStringLiteral("図.pdf"), QStringLiteral("--worksheet"), QStringLiteral("--title"),
+          QStringLiteral("一"), QStringLiteral("--title"), QStringLiteral("二"), QStringLiteral("a.usd")},
+         QStringLiteral("「--title」は一度だけ指定できます。")},
+        {{QStringLiteral("--export"), QStringLiteral("図.pdf"), QStringLiteral("--view"), QStringLiteral("top"),
+          QStringLiteral("--view=front"), QStringLiteral("a.usd")},
+         QStringLiteral("「--view」は一度だけ指定できます。")},
+        {{QStringLiteral("--export"), QStringLiteral("図.pdf"), QStringLiteral("--worksheet"), QStringLiteral("a.usd"),
+          QString()},
+         QStringLiteral("空のファイル名は使えません。")},
+        {{QStringLiteral("--export"), QStringLiteral("図.pdf"), QStringLiteral("--worksheet"), QString(),
+          QStringLiteral("a.usd")},
+         QStringLiteral("空のファイル名は使えません。")},
+        {{QStringLiteral("--export"), QStringLiteral("図.pdf"), QStringLiteral("--worksheet"), QStringLiteral("--zoom"),
+          QStringLiteral("2"), QStringLiteral("a.usd"), QStringLiteral("b.usd")},
+         QStringLiteral("「--zoom」は --export と一緒には使えません")},
     };
     for (const Wrong& c : wrongs) {
         SCOPED_TRACE(c.arguments.join(u' ').toStdString());
@@ -376,6 +424,23 @@ TEST_F(FigureExportTest, SvgAndPdfAndTheScaleOfPng)
     EXPECT_EQ(QImage(png.out).size(), kPictureSize * 3);
 }
 
+// Regression: a bad value was echoed back whole, 5,000 characters of it.
+TEST(ExportOptions, ALongBadValueIsEchoedCut)
+{
+    const QString value = QString(5000, QLatin1Char('x')) + QStringLiteral(".bmp");
+    const QStringList commandLines[] = {
+        {QStringLiteral("--export"), value, QStringLiteral("a.usd")},
+        {QStringLiteral("--export"), QStringLiteral("図.pdf"), QStringLiteral("--view"), value, QStringLiteral("a.usd")},
+    };
+    for (const QStringList& arguments : commandLines) {
+        SCOPED_TRACE(arguments.at(arguments.size() - 3).toStdString());
+        const CommandLine line = Read(arguments);
+        EXPECT_EQ(line.exitStatus, kExitBadCommandLine);
+        EXPECT_LT(line.errors.size(), 600) << line.errors.toStdString();
+        EXPECT_TRUE(line.errors.contains(QString(60, QLatin1Char('x')) + QStringLiteral("…")));
+    }
+}
+
 QString ProgramOutput(const QString& program, const QStringList& arguments)
 {
     QProcess process;
@@ -465,7 +530,8 @@ TEST_F(FigureExportTest, AWorksheetThatCannotBeWrittenIsToldAndLeavesNothing)
     request.worksheet = true;
     const ExportResult result = ExportFigureFile(request, CubeFile());
     EXPECT_EQ(result.exitStatus, kExitFileError);
-    EXPECT_EQ(result.errors, request.out + ToQString(msg::kPictureNotSaved) + QLatin1Char('\n'));
+    EXPECT_EQ(result.errors, request.out + ToQString(msg::kPictureNotSaved) + QLatin1Char('\n') +
+                                 ToQString(msg::kReasonNoFolder) + QLatin1Char('\n'));
     EXPECT_FALSE(QFile::exists(request.out));
 }
 
@@ -484,6 +550,11 @@ TEST_F(FigureExportTest, ABadFileIsToldAsTheProgramsBoxesTellItAndNothingIsWritt
         {inMissingFolder, inMissingFolder + ToQString(msg::kPathNotFound) + QLatin1Char('\n') + ToQString(msg::kNoFilePrefix) +
                               inMissingFolder + ToQString(msg::kNoFileSuffix) + QLatin1Char('\n')},
         {malformed, malformed + ToQString(msg::kBadStructure) + QLatin1Char('\n')},
+        // Regression: a file that is there but cannot be read was told as missing.
+        {folder.path(), QStringLiteral("「") + folder.path() + QStringLiteral("」を読み込めません。\n") +
+                            ToQString(msg::kReasonFolder) + QLatin1Char('\n')},
+        {QStringLiteral("/dev/zero"), QStringLiteral("「/dev/zero」を読み込めません。\n") + ToQString(msg::kReasonNotPlainFile) +
+                                          QLatin1Char('\n')},
     };
     for (const Case& c : cases) {
         const ExportRequest request = Request(QStringLiteral("図.png"));
@@ -499,8 +570,121 @@ TEST_F(FigureExportTest, APictureThatCannotBeWrittenIsToldAndLeavesNothing)
     ExportRequest request = Request(QStringLiteral("ないフォルダ/図.pdf"));
     const ExportResult result = ExportFigureFile(request, CubeFile());
     EXPECT_EQ(result.exitStatus, kExitFileError);
-    EXPECT_EQ(result.errors, request.out + ToQString(msg::kPictureNotSaved) + QLatin1Char('\n'));
+    EXPECT_EQ(result.errors, request.out + ToQString(msg::kPictureNotSaved) + QLatin1Char('\n') +
+                                 ToQString(msg::kReasonNoFolder) + QLatin1Char('\n'));
     EXPECT_FALSE(QFile::exists(request.out));
+}
+
+// Regression: every failed export said the same words, whatever the cause. The reason follows,
+// in words, on a line of its own.
+TEST_F(FigureExportTest, AFailedExportSaysWhy)
+{
+    const QString file = folder.file(QStringLiteral("ふつうのファイル"));
+    WriteBytes(file, "x");
+    struct Case {
+        const char* name;
+        QString out;
+        std::u16string_view reason;
+    };
+    const Case cases[] = {
+        {"a missing folder", folder.file(QStringLiteral("ない/図.png")), msg::kReasonNoFolder},
+        {"a file as the folder", file + QStringLiteral("/図.png"), msg::kReasonNotAFolder},
+        {"a folder as the picture", folder.path(), msg::kReasonFolder},
+        {"a full device", QStringLiteral("/dev/full"), msg::kReasonDiskFull},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ExportRequest request = Request(QStringLiteral("図.png"));
+        request.out = c.out;
+        const ExportResult result = ExportFigureFile(request, CubeFile());
+        EXPECT_EQ(result.exitStatus, kExitFileError);
+        EXPECT_EQ(result.errors, c.out + ToQString(msg::kPictureNotSaved) + QLatin1Char('\n') + ToQString(c.reason) + QLatin1Char('\n'));
+    }
+    const ExportRequest big = Request(QStringLiteral("大きい.png"));
+    ExportResult limited;
+    {
+        const FileSizeLimit limit(1000);
+        limited = ExportFigureFile(big, CubeFile());
+    }
+    EXPECT_EQ(limited.errors, big.out + ToQString(msg::kPictureNotSaved) + QLatin1Char('\n') + ToQString(msg::kReasonSizeLimit) +
+                                  QLatin1Char('\n'));
+    EXPECT_FALSE(QFile::exists(big.out));
+}
+
+// Regression: an OUT whose name is not UTF-8 was written under another name, and such a FILE
+// could not be read. Both keep their bytes.
+TEST_F(FigureExportTest, NamesThatAreNotUtf8AreTheFilesOfThoseBytes)
+{
+    const QByteArray folderBytes = QFile::encodeName(folder.path());
+    const QString figure = rt::PathFromNative(folderBytes + "/\x8e\x4f\x8a\x70\x8c\x60.usd");
+    const QByteArray figureBytes = rt::NativePath(figure);
+    {
+        const int fd = ::open(figureBytes.constData(), O_WRONLY | O_CREAT | O_EXCL, 0644);
+        ASSERT_GE(fd, 0);
+        ASSERT_EQ(::write(fd, kFlatTriangle.constData(), static_cast<size_t>(kFlatTriangle.size())), kFlatTriangle.size());
+        ::close(fd);
+    }
+    ExportRequest request = Request(QStringLiteral("x.png"));
+    request.out = rt::PathFromNative(folderBytes + "/\x90\x7d.png");
+    const ExportResult result = ExportFigureFile(request, figure);
+    EXPECT_EQ(result.exitStatus, 0) << result.errors.toStdString();
+    struct stat st {};
+    ASSERT_EQ(::stat((folderBytes + "/\x90\x7d.png").constData(), &st), 0) << "written under its own bytes";
+    EXPECT_GT(st.st_size, 0);
+    // Such a FILE on a worksheet, after the first.
+    ExportRequest sheet = Request(QStringLiteral("シート.svg"));
+    sheet.worksheet = true;
+    sheet.moreFiles = {figure};
+    const ExportResult sheetResult = ExportFigureFile(sheet, CubeFile());
+    EXPECT_EQ(sheetResult.exitStatus, 0) << sheetResult.errors.toStdString();
+    // Nothing else in the folder (the toolkit lists such names by other bytes: read it here).
+    std::vector<QByteArray> names;
+    if (DIR* dir = ::opendir(folderBytes.constData())) {
+        while (const dirent* entry = ::readdir(dir)) {
+            if (entry->d_name[0] != '.')
+                names.emplace_back(entry->d_name);
+        }
+        ::closedir(dir);
+    }
+    std::sort(names.begin(), names.end());
+    EXPECT_EQ(names, (std::vector<QByteArray>{"\x8e\x4f\x8a\x70\x8c\x60.usd", "\x90\x7d.png", QByteArray("シート.svg")}));
+    for (const QByteArray& name : names)
+        ::unlink((folderBytes + '/' + name).constData()); // which the temporary folder could not
+}
+
+// Regression: `--export fig.png fig.png`, or the same file by another path, replaced the figure
+// file with its own picture and exited 0. It is refused before anything is written.
+TEST_F(FigureExportTest, APictureOverItsOwnFigureFileIsRefusedAndWritesNothing)
+{
+    const QString figure = folder.file(QStringLiteral("図形.png"));
+    WriteBytes(figure, kFlatTriangle);
+    const QString link = folder.file(QStringLiteral("別名.png"));
+    ASSERT_TRUE(QFile::link(figure, link));
+    for (const QString& out : {figure, link, folder.path() + QStringLiteral("/./図形.png")}) {
+        SCOPED_TRACE(out.toStdString());
+        ExportRequest request = Request(QStringLiteral("図形.png"));
+        request.out = out;
+        const ExportResult result = ExportFigureFile(request, figure);
+        EXPECT_EQ(result.exitStatus, kExitFileError);
+        EXPECT_EQ(result.errors, out + ToQString(msg::kPictureNotSaved) + QLatin1Char('\n') + ToQString(msg::kExportOverFigure) +
+                                     QLatin1Char('\n'));
+        EXPECT_EQ(ReadBytes(figure), kFlatTriangle);
+    }
+    // A worksheet is drawn from every one of its FILEs.
+    const QString other = folder.file(QStringLiteral("ほかの図形.usd"));
+    WriteBytes(other, kSolidSegment);
+    for (const QStringList& moreFiles : {QStringList{figure}, QStringList{other, CubeFile(), link}}) {
+        SCOPED_TRACE(moreFiles.join(u' ').toStdString());
+        ExportRequest request = Request(QStringLiteral("図形.png"));
+        request.out = figure;
+        request.worksheet = true;
+        request.moreFiles = moreFiles;
+        const ExportResult result = ExportFigureFile(request, other);
+        EXPECT_EQ(result.exitStatus, kExitFileError);
+        EXPECT_EQ(result.errors, figure + ToQString(msg::kPictureNotSaved) + QLatin1Char('\n') +
+                                     ToQString(msg::kExportOverFigure) + QLatin1Char('\n'));
+        EXPECT_EQ(ReadBytes(figure), kFlatTriangle);
+    }
 }
 
 TEST_F(FigureExportTest, TheProgramExportsWithoutADisplay)
@@ -535,6 +719,8 @@ TEST_F(FigureExportTest, TheProgramExportsWithoutADisplay)
     const ProgramRun run = RunProgram({QStringLiteral("--export"), out, QStringLiteral("--names"), CubeFile()});
     EXPECT_EQ(run.status, 0) << run.errors.toStdString();
     EXPECT_TRUE(ReadBytes(out).contains("<svg"));
+    // Regression: without XDG_RUNTIME_DIR (as here), a good export printed a toolkit warning.
+    EXPECT_TRUE(run.errors.isEmpty()) << run.errors.toStdString();
 
     // And a worksheet, through the module as well.
     const QString sheet = folder.file(QStringLiteral("ワークシート.pdf"));
@@ -542,4 +728,5 @@ TEST_F(FigureExportTest, TheProgramExportsWithoutADisplay)
                                             QStringLiteral("--title"), QStringLiteral("第３回"), CubeFile()});
     EXPECT_EQ(sheetRun.status, 0) << sheetRun.errors.toStdString();
     EXPECT_TRUE(ReadBytes(sheet).startsWith("%PDF"));
+    EXPECT_TRUE(sheetRun.errors.isEmpty()) << sheetRun.errors.toStdString();
 }

@@ -5,6 +5,7 @@
 #include "ProgramRunFixture.h"
 
 #include "app/CommandLine.h"
+#include "app/ScreenCheck.h"
 
 #include <gtest/gtest.h>
 
@@ -36,6 +37,30 @@ TEST(ProgramWithoutDisplay, WrongCommandLineExitsTwoWithAMessageAndTheUsage)
         EXPECT_EQ(run.status, kExitBadCommandLine) << arguments.join(u' ').toStdString();
         EXPECT_TRUE(run.output.isEmpty());
         EXPECT_EQ(run.errors, ReadCommandLine(QStringList{QStringLiteral("figuran")} + arguments).errors);
+    }
+}
+
+// Regression: with no display (or one that does not answer), the program ended with an abort
+// (status 134) and the toolkit's "Reinstalling the application may fix this problem".
+TEST(ProgramWithoutDisplay, AStartWithoutAScreenSaysSoAndExitsOne)
+{
+    for (const QStringList& arguments : {QStringList{}, QStringList{QStringLiteral("-display"), QStringLiteral(":9999")}}) {
+        SCOPED_TRACE(arguments.join(u' ').toStdString());
+        const ProgramRun run = RunProgram(arguments);
+        EXPECT_EQ(run.status, kExitNoScreen);
+        EXPECT_TRUE(run.errors.contains(QStringLiteral("画面に接続できない"))) << run.errors.toStdString();
+        EXPECT_TRUE(run.errors.contains(QStringLiteral("cannot connect to a screen"))) << run.errors.toStdString();
+        EXPECT_FALSE(run.errors.contains(QStringLiteral("Reinstalling"))) << run.errors.toStdString();
+    }
+}
+
+// Regression: `--help >/dev/full` exited 0 though nothing was written.
+TEST(ProgramWithoutDisplay, HelpThatCannotBeWrittenExitsOneAndSaysSo)
+{
+    for (const char* option : {"--help", "--version"}) {
+        const ProgramRun run = RunProgram({QString::fromLatin1(option)}, QStringLiteral("/dev/full"));
+        EXPECT_EQ(run.status, 1) << option;
+        EXPECT_TRUE(run.errors.contains(QStringLiteral("cannot write to the standard output"))) << run.errors.toStdString();
     }
 }
 

@@ -14,15 +14,18 @@ struct ProgramRun {
     QString errors;
 };
 
-// Runs the program beside the test with arguments, without DISPLAY, WAYLAND_DISPLAY and
-// QT_QPA_PLATFORM; a program that does not end by itself within 30 s fails the test.
-inline ProgramRun RunProgram(const QStringList& arguments)
+// Runs the program beside the test with arguments, without DISPLAY, WAYLAND_DISPLAY,
+// QT_QPA_PLATFORM and XDG_RUNTIME_DIR; a program that does not end by itself within 30 s fails
+// the test. With outputFile, the standard output goes into that file.
+inline ProgramRun RunProgram(const QStringList& arguments, const QString& outputFile = {})
 {
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
+    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "XDG_RUNTIME_DIR"})
         environment.remove(QString::fromLatin1(name));
     QProcess process;
     process.setProcessEnvironment(environment);
+    if (!outputFile.isEmpty())
+        process.setStandardOutputFile(outputFile);
     process.start(QCoreApplication::applicationDirPath() + QStringLiteral("/figuran"), arguments);
     ProgramRun run;
     if (!process.waitForFinished(30000) || process.exitStatus() != QProcess::NormalExit) {

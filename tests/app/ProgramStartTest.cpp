@@ -3,6 +3,7 @@
 // the desktop.
 #include "app/CommandLine.h"
 #include "app/ProgramStart.h"
+#include "core/actions/LessonRecorder.h"
 #include "core/display/CanvasSetup.h"
 #include "core/display/ReportPanel.h"
 #include "core/model/Messages.h"
@@ -10,10 +11,17 @@
 #include "platform/core/QtText.h"
 #include "platform/ui/MsgBox.h"
 #include "support/DesktopCanvas.h"
+#include "support/ModalDriver.h"
 #include "support/ScriptedMsgBox.h"
+#include "support/TemporaryHome.h"
+#include "windows/ExportDialog.h"
+#include "windows/NoSettings.h"
 #include "windows/MainWindow.h"
 
 #include <QDir>
+#include <QDirIterator>
+#include <QFileDialog>
+#include <QLineEdit>
 #include <QFile>
 #include <QApplication>
 #include <QGuiApplication>
@@ -95,6 +103,21 @@ TEST_F(StartWithFile, FileIsShownAsLoadShowsItWithItsPathOnRowOne)
     reference->LoadFigureFile(path);
     EXPECT_EQ(desktop::ImageOf(window->drawingArea()), desktop::ImageOf(reference->drawingArea()));
     EXPECT_EQ(desktop::ImageOf(window->reportPanel()), desktop::ImageOf(reference->reportPanel()));
+}
+
+// Regression: undo right after the start went back to the catalogue figure that the file
+// replaced, a picture that was never on the screen.
+TEST_F(StartWithFile, TheStartWithTheFileIsTheFirstStateUndoHasNothingBefore)
+{
+    const QString path = Write(QStringLiteral("三角形.usd"), kFlatTriangle);
+    ScriptedMsgBox boxes;
+    auto window = Started(StartOptions{path});
+    EXPECT_FALSE(window->lesson().canUndo());
+    const QImage area = desktop::ImageOf(window->drawingArea());
+    window->Undo();
+    EXPECT_EQ(ToQString(window->program().figure.wire), QStringLiteral("@A-B-C-A"));
+    EXPECT_EQ(desktop::ImageOf(window->drawingArea()), area);
+    EXPECT_EQ(desktop::ImageOf(window->reportPanel()), PanelShowing(path));
 }
 
 TEST_F(StartWithFile, FileThatCannotBeReadKeepsTheStartUpFigureAfterTheReadersMessage)
@@ -199,6 +222,42 @@ TEST(ProgramIdentity, WindowClassAndApplicationIdAreTheDesktopEntrysId)
     const QString xml = QString::fromUtf8(metainfo.readAll());
     EXPECT_TRUE(xml.contains(QStringLiteral("<id>%1</id>").arg(kDesktopId)));
     EXPECT_TRUE(xml.contains(QStringLiteral("<launchable type=\"desktop-id\">%1.desktop</launchable>").arg(kDesktopId)));
+}
+
+// Regression: the README says that no settings are kept, but the toolkit's file dialog wrote
+// ~/.config/QtProject.conf, with the folders last visited. An export's dialog and a save dialog
+// as the record's, used with an empty home folder, leave it empty.
+TEST(ProgramSettings, TheFileDialogsKeepNothingInTheHomeFolder)
+{
+    TemporaryHome home;
+    KeepNoSettings();
+    QWidget parent;
+    const QString folder = home.PathOf(QStringLiteral("授業"));
+    ASSERT_TRUE(QDir().mkpath(folder));
+    WhenModalShown([&](QWidget* modal) {
+        auto* dialog = qobject_cast<QFileDialog*>(modal);
+        ASSERT_NE(dialog, nullptr);
+        dialog->setDirectory(folder);
+        dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))->setText(QStringLiteral("図.png"));
+        static_cast<QDialog*>(dialog)->accept();
+    });
+    const std::optional<ExportTarget> target = AskExportTarget(parent, QStringLiteral("図"));
+    ASSERT_TRUE(target.has_value());
+    {
+        QFileDialog dialog(&parent, QStringLiteral("記録の保存"), folder, QStringLiteral("CSV (*.csv)"));
+        dialog.setOption(QFileDialog::DontUseNativeDialog);
+        dialog.setAcceptMode(QFileDialog::AcceptSave);
+        WhenModalShown([&](QWidget* modal) {
+            modal->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))->setText(QStringLiteral("記録.csv"));
+            qobject_cast<QDialog*>(modal)->accept();
+        });
+        EXPECT_EQ(dialog.exec(), QDialog::Accepted);
+    }
+    // The fixture's own empty folders (授業, .config) stay; no file was written.
+    QStringList files;
+    for (QDirIterator it(home.path(), QDir::Files | QDir::Hidden | QDir::System, QDirIterator::Subdirectories); it.hasNext();)
+        files << it.next().mid(home.path().size());
+    EXPECT_EQ(files, QStringList{});
 }
 
 } // namespace

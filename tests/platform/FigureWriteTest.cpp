@@ -275,4 +275,53 @@ TEST_F(FigureWrite, FileSizeLimitGivesTheWriteErrorInsteadOfEndingTheProgram)
     QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
 }
 
+// Every failed save carries its reason, finer than its classic number, for the program's own
+// messages: the classic number stays what it was.
+TEST_F(FigureWrite, EveryFailedSaveCarriesItsReasonBesideItsNumber)
+{
+    const QString file = dir_.file(QStringLiteral("ふつうのファイル"));
+    WriteBytes(file, "x");
+    const QString folderInPlace = dir_.file(QStringLiteral("フォルダ.usd"));
+    ASSERT_TRUE(QDir().mkpath(folderInPlace));
+    struct Case {
+        const char* name;
+        QString path;
+        int number;
+        FileReason reason;
+    };
+    const Case cases[] = {
+        {"a missing folder", dir_.file(QStringLiteral("ない/図.usd")), rt::ErrPathNotFound, FileReason::NoFolder},
+        {"a file as the folder", file + QStringLiteral("/図.usd"), rt::ErrPathNotFound, FileReason::NotAFolder},
+        {"a file's folder as a file", file + QStringLiteral("/中/図.usd"), rt::ErrPathNotFound, FileReason::NotAFolder},
+        {"a folder in place of the file", folderInPlace, rt::ErrPermissionDenied, FileReason::Folder},
+        {"a device that is full", QStringLiteral("/dev/full"), rt::ErrDiskFull, FileReason::DiskFull},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const Outcome outcome = WriteFigure(BigFigure(), c.path);
+        EXPECT_EQ(outcome.errorNumber, c.number);
+        EXPECT_EQ(outcome.reason, c.reason);
+    }
+    // Regression: the super-user's save to /dev/full put a plain file in the device's place.
+    EXPECT_TRUE(QFileInfo(QStringLiteral("/dev/full")).exists());
+    EXPECT_FALSE(QFileInfo(QStringLiteral("/dev/full")).isFile());
+    EXPECT_TRUE(WriteFigure(Triangle(), QStringLiteral("/dev/null")).done());
+    EXPECT_FALSE(QFileInfo(QStringLiteral("/dev/null")).isFile());
+    {
+        const FileSizeLimit limit(1024);
+        const Outcome outcome = WriteFigure(BigFigure(), dir_.file(QStringLiteral("大きい.usd")));
+        EXPECT_EQ(outcome.errorNumber, rt::ErrDiskFull);
+        EXPECT_EQ(outcome.reason, FileReason::SizeLimit);
+    }
+    const QString shut = dir_.file(QStringLiteral("閉じた"));
+    ASSERT_TRUE(QDir().mkpath(shut));
+    QFile::setPermissions(shut, QFileDevice::ReadOwner | QFileDevice::ExeOwner);
+    ExpectPassesAsOrdinaryUser([&] {
+        const Outcome outcome = WriteFigure(Triangle(), shut + QStringLiteral("/図.usd"));
+        EXPECT_EQ(outcome.errorNumber, rt::ErrPermissionDenied);
+        EXPECT_EQ(outcome.reason, FileReason::Denied);
+    }, {dir_.path(), shut});
+    QFile::setPermissions(shut, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+}
+
 } // namespace

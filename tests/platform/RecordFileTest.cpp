@@ -60,9 +60,10 @@ TEST(RecordFile, FullDiskKeepsTheOldFileAsItWas)
 
     const Outcome outcome = rt::WriteRecordCsv(ManyPositions(2000), path);
     EXPECT_EQ(outcome.kind, Outcome::Kind::FileError);
-    EXPECT_EQ(outcome.task, FileTask::Write);
+    // Regression: told as " 61書き込みエラーです", without the file's name or the reason in words.
+    EXPECT_EQ(outcome.task, FileTask::Unwritable);
     EXPECT_EQ(outcome.errorNumber, rt::ErrDiskFull);
-    EXPECT_EQ(MessageText(outcome), u" 61書き込みエラーです");
+    EXPECT_EQ(MessageText(outcome), u"「" + ToUtf16(path) + u"」に書き込めませんでした。\r\nディスクの空きがありません。");
     EXPECT_EQ(ReadBytes(path), old);
     EXPECT_EQ(QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), before);
 }
@@ -73,6 +74,8 @@ TEST(RecordFile, MissingFolderIsAPathErrorAndWritesNothing)
     ASSERT_TRUE(dir.isValid());
     const Outcome outcome = rt::WriteRecordCsv(ManyPositions(1), dir.file(QStringLiteral("ない/記録.csv")));
     EXPECT_EQ(outcome.errorNumber, rt::ErrPathNotFound);
+    EXPECT_EQ(outcome.reason, FileReason::NoFolder);
+    EXPECT_TRUE(MessageText(outcome).ends_with(u"」に書き込めませんでした。\r\nフォルダがありません。"));
     EXPECT_TRUE(dir.entries().isEmpty());
 }
 

@@ -165,6 +165,19 @@ bool CopyTree(const QString& from, const QString& to)
     return true;
 }
 
+// Copies the shared libraries beside the test program (the output module, which the program
+// also loads by its folder) into folder.
+bool CopyLibraries(const QString& folder)
+{
+    const QDir programs(QCoreApplication::applicationDirPath());
+    for (const QFileInfo& library : programs.entryInfoList({QStringLiteral("*.so"), QStringLiteral("*.so.*")}, QDir::Files)) {
+        const QString target = folder + QLatin1Char('/') + library.fileName();
+        if (!QFile::copy(library.filePath(), target) || !QFile::setPermissions(target, kEveryoneReadsAndEnters))
+            return false;
+    }
+    return true;
+}
+
 QString DataFolder()
 {
     const QString data = qEnvironmentVariable("FIGURAN_DATA");
@@ -220,7 +233,7 @@ bool RanAsOrdinaryUser()
     const QString data = bin + QStringLiteral("/data");
     const bool staged = stage.isValid() && QFile::setPermissions(stage.path(), kEveryoneReadsAndEnters) &&
                         CopyTree(DataFolder(), data) &&
-                        QFile::copy(QCoreApplication::applicationFilePath(), program) &&
+                        QFile::copy(QCoreApplication::applicationFilePath(), program) && CopyLibraries(bin) &&
                         QFile::setPermissions(program, kEveryoneReadsAndEnters) && QDir().mkpath(home) &&
                         ::chown(QFile::encodeName(home).constData(), nobody.uid, nobody.gid) == 0;
     if (!staged) {

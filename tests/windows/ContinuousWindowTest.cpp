@@ -204,10 +204,12 @@ TEST_F(ContinuousWindowTest, NoPassMovesNothingYetPrintsTheLinesBelowTheEarlierT
     EXPECT_EQ(Panel(), expected);
 }
 
+// The first refusal is told, then the question whether to go on (はい here): the classic
+// program told the refusal of every pass.
 TEST_F(ContinuousWindowTest, TranslationThenRefusedRotationDrawsNothing)
 {
     UseTriangle();
-    boxes.AcceptOkBoxes();
+    boxes.Answer(rt::IdOk).Answer(rt::IdYes);
     const QImage expected = PanelPlus({kTranslationStart, QStringLiteral("回転移動( 0, 0, 1)  0°")});
     const int drawsBefore = Draws();
     Open([&](ContinuousWindow& d) {
@@ -216,7 +218,7 @@ TEST_F(ContinuousWindowTest, TranslationThenRefusedRotationDrawsNothing)
         Type(Child<QLineEdit>(d, "txtNrepeat"), QStringLiteral("2"));
         Click(Child<QPushButton>(d, "cmdOK"));
     });
-    EXPECT_EQ(boxes.texts(), QStringList({ToQString(msg::kZeroAngle), ToQString(msg::kZeroAngle)}));
+    EXPECT_EQ(boxes.texts(), QStringList({ToQString(msg::kZeroAngle), ToQString(msg::kContinueAfterRefusal)}));
     EXPECT_EQ(Draws(), drawsBefore);
     EXPECT_EQ(At(1).x, 4.0f) << "the translations were carried out";
     EXPECT_EQ(Panel(), expected);

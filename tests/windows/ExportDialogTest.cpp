@@ -9,6 +9,7 @@
 #include "platform/ui/MsgBox.h"
 #include "support/FileFixtures.h"
 #include "support/ModalDriver.h"
+#include "support/FileSizeLimit.h"
 #include "support/SmallDisk.h"
 #include "windows/ExportDialog.h"
 #include "windows/MainCommands.h"
@@ -27,6 +28,9 @@
 #include <QClipboard>
 #include <QMimeData>
 #include <QComboBox>
+#include <QDir>
+#include <functional>
+#include <memory>
 #include <QCoreApplication>
 #include <QDialogButtonBox>
 #include <QFileDialog>
@@ -222,7 +226,7 @@ TEST_F(ExportDialogTest, AFailedExportIsToldAndKeepsTheOldFile)
     });
     window->ExportPicture();
     ASSERT_EQ(boxes.shown().size(), 2);
-    EXPECT_EQ(boxes.shown()[1].text, path + ToQString(msg::kPictureNotSaved));
+    EXPECT_EQ(boxes.shown()[1].text, path + ToQString(msg::kPictureNotSaved) + QStringLiteral("\r\n") + ToQString(msg::kReasonDiskFull));
     EXPECT_EQ(boxes.shown()[1].style, rt::MbExclamation);
     EXPECT_EQ(boxes.shown()[1].title, ToQString(msg::kTitleConfirm));
     disk.Free();
@@ -287,12 +291,15 @@ TEST_F(ExportDialogTest, TheToolkitsDialogsSpeakJapanese)
     EXPECT_EQ(acceptText, QStringLiteral("保存"));
 }
 
-TEST_F(ExportDialogTest, ThePrintDialogOffersPdfAndPrintsIntoAFile)
+// Prints through the print dialog's PDF entry into path, the worksheet or else the page of the
+// picture and the table chosen on its tab; whether the dialog had the entry.
+bool PrintIntoFile(MainWindow& window, const QString& path, bool worksheet = true)
 {
-    JapaneseToolkit japanese;
-    const QString path = folder.file(QStringLiteral("印刷.pdf"));
     bool pdfEntry = false;
     WhenModalShown([&](QWidget* modal) {
+        if (auto* choices = modal->findChild<QWidget*>(QStringLiteral("printChoices")))
+            choices->findChild<QRadioButton*>(worksheet ? QStringLiteral("worksheet") : QStringLiteral("picturePage"))
+                ->setChecked(true);
         for (QComboBox* box : modal->findChildren<QComboBox*>()) {
             const int entry = box->findText(QStringLiteral("PDFとして印刷"));
             if (entry < 0)
@@ -305,10 +312,73 @@ TEST_F(ExportDialogTest, ThePrintDialogOffersPdfAndPrintsIntoAFile)
         file->setText(path);
         qobject_cast<QDialog*>(modal)->accept();
     });
-    window->PrintPicture();
+    window.PrintPicture();
+    return pdfEntry;
+}
+
+TEST_F(ExportDialogTest, ThePrintDialogOffersPdfAndPrintsIntoAFile)
+{
+    JapaneseToolkit japanese;
+    const QString path = folder.file(QStringLiteral("印刷.pdf"));
+    const bool pdfEntry = PrintIntoFile(*window, path);
     EXPECT_TRUE(pdfEntry);
     EXPECT_TRUE(ReadBytes(path).startsWith("%PDF"));
     EXPECT_TRUE(boxes.shown().isEmpty());
+}
+
+// Regression: printing into an existing PDF on a full disk, or past the file-size limit, cut the
+// file (to 0 bytes, then a broken part of it) and said nothing, for the printer's own writing
+// ignores a failed write. The page is made in memory and saved as an export is: the old file
+// stays whole, and a box says that nothing was printed, where, and why; so too for the
+// worksheet, which the print dialog's tab chooses.
+TEST_F(ExportDialogTest, APrintIntoAFileThatFailsKeepsTheOldFileAndSaysWhy)
+{
+    JapaneseToolkit japanese;
+    const QString mount = folder.file(QStringLiteral("円盤"));
+    SmallDisk disk(mount);
+    if (!disk.mounted())
+        GTEST_SKIP() << disk.reason();
+    const QString path = mount + QStringLiteral("/印刷.pdf");
+    ASSERT_TRUE(PrintIntoFile(*window, path));
+    const QByteArray old = ReadBytes(path);
+    ASSERT_TRUE(old.startsWith("%PDF"));
+    ASSERT_GT(old.size(), 3000);
+    boxes.AcceptOkBoxes();
+    const auto failure = [&](const std::u16string_view reason) {
+        return ToQString(msg::kNotPrinted) + QStringLiteral("\r\n「") + path + QStringLiteral("」に書き込めませんでした。\r\n") +
+               ToQString(reason);
+    };
+
+    struct Case {
+        const char* name;
+        bool worksheet;
+        std::function<void()> fault;
+        std::function<void()> undo;
+        std::u16string_view reason;
+    };
+    std::unique_ptr<FileSizeLimit> limit;
+    const auto fill = [&] { disk.Fill(); };
+    const auto free = [&] { disk.Free(); };
+    const auto limitSize = [&] { limit = std::make_unique<FileSizeLimit>(3000); };
+    const auto unlimit = [&] { limit.reset(); };
+    const Case cases[] = {
+        {"the picture page on a full disk", false, fill, free, msg::kReasonDiskFull},
+        {"the picture page past the file-size limit", false, limitSize, unlimit, msg::kReasonSizeLimit},
+        {"the worksheet on a full disk", true, fill, free, msg::kReasonDiskFull},
+        {"the worksheet past the file-size limit", true, limitSize, unlimit, msg::kReasonSizeLimit},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const qsizetype before = boxes.shown().size();
+        c.fault();
+        ASSERT_TRUE(PrintIntoFile(*window, path, c.worksheet));
+        c.undo();
+        ASSERT_EQ(boxes.shown().size(), before + 1);
+        EXPECT_EQ(boxes.shown().last().text, failure(c.reason));
+        EXPECT_EQ(boxes.shown().last().style, rt::MbExclamation);
+        EXPECT_EQ(ReadBytes(path), old);
+        EXPECT_EQ(QDir(mount).entryList(QDir::Files), QStringList{QStringLiteral("印刷.pdf")}) << "a part of the new file was left";
+    }
 }
 
 TEST_F(ExportDialogTest, ThePrintDialogsWorksheetTabChoosesTheWorksheetOrThePicturePage)

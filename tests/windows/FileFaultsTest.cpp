@@ -135,8 +135,9 @@ TEST_F(FileFaults, FileReplacedWhileTheLoadDialogIsOpen)
         {"a malformed file", Replacement::Bytes, QByteArrayLiteral("@A-B\r\nA\r\n"), false,
          {QStringLiteral("%1のデータ構造が異常です。")}},
         {"an empty file", Replacement::Bytes, QByteArray(), false, {QStringLiteral("%1のデータ構造が異常です。")}},
+        // It was told as missing ("CODE: 70　エラーが発生しました", "ファイル…がありません"): it is there.
         {"a folder", Replacement::Folder, {}, false,
-         {QStringLiteral("CODE: 70　エラーが発生しました"), QStringLiteral("ファイル%1がありません")}},
+         {QStringLiteral("「%1」を読み込めません。\r\nファイルではなくフォルダです。")}},
         {"nothing", Replacement::Removed, {}, false, {QStringLiteral("ファイル%1がありません")}},
     };
     for (const Replacement& c : cases) {

@@ -149,6 +149,9 @@ TEST_F(RecordWindowTest, LongRunKeepsTheNewestPositionsAndTheRowsFollow)
     EXPECT_EQ(Cell(table, kept - 1, 0), QStringLiteral("10001"));
     EXPECT_EQ(Cell(table, kept - 1, 1), QStringLiteral("平行移動( 1, 0, 0)"));
     EXPECT_EQ(Cell(table, kept - 2, 1), QStringLiteral("連続変形"));
+    // Regression: the oldest half went without a word; the heading says so.
+    EXPECT_EQ(table->model()->headerData(1, Qt::Horizontal).toString(),
+              QStringLiteral("操作（位置 1〜5000 は、記録が 10000 位置を超えたので消えました。）"));
 }
 
 TEST_F(RecordWindowTest, CopyButtonAndCtrlCPutTheWholeRecordOnTheClipboard)
@@ -268,9 +271,10 @@ TEST_F(RecordWindowTest, FailedSaveTellsTheUserAndKeepsTheOldFile)
     window->SetPathAsker([&](QWidget&) { return path; });
     boxes.AcceptOkBoxes();
     Click(Child<QPushButton>(*window, "cmdSave"));
-    EXPECT_EQ(boxes.texts(), QStringList{QStringLiteral(" 61書き込みエラーです")});
-    EXPECT_EQ(boxes.shown().last().style, rt::MbOkOnly);
-    EXPECT_EQ(boxes.shown().last().title, rt::ProgramTitle());
+    // Regression: it said " 61書き込みエラーです", without the file's name or the reason.
+    EXPECT_EQ(boxes.texts(), QStringList{QStringLiteral("「") + path + QStringLiteral("」に書き込めませんでした。\r\nディスクの空きがありません。")});
+    EXPECT_EQ(boxes.shown().last().style, rt::MbExclamation);
+    EXPECT_EQ(boxes.shown().last().title, QStringLiteral("確認"));
     EXPECT_EQ(ReadBytes(path), old);
 }
 

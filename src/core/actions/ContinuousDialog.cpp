@@ -5,6 +5,8 @@
 #include "core/actions/MovingSteps.h"
 #include "core/actions/Session.h"
 #include "core/display/ReportPanel.h"
+#include "core/model/Messages.h"
+#include "core/runtime/MessageBoxStyle.h"
 #include "core/model/ContinuousTransform.h"
 #include "core/model/TransformationTable.h"
 #include "core/runtime/BasicNumbers.h"
@@ -67,13 +69,31 @@ protected:
     {
         if (ended_)
             return Step::Finished();
+        if (asking_) {
+            asking_ = false;
+            if (answer().number != rt::IdYes)
+                return End();
+            quiet_ = true;
+        }
+        if (askNext_) {
+            askNext_ = false;
+            asking_ = true;
+            return Step::Ask(Box(std::u16string(msg::kContinueAfterRefusal), rt::MbYesNo | rt::MbQuestion, msg::kTitleConfirm));
+        }
         if (cancelled())
             return End();
         const ContinuousPasses::Event event = passes_.Next();
         switch (event.kind) {
         case ContinuousPasses::Event::Kind::Refused:
-            if (std::optional<MessageBox> box = BoxOf(event.outcome))
+            // The first refusal is told as the classic program told every one; then the pupil
+            // chooses to stop, or to go on without more of them (a long command over many
+            // passes would show one box per letter, millions of them).
+            if (quiet_)
+                return std::nullopt;
+            if (std::optional<MessageBox> box = BoxOf(event.outcome)) {
+                askNext_ = true;
                 return Step::Tell(std::move(*box));
+            }
             return std::nullopt;
         case ContinuousPasses::Event::Kind::Draw:
             Start(DrawFigure(session_, PositionKind::Continuous));
@@ -110,6 +130,9 @@ private:
     Session& session_;
     ContinuousPasses passes_;
     bool ended_ = false;
+    bool askNext_ = false; // a refusal was told: ask whether to go on
+    bool asking_ = false;  // the answer is in
+    bool quiet_ = false;   // going on: no more refusals told in this run
 };
 
 } // namespace

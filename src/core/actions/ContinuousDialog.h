@@ -27,7 +27,8 @@ ContinuousFields OpenContinuousDialog(Session& session);
 
 // 実行: every field read into the state (nothing stored when a typed number does not fit: the
 // overflow box), then the passes over the command letters, each pass drawn when its last step
-// succeeded and every refusal told; then one report line for each of the upper-case letters T,
+// succeeded; the first refusal is told and followed by the question whether to go on: いいえ
+// ends the passes there, はい goes on without telling the run's later refusals; then one report line for each of the upper-case letters T,
 // R, S, I the command string holds, in that order, one below the other from the panel's current
 // point. An overflow in a step ends the run without report lines. When the steps move, each
 // step is seen moving before it is done (the passes draw as without). The letters of the

@@ -21,7 +21,10 @@ Step TellStep(const Outcome& outcome)
 
 class ProbeRun : public Run {
 public:
-    ProbeRun(std::u16string path, ProbeResult& result) : path_(std::move(path)), result_(result) {}
+    ProbeRun(std::u16string path, ProbeResult& result, ProbePurpose purpose)
+        : path_(std::move(path)), result_(result), purpose_(purpose)
+    {
+    }
 
 protected:
     std::optional<Step> Advance() override
@@ -61,11 +64,13 @@ private:
     std::optional<Step> Failed(Stage step)
     {
         const int number = answer().number;
-        result_ = {-1, number};
+        result_ = {-1, number, answer().reason};
         if (number == rt::ErrFileNotFound) {
             result_.code = 0;
             return Step::Finished();
         }
+        if (purpose_ == ProbePurpose::Reading && number != rt::ErrDiskNotReady && MeansUnreadable(answer().reason, number))
+            return Step::Finished();
         const Outcome outcome = Outcome::FileError(FileTask::Probe, number, path_);
         if (number == rt::ErrDiskNotReady) {
             failedStep_ = step;
@@ -78,6 +83,7 @@ private:
 
     std::u16string path_;
     ProbeResult& result_;
+    ProbePurpose purpose_;
     Stage stage_ = Open;
     Stage failedStep_ = Open;
 };
@@ -87,7 +93,7 @@ private:
 class ReadFileRun : public Run {
 public:
     using Reader = std::function<std::optional<Step>(rt::ByteSource& source)>;
-    using Failure = std::function<std::optional<Step>(int errorNumber)>;
+    using Failure = std::function<std::optional<Step>(int errorNumber, FileReason reason)>;
     ReadFileRun(std::u16string path, Reader read, Failure failed)
         : path_(std::move(path)), read_(std::move(read)), failed_(std::move(failed))
     {
@@ -100,7 +106,7 @@ protected:
         case 0: return Step::OpenFile(path_);
         case 1:
             if (!answer().source) {
-                told_ = failed_(answer().number);
+                told_ = failed_(answer().number, answer().reason);
                 stage_ = 3;
                 return std::nullopt;
             }
@@ -136,10 +142,12 @@ protected:
     std::optional<Step> Advance() override
     {
         switch (stage_++) {
-        case 0: Start(ProbeFile(path_, probe_)); return std::nullopt;
+        case 0: Start(ProbeFile(path_, probe_, ProbePurpose::Reading)); return std::nullopt;
         case 1:
             if (probe_.code != 1) {
                 stage_ = kEnd;
+                if (probe_.code == -1 && MeansUnreadable(probe_.reason, probe_.errorNumber))
+                    return TellStep(Outcome::FileError(FileTask::Unreadable, probe_.errorNumber, path_, probe_.reason));
                 return TellStep(Outcome::FileError(FileTask::Find, rt::ErrFileNotFound, path_));
             }
             Start(std::make_unique<ReadFileRun>(
@@ -150,8 +158,10 @@ protected:
                         return TellStep(read_.outcome);
                     return std::nullopt;
                 },
-                [this](int number) -> std::optional<Step> {
-                    read_.outcome = Outcome::FileError(FileTask::Read, number, path_);
+                [this](int number, FileReason reason) -> std::optional<Step> {
+                    // Opened a moment ago by the probe: what fails now has changed since.
+                    const FileTask task = MeansUnreadable(reason, number) ? FileTask::Unreadable : FileTask::Read;
+                    read_.outcome = Outcome::FileError(task, number, path_, reason);
                     return TellStep(read_.outcome);
                 }));
             return std::nullopt;
@@ -243,9 +253,9 @@ private:
 
 } // namespace
 
-std::unique_ptr<Run> ProbeFile(std::u16string path, ProbeResult& result)
+std::unique_ptr<Run> ProbeFile(std::u16string path, ProbeResult& result, ProbePurpose purpose)
 {
-    return std::make_unique<ProbeRun>(std::move(path), result);
+    return std::make_unique<ProbeRun>(std::move(path), result, purpose);
 }
 
 std::unique_ptr<Run> LoadFigure(Session& session, std::u16string path, int16_t& loaded)
@@ -265,8 +275,9 @@ std::unique_ptr<Run> ReadCatalogue(Session& session, std::vector<std::u16string>
                 return TellStep(read.outcome);
             return std::nullopt;
         },
-        [path](int number) -> std::optional<Step> {
-            return TellStep(Outcome::FileError(FileTask::Find, number, path));
+        [path](int number, FileReason reason) -> std::optional<Step> {
+            const FileTask task = MeansUnreadable(reason, number) ? FileTask::Unreadable : FileTask::Find;
+            return TellStep(Outcome::FileError(task, number, path, reason));
         });
 }
 
@@ -290,7 +301,7 @@ std::unique_ptr<Run> ReadHelp(Session& session, std::u16string fileName, std::u1
             text = ReadHelpText(source, path);
             return std::nullopt;
         },
-        [&text, path](int) -> std::optional<Step> {
+        [&text, path](int, FileReason) -> std::optional<Step> {
             text = HelpMissingText(path);
             return std::nullopt;
         });

@@ -20,18 +20,26 @@ class Session;
 struct ProbeResult {
     int16_t code = 0;
     int errorNumber = 0;
+    FileReason reason = FileReason::Unknown; // as the front end gave it
 };
-std::unique_ptr<Run> ProbeFile(std::u16string path, ProbeResult& result);
+// What the probe is for: any use tells every failure with the classic boxes; before reading, a
+// file that is there but cannot be read (MeansUnreadable) is left to the reader to tell, with its
+// reason, and only the result says it (-1).
+enum class ProbePurpose : uint8_t { Any, Reading };
+std::unique_ptr<Run> ProbeFile(std::u16string path, ProbeResult& result, ProbePurpose purpose = ProbePurpose::Any);
 
 // Reads the figure file at path into the figure store: loaded is -1 when read, 0 otherwise. A
-// path that cannot be read shows the probe's message and "ファイル…がありません"; a file that
-// does not follow the format shows the structure message and leaves the figure as it was. A
-// figure read selects the display mode it needs (a figure with some z not 0 the oblique view,
-// else the flat one), which shows it anew when the mode changes.
+// missing file (or folder, or a bad name or drive) shows the probe's message and
+// "ファイル…がありません", as the classic program did; a file that is there but cannot be read (a
+// folder, a device, a pipe, no permission) says so and why instead ("「…」を読み込めません。");
+// a file that does not follow the format shows the structure message and leaves the figure as
+// it was. A figure read selects the display mode it needs (a figure with some z not 0 the
+// oblique view, else the flat one), which shows it anew when the mode changes.
 std::unique_ptr<Run> LoadFigure(Session& session, std::u16string path, int16_t& loaded);
 
 // Reads the catalogue's index into the state's base names and titles; a failure is told as a
-// missing index file, and the titles read before it stay.
+// missing index file (an index that is there but cannot be read, with its reason), and the
+// titles read before it stay.
 std::unique_ptr<Run> ReadCatalogue(Session& session, std::vector<std::u16string>& titles);
 // Loads the catalogue figure of list position (a position without a slot is told as a missing
 // file with an empty path).

@@ -52,9 +52,10 @@ struct Step {
 struct StepAnswer {
     int number = 0;                  // the button's result number, or an error number (0: none)
     rt::ByteSource* source = nullptr; // the file opened (OpenFile done)
+    FileReason reason = FileReason::Unknown; // of a failed file step, where the front end knows it
 
     static StepAnswer Button(int result) { return {result, nullptr}; }
-    static StepAnswer Error(int number) { return {number, nullptr}; }
+    static StepAnswer Error(int number, FileReason reason = FileReason::Unknown) { return {number, nullptr, reason}; }
     static StepAnswer Opened(rt::ByteSource& source) { return {0, &source}; }
 };
 

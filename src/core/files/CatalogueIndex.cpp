@@ -16,7 +16,10 @@ IndexRead ReadCatalogueIndex(ProgramState& state, rt::ByteSource& source, const 
             read.titles.push_back(std::move(title));
         }
     } catch (const rt::RuntimeError& e) {
-        read.outcome = Outcome::FileError(FileTask::Find, e.number(), path);
+        // A failure of the file itself (a read, the reader's line limit) carries its reason: the
+        // index is there but cannot be read. Anything else is told as the classic program did.
+        const FileTask task = e.reason() != FileReason::Unknown ? FileTask::Unreadable : FileTask::Find;
+        read.outcome = Outcome::FileError(task, e.number(), path, e.reason());
     }
     return read;
 }

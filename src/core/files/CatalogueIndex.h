@@ -14,7 +14,7 @@ inline constexpr std::u16string_view kCatalogueExtension = u".dat";
 
 struct IndexRead {
     std::vector<std::u16string> titles; // to append to the list, in file order
-    Outcome outcome;                    // done, or FileError(Find, number, index path)
+    Outcome outcome; // done, FileError(Find, number, index path), or Unreadable with its reason
 };
 
 // Reads the index that source holds into state.catalogueBases (at most 20 records). On a

@@ -50,4 +50,28 @@ inline constexpr std::u16string_view kNotPrinted = u"印刷できませんでし
 
 inline constexpr std::u16string_view kClearAsk = u"クリアしてもいいですか。";
 
+// The program's own texts beside the classic ones: a file that is there but cannot be read, and
+// the reasons of file failures in words (ReasonText in core/model/Outcome.h).
+inline constexpr std::u16string_view kCannotReadPrefix = u"「";
+inline constexpr std::u16string_view kCannotReadSuffix = u"」を読み込めません。";
+inline constexpr std::u16string_view kCannotWritePrefix = u"「";
+inline constexpr std::u16string_view kCannotWriteSuffix = u"」に書き込めませんでした。";
+inline constexpr std::u16string_view kExportOverFigure = u"書き出す画像のファイルが、読み込む図形のファイルと同じです。";
+inline constexpr std::u16string_view kContinueAfterRefusal =
+    u"この変形はできませんでした。連続変形を続けますか。\r\n（はい: 続けます。この実行では、もう知らせません。いいえ: ここでやめます。）";
+inline constexpr std::u16string_view kReasonMissing = u"ファイルがありません。";
+inline constexpr std::u16string_view kReasonNoFolder = u"フォルダがありません。";
+inline constexpr std::u16string_view kReasonNotAFolder = u"パスの途中にフォルダではなくファイルがあります。";
+inline constexpr std::u16string_view kReasonDenied = u"アクセスが許可されていません。";
+inline constexpr std::u16string_view kReasonFolder = u"ファイルではなくフォルダです。";
+inline constexpr std::u16string_view kReasonNotPlainFile = u"ふつうのファイルではありません（装置や名前付きパイプなど）。";
+inline constexpr std::u16string_view kReasonReadOnlyDisk = u"読み取り専用のディスクです。";
+inline constexpr std::u16string_view kReasonDiskFull = u"ディスクの空きがありません。";
+inline constexpr std::u16string_view kReasonSizeLimit = u"ファイルの大きさの上限を超えます。";
+inline constexpr std::u16string_view kReasonLineTooLong = u"1 MiB より長い行があります。";
+inline constexpr std::u16string_view kReasonBadName = u"ファイル名として使えない名前です。";
+inline constexpr std::u16string_view kReasonDeviceError = u"ディスクまたは装置のエラーです。";
+inline constexpr std::u16string_view kReasonNumberPrefix = u"（エラー番号";
+inline constexpr std::u16string_view kReasonNumberSuffix = u"）";
+
 } // namespace msg

@@ -34,6 +34,39 @@ constexpr ProbeLook kProbeLooks[] = {
     {rt::ErrBadFileName, rt::MbOkOnly, {}},
 };
 
+// The reasons in words, and the reason each classic number implies where none was given.
+struct ReasonWords {
+    FileReason reason;
+    std::u16string_view text;
+};
+constexpr ReasonWords kReasonWords[] = {
+    {FileReason::Missing, msg::kReasonMissing},
+    {FileReason::NoFolder, msg::kReasonNoFolder},
+    {FileReason::NotAFolder, msg::kReasonNotAFolder},
+    {FileReason::Denied, msg::kReasonDenied},
+    {FileReason::Folder, msg::kReasonFolder},
+    {FileReason::NotPlainFile, msg::kReasonNotPlainFile},
+    {FileReason::ReadOnlyDisk, msg::kReasonReadOnlyDisk},
+    {FileReason::DiskFull, msg::kReasonDiskFull},
+    {FileReason::SizeLimit, msg::kReasonSizeLimit},
+    {FileReason::LineTooLong, msg::kReasonLineTooLong},
+    {FileReason::BadName, msg::kReasonBadName},
+    {FileReason::DeviceError, msg::kReasonDeviceError},
+};
+struct NumberReason {
+    int number;
+    FileReason reason;
+};
+constexpr NumberReason kNumberReasons[] = {
+    {rt::ErrFileNotFound, FileReason::Missing},    {rt::ErrPathNotFound, FileReason::NoFolder},
+    {rt::ErrPermissionDenied, FileReason::Denied}, {rt::ErrDiskFull, FileReason::DiskFull},
+    {rt::ErrBadFileName, FileReason::BadName},     {rt::ErrDeviceIo, FileReason::DeviceError},
+};
+// What the classic boxes already tell as a missing file, or a matter of the name: the file is
+// not there to be read.
+constexpr FileReason kNotThere[] = {FileReason::Unknown, FileReason::Missing, FileReason::NoFolder,
+                                    FileReason::NotAFolder, FileReason::BadName};
+
 struct Look {
     int style;
     std::u16string_view title;
@@ -55,6 +88,8 @@ Look LookOf(const Outcome& outcome)
         }
         return {rt::MbOkOnly, {}};
     case FileTask::Read: return {rt::MbCritical, msg::kTitleConfirm};
+    case FileTask::Unreadable:
+    case FileTask::Unwritable: return {rt::MbExclamation, msg::kTitleConfirm};
     case FileTask::Find:
     case FileTask::Write: return {rt::MbOkOnly, {}};
     }
@@ -76,8 +111,45 @@ std::u16string MessageText(const Outcome& outcome)
     case FileTask::Find: return std::u16string(msg::kNoFilePrefix) + outcome.text + std::u16string(msg::kNoFileSuffix);
     case FileTask::Read: return outcome.text + std::u16string(msg::kBadStructure);
     case FileTask::Write: return rt::Str(outcome.errorNumber) + std::u16string(msg::kWriteError);
+    case FileTask::Unreadable:
+        return std::u16string(msg::kCannotReadPrefix) + outcome.text + std::u16string(msg::kCannotReadSuffix) +
+               u"\r\n" + ReasonText(outcome.reason, outcome.errorNumber);
+    case FileTask::Unwritable:
+        return std::u16string(msg::kCannotWritePrefix) + outcome.text + std::u16string(msg::kCannotWriteSuffix) +
+               u"\r\n" + ReasonText(outcome.reason, outcome.errorNumber);
     }
     return {};
+}
+
+FileReason ReasonOf(FileReason given, int errorNumber)
+{
+    if (given != FileReason::Unknown)
+        return given;
+    for (const NumberReason& row : kNumberReasons) {
+        if (row.number == errorNumber)
+            return row.reason;
+    }
+    return FileReason::Unknown;
+}
+
+std::u16string ReasonText(FileReason reason, int errorNumber)
+{
+    const FileReason known = ReasonOf(reason, errorNumber);
+    for (const ReasonWords& row : kReasonWords) {
+        if (row.reason == known)
+            return std::u16string(row.text);
+    }
+    return std::u16string(msg::kReasonNumberPrefix) + rt::Str(errorNumber) + std::u16string(msg::kReasonNumberSuffix);
+}
+
+bool MeansUnreadable(FileReason given, int errorNumber)
+{
+    const FileReason reason = ReasonOf(given, errorNumber);
+    for (const FileReason notThere : kNotThere) {
+        if (reason == notThere)
+            return false;
+    }
+    return true;
 }
 
 MessageBox Box(std::u16string text, int style, std::u16string_view title)

@@ -190,12 +190,45 @@ std::u16string OperationText(const RecordedPosition& position)
     return {};
 }
 
+namespace {
+
+std::u16string Digits(int value)
+{
+    std::u16string text;
+    do {
+        text.insert(text.begin(), static_cast<char16_t>(u'0' + value % 10));
+        value /= 10;
+    } while (value > 0);
+    return text;
+}
+
+} // namespace
+
+int DroppedPositions(const LessonRecord& record)
+{
+    return record.isEmpty() ? 0 : std::max(0, record.at(0).number - 1);
+}
+
+std::u16string DroppedNote(const LessonRecord& record)
+{
+    const int dropped = DroppedPositions(record);
+    if (dropped == 0)
+        return {};
+    return u"位置 1〜" + Digits(dropped) + u" は、記録が " + Digits(LessonRecord::kMostPositions) + u" 位置を超えたので消えました。";
+}
+
+std::u16string OperationHeader(const LessonRecord& record)
+{
+    const std::u16string note = DroppedNote(record);
+    return note.empty() ? std::u16string(u"操作") : u"操作（" + note + u"）";
+}
+
 TextRow RecordTableHeader(const LessonRecord& record)
 {
     int vertices = 0;
     for (int i = 0; i < record.size(); ++i)
         vertices = std::max(vertices, record.at(i).vertexCount);
-    TextRow header{u"番号", u"操作"};
+    TextRow header{u"番号", OperationHeader(record)};
     for (int v = 0; v < vertices; ++v)
         header.push_back(VertexName(v));
     return header;
@@ -304,7 +337,10 @@ std::u16string ClipboardText(const LessonRecord& record, const LineTexts& texts)
 std::u16string CsvText(const LessonRecord& record, const LineTexts& texts)
 {
     constexpr std::u16string_view kLineEnd = u"\r\n";
-    std::u16string text = u"番号,操作,頂点,x,y,z" + std::u16string(kLineEnd);
+    std::u16string text;
+    if (const std::u16string note = DroppedNote(record); !note.empty())
+        text = CsvField(note) + std::u16string(kLineEnd);
+    text += u"番号,操作,頂点,x,y,z" + std::u16string(kLineEnd);
     ForEachVertexLine(record, texts, [&text, kLineEnd](const TextRow& fields) {
         TextRow quoted;
         for (const std::u16string& field : fields)

@@ -33,7 +33,16 @@ std::u16string ExactNumber(float value);
 
 using TextRow = std::vector<std::u16string>;
 
-// The step table: 番号, 操作, then one column per vertex (A, B, ...) as many as the largest
+// How many of the oldest positions the record has let go (LessonRecord::kMostPositions): the
+// first kept position's number less one; 0 when none went.
+int DroppedPositions(const LessonRecord& record);
+// Where positions went, the words that say so ("位置 1〜5000 は、記録が 10000 位置を超えたので
+//消えました。"); empty where none went.
+std::u16string DroppedNote(const LessonRecord& record);
+// The 操作 column's heading: 操作, with the note in brackets where positions went.
+std::u16string OperationHeader(const LessonRecord& record);
+
+// The step table: 番号, 操作 (OperationHeader), then one column per vertex (A, B, ...) as many as the largest
 // position has.
 TextRow RecordTableHeader(const LessonRecord& record);
 // One row: the number, the operation (TableOperationText) and each vertex as
@@ -52,7 +61,7 @@ std::u16string RecordRowToolTip(const RecordedPosition& position);
 // primes), x, y, z exact as Str writes them without the leading blank. No header line.
 std::u16string RecordClipboardText(const LessonRecord& record);
 // The same as CSV: a header line, fields separated by commas and quoted where needed, CR LF
-// line ends.
+// line ends. Where positions went, the note (DroppedNote) is the first line, before the header.
 std::u16string RecordCsvText(const LessonRecord& record);
 // The CSV text as UTF-8 with a byte-order mark, which spreadsheet programs need to read it as
 // UTF-8.

@@ -5,7 +5,7 @@
 
 namespace rt {
 
-RuntimeError::RuntimeError(int number)
-    : std::runtime_error("run-time error " + std::to_string(number)), number_(number) {}
+RuntimeError::RuntimeError(int number, FileReason reason)
+    : std::runtime_error("run-time error " + std::to_string(number)), number_(number), reason_(reason) {}
 
 } // namespace rt

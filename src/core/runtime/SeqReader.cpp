@@ -26,7 +26,7 @@ bool IsLineEnd(char c)
 void Append(std::string& field, char c)
 {
     if (field.size() >= SeqReader::kMaxLineBytes)
-        throw RuntimeError(ErrDeviceIo);
+        throw RuntimeError(ErrDeviceIo, FileReason::LineTooLong);
     field += c;
 }
 
@@ -79,7 +79,7 @@ std::string SeqReader::ReadLine()
         const char* p = std::find_if(begin, end, IsLineEnd);
         const auto length = static_cast<size_t>(p - begin);
         if (line.size() + length > kMaxLineBytes)
-            throw RuntimeError(ErrDeviceIo);
+            throw RuntimeError(ErrDeviceIo, FileReason::LineTooLong);
         line.append(begin, length);
         pos_ += length;
         if (p != end) {

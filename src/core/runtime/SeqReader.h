@@ -31,8 +31,8 @@ public:
     // One Input # numeric field stored into a single (6 when beyond the single range).
     float InputSingle();
 
-    // Longest line the reader accepts; a longer one raises ErrDeviceIo. Keeps a hostile
-    // source from exhausting memory.
+    // Longest line the reader accepts; a longer one raises ErrDeviceIo (FileReason::LineTooLong).
+    // Keeps a hostile source from exhausting memory.
     static constexpr size_t kMaxLineBytes = size_t(1) << 20;
     // How many bytes the reader asks its source for at a time.
     static constexpr size_t kChunkBytes = 64 * 1024;

@@ -30,4 +30,33 @@ int ErrorNumberFromErrno(int err)
     }
 }
 
+FileReason ReasonFromErrno(int err)
+{
+    switch (err) {
+    case ENOENT: return FileReason::Missing;
+    case ENOTDIR: return FileReason::NotAFolder;
+    case ENAMETOOLONG:
+    case EINVAL:
+    case EILSEQ: return FileReason::BadName;
+    case EACCES:
+    case EPERM:
+    case ETXTBSY: return FileReason::Denied;
+    case EROFS: return FileReason::ReadOnlyDisk;
+    case EISDIR: return FileReason::Folder;
+    case ENOSPC:
+    case EDQUOT: return FileReason::DiskFull;
+    case EFBIG: return FileReason::SizeLimit;
+    case EIO:
+    case ENODEV:
+    case ENXIO:
+    case ENOMEDIUM: return FileReason::DeviceError;
+    default: return FileReason::Unknown;
+    }
+}
+
+RuntimeError ErrorFromErrno(int err)
+{
+    return RuntimeError(ErrorNumberFromErrno(err), ReasonFromErrno(err));
+}
+
 } // namespace rt

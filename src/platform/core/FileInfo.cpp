@@ -4,6 +4,7 @@
 #include "core/runtime/RuntimeError.h"
 
 #include <QCoreApplication>
+#include <QFile>
 #include <QLocale>
 
 #include <cerrno>
@@ -18,7 +19,7 @@ struct stat StatOrRaise(const QString& path)
     const QByteArray native = NativePath(path);
     struct stat st {};
     if (::stat(native.constData(), &st) != 0)
-        throw RuntimeError(PathErrorNumber(errno, native));
+        throw PathError(errno, native);
     return st;
 }
 
@@ -30,6 +31,15 @@ QString ProgramFolder()
     while (folder.size() > 1 && folder.endsWith(u'/'))
         folder.chop(1);
     return folder;
+}
+
+bool SameFile(const QString& a, const QString& b)
+{
+    struct stat first {}, second {};
+    if (a.contains(QChar(u'\0')) || b.contains(QChar(u'\0')))
+        return false;
+    return ::stat(NativePath(a).constData(), &first) == 0 && ::stat(NativePath(b).constData(), &second) == 0 &&
+           first.st_dev == second.st_dev && first.st_ino == second.st_ino;
 }
 
 QDateTime FileDateTime(const QString& path)

@@ -14,6 +14,8 @@ QString ProgramFolder();
 QDateTime FileDateTime(const QString& path);
 // Length in bytes; raises 53/76/... when it cannot be read.
 qint64 FileLen(const QString& path);
+// Whether both paths name one existing file, by whatever way (a link, another spelling).
+bool SameFile(const QString& a, const QString& b);
 // "yy/mm/dd" and "hh:mm:ss".
 QString FormatDate(const QDateTime& when);
 QString FormatTime(const QDateTime& when);

@@ -18,16 +18,17 @@ FileSource::FileSource(const QString& path)
     // Without O_NONBLOCK, opening a named pipe would wait for its other end for ever.
     const int handle = ::open(native.constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
     if (handle < 0)
-        throw RuntimeError(PathErrorNumber(errno, native));
+        throw PathError(errno, native);
     struct stat st {};
     const bool statFailed = ::fstat(handle, &st) != 0;
     const int statError = errno;
     // Only plain files are read: a pipe or a terminal could keep the reader waiting for ever.
     const bool refused = !S_ISREG(st.st_mode);
     if (statFailed || refused) {
-        const int number = statFailed ? ErrorNumberFromErrno(statError) : ErrPermissionDenied;
         ::close(handle);
-        throw RuntimeError(number);
+        if (statFailed)
+            throw ErrorFromErrno(statError);
+        throw RuntimeError(ErrPermissionDenied, S_ISDIR(st.st_mode) ? FileReason::Folder : FileReason::NotPlainFile);
     }
     ::fcntl(handle, F_SETFL, ::fcntl(handle, F_GETFL) & ~O_NONBLOCK);
     fd_ = handle;
@@ -45,7 +46,7 @@ size_t FileSource::Read(char* buffer, size_t size)
         if (n >= 0)
             return static_cast<size_t>(n);
         if (errno != EINTR)
-            throw RuntimeError(ErrorNumberFromErrno(errno));
+            throw ErrorFromErrno(errno);
     }
 }
 

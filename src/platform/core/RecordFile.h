@@ -10,10 +10,10 @@ struct RecordNumbers;
 
 namespace rt {
 
-// Writes RecordCsvBytes(record) to path; done, or FileError(Write, number, path), with an
+// Writes RecordCsvBytes(record) to path; done, or FileError(Unwritable, number, path, reason), with an
 // existing file left as it was.
 Outcome WriteRecordCsv(const LessonRecord& record, const QString& path);
-// The same with the numbers rounded or exact (RecordCsvBytes(record, numbers)).
+// The same with the numbers rounded or exact (RecordCsvBytes(record, numbers)), told alike.
 Outcome WriteRecordCsv(const LessonRecord& record, RecordNumbers numbers, const QString& path);
 
 } // namespace rt

@@ -9,7 +9,9 @@
 
 namespace rt {
 
-// Writes bytes to path; done, or FileError(Write, number, path). The target is replaced only
+// Writes bytes to path; done, or FileError(Write, number, path, reason). A character device
+// (/dev/null, /dev/full) is written itself, never replaced; a named pipe or a socket is refused.
+// A plain target is replaced only
 // when the whole file has been written; in a folder that takes no new file, a writable target
 // is written in place, with room for all of it reserved first. A failed write leaves an
 // existing file as it was.

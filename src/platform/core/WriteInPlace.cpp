@@ -39,7 +39,7 @@ private:
 
 [[noreturn]] void Raise(int err)
 {
-    throw rt::RuntimeError(rt::ErrorNumberFromErrno(err));
+    throw rt::ErrorFromErrno(err);
 }
 
 // Writes all of [data, data + size) at offset; 0 or the errno of the failure.
@@ -98,13 +98,13 @@ void WriteInPlace(const QString& path, const QByteArray& bytes)
         readable = false;
     }
     if (fd < 0)
-        throw rt::RuntimeError(rt::PathErrorNumber(errno, native));
+        throw rt::PathError(errno, native);
     Descriptor file(fd);
     struct stat st {};
     if (::fstat(fd, &st) != 0)
         Raise(errno);
     if (!S_ISREG(st.st_mode))
-        throw rt::RuntimeError(rt::ErrPermissionDenied);
+        throw rt::RuntimeError(rt::ErrPermissionDenied, rt::FileReason::NotPlainFile);
     const qint64 oldSize = st.st_size;
     const qint64 newSize = bytes.size();
 

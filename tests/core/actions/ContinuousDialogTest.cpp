@@ -4,6 +4,7 @@
 
 #include "core/actions/ContinuousDialog.h"
 #include "core/model/Messages.h"
+#include "core/runtime/MessageBoxStyle.h"
 
 namespace {
 
@@ -73,16 +74,39 @@ TEST_F(ContinuousDialog, OnlyUpperCaseLettersPrintTheirLineOnceWhateverRan)
     }
 }
 
-TEST_F(ContinuousDialog, ARefusedLastStepDrawsNothingAndIsToldEveryPass)
+// A departure from the classic program, which told every refusal, one box per letter and pass:
+// a long command over 32,767 passes showed millions of boxes with no way out. The first refusal
+// is told, then the pupil is asked whether to go on.
+TEST_F(ContinuousDialog, ARefusedLastStepDrawsNothingAndAsksOnceWhetherToGoOn)
 {
     fields = OpenContinuousDialog(session);
     fields.commands = u"TR";
     fields.passes = u"3";
     fields.rotationAngle = u"0";
+    script.answers = {rt::IdYes};
     script.Take(ContinuousRun(session, fields));
     EXPECT_TRUE(Record().isEmpty());
-    EXPECT_EQ(script.BoxTexts().size(), 3u);
-    EXPECT_EQ(At(1), (Vertex{5, 0, 0}));
+    EXPECT_EQ(script.BoxTexts(), (std::vector<std::u16string>{std::u16string(msg::kZeroAngle),
+                                                              std::u16string(msg::kContinueAfterRefusal)}));
+    EXPECT_EQ(script.boxes[1].style, rt::MbYesNo | rt::MbQuestion);
+    EXPECT_EQ(At(1), (Vertex{5, 0, 0})) << "はい: every pass ran";
+    EXPECT_EQ(coretest::PrintedTexts(session.reportPanel()).size(), 2u) << "the report lines as after every run";
+}
+
+// Regression: scaling 1, 1, 1 with a count of 32,767 and a long command told its refusal once
+// per letter, with no way out but ending the program. いいえ ends the run at the first.
+TEST_F(ContinuousDialog, NoAfterTheFirstRefusalEndsTheRunThere)
+{
+    fields = OpenContinuousDialog(session);
+    fields.commands = u"T" + std::u16string(5000, u'S');
+    fields.passes = u"32767";
+    fields.scaleFactors = {u"1", u"1", u"1"};
+    script.answers = {rt::IdNo};
+    script.Take(ContinuousRun(session, fields));
+    ASSERT_EQ(script.boxes.size(), 2u);
+    EXPECT_EQ(script.boxes[1].text, msg::kContinueAfterRefusal);
+    EXPECT_EQ(At(1), (Vertex{3, 0, 0})) << "one translation, before the first refused scaling";
+    EXPECT_TRUE(Record().isEmpty());
 }
 
 TEST_F(ContinuousDialog, ANumberThatDoesNotFitStoresNothingAndRunsNothing)

@@ -107,6 +107,77 @@ TEST_F(FileRuns, AMissingFileIsToldAndNothingChanges)
     EXPECT_TRUE(Record().isEmpty());
 }
 
+struct OpenFailure {
+    const char* name;
+    int number;
+    FileReason reason;
+    std::vector<std::u16string> boxes; // %s is the path
+};
+
+std::vector<std::u16string> WithPath(const std::vector<std::u16string>& texts, const std::u16string& path)
+{
+    std::vector<std::u16string> filled;
+    for (std::u16string text : texts) {
+        if (const size_t at = text.find(u"%s"); at != std::u16string::npos)
+            text.replace(at, 2, path);
+        filled.push_back(text);
+    }
+    return filled;
+}
+
+// Regression: a file that is there but cannot be read (a folder, a pipe, a device, no
+// permission) was told that it does not exist ("CODE: 70　エラーが発生しました" and then
+// "ファイル…がありません"). It says it cannot be read, and why; a missing file or folder, a bad name
+// and numbers that say nothing more keep the classic boxes.
+TEST_F(FileRuns, AFileThatIsThereButCannotBeReadSaysSoAndWhy)
+{
+    const std::u16string path = u"/work/x.usd";
+    const OpenFailure cases[] = {
+        {"Folder", rt::ErrPermissionDenied, FileReason::Folder, {u"「%s」を読み込めません。\r\nファイルではなくフォルダです。"}},
+        {"Pipe", rt::ErrPermissionDenied, FileReason::NotPlainFile,
+         {u"「%s」を読み込めません。\r\nふつうのファイルではありません（装置や名前付きパイプなど）。"}},
+        {"NoPermission", rt::ErrPermissionDenied, FileReason::Unknown, {u"「%s」を読み込めません。\r\nアクセスが許可されていません。"}},
+        {"DeviceError", rt::ErrDeviceIo, FileReason::DeviceError, {u"「%s」を読み込めません。\r\nディスクまたは装置のエラーです。"}},
+        {"Missing", rt::ErrFileNotFound, FileReason::Missing, {u"ファイル%sがありません"}},
+        {"MissingFolder", rt::ErrPathNotFound, FileReason::NoFolder, {u"%s　パスが見つかりません", u"ファイル%sがありません"}},
+        {"ParentIsAFile", rt::ErrPathNotFound, FileReason::NotAFolder, {u"%s　パスが見つかりません", u"ファイル%sがありません"}},
+        {"BadName", rt::ErrBadFileName, FileReason::BadName, {u"%s　ファイル名が無効です。", u"ファイル%sがありません"}},
+        {"OtherNumber", rt::ErrInputPastEnd, FileReason::Unknown, {u"CODE: 62　エラーが発生しました", u"ファイル%sがありません"}},
+    };
+    for (const OpenFailure& c : cases) {
+        SCOPED_TRACE(c.name);
+        coretest::StepScript steps;
+        steps.files[path] = kTriangle;
+        steps.openErrors[path] = {c.number};
+        steps.openReasons[path] = c.reason;
+        const FigureStore before = session.program().figure;
+        steps.Take(LoadFigureFile(session, path));
+        EXPECT_EQ(steps.BoxTexts(), WithPath(c.boxes, path));
+        EXPECT_TRUE(SameFigureStore(before, session.program().figure));
+        EXPECT_EQ(steps.opened.size(), 1u) << "the probe alone tried it";
+    }
+    // The box of a file that cannot be read is the program's own, about a file.
+    coretest::StepScript steps;
+    steps.openErrors[path] = {rt::ErrPermissionDenied};
+    steps.Take(LoadFigureFile(session, path));
+    ASSERT_EQ(steps.boxes.size(), 1u);
+    EXPECT_EQ(steps.boxes[0].style, rt::MbExclamation);
+    EXPECT_EQ(steps.boxes[0].title, msg::kTitleConfirm);
+}
+
+// The probe for saving keeps the classic general box for the same failures.
+TEST_F(FileRuns, TheProbeOfAnyOtherUseTellsAFolderWithTheGeneralBox)
+{
+    const std::u16string path = u"/work/x.usd";
+    script.openErrors[path] = {rt::ErrPermissionDenied};
+    script.openReasons[path] = FileReason::Folder;
+    ProbeResult result;
+    script.Take(ProbeFile(path, result));
+    EXPECT_EQ(result.code, -1);
+    EXPECT_EQ(result.reason, FileReason::Folder);
+    EXPECT_EQ(script.BoxTexts(), std::vector<std::u16string>{u"CODE: 70　エラーが発生しました"});
+}
+
 TEST_F(FileRuns, AFileOutOfFormatIsToldWithItsStructureBoxAndTheFigureStays)
 {
     script.files[u"/work/bad.usd"] = "@A-B\r\nA\r\n";
@@ -137,6 +208,16 @@ TEST_F(FileRuns, AMissingIndexIsToldAsAMissingFile)
     script.Take(ReadCatalogue(session, titles));
     EXPECT_TRUE(titles.empty());
     EXPECT_EQ(script.BoxTexts(), std::vector<std::u16string>{u"ファイル/program/index.indがありません"});
+}
+
+TEST_F(FileRuns, AnIndexThatCannotBeReadSaysSoAndWhy)
+{
+    script.openErrors[u"/program/index.ind"] = {rt::ErrPermissionDenied};
+    std::vector<std::u16string> titles;
+    script.Take(ReadCatalogue(session, titles));
+    EXPECT_TRUE(titles.empty());
+    EXPECT_EQ(script.BoxTexts(),
+              std::vector<std::u16string>{u"「/program/index.ind」を読み込めません。\r\nアクセスが許可されていません。"});
 }
 
 TEST_F(FileRuns, AHelpTextIsReadWholeOrNamedMissing)

@@ -158,15 +158,16 @@ TEST_F(HostileInput, MillionRecordsInTheIndexGiveTwentyTitles)
     EXPECT_TRUE(state_.catalogueBases[20].empty());
 }
 
-TEST_F(HostileInput, AnEndlessIndexFieldIsReportedAsAMissingIndex)
+// Regression: an index that is there, with a field longer than the reader takes, was told as a
+// missing index ("ファイル…index.indがありません"). It says that it cannot be read, and why.
+TEST_F(HostileInput, AnEndlessIndexFieldIsToldAsAnIndexThatCannotBeRead)
 {
     const std::u16string path = IndexPath(folder_);
     const std::string head = Cp932(u"三角形,sankaku\r\n四角");
     SparseSource source(head, 8 * kGiB);
     const IndexRead read = ReadCatalogueIndex(state_, source, path);
     EXPECT_EQ(read.titles, std::vector<std::u16string>{u"三角形"});
-    EXPECT_EQ(MessageText(read.outcome),
-              std::u16string(msg::kNoFilePrefix) + path + std::u16string(msg::kNoFileSuffix));
+    EXPECT_EQ(MessageText(read.outcome), u"「" + path + u"」を読み込めません。\r\n1 MiB より長い行があります。");
 }
 
 TEST_F(HostileInput, AnEndlessHelpLineGivesTheMissingText)

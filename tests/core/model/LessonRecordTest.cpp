@@ -132,6 +132,25 @@ TEST(LessonRecord, FullRecordDropsItsOldestHalfAndKeepsTheNumbers)
     EXPECT_EQ(record.last().vertices[0].x, static_cast<float>(LessonRecord::kMostPositions));
 }
 
+// Regression: past 10,000 positions the record let its oldest half go without a word. The
+// table's heading and the CSV's first line say so; a record that lost nothing reads as before.
+TEST(RecordTexts, AFullRecordSaysWhichPositionsWentInTheTableAndTheCsv)
+{
+    LessonRecord record;
+    record.Append(Position({{1, 0, 0}}, PositionKind::Load));
+    EXPECT_EQ(DroppedPositions(record), 0);
+    EXPECT_EQ(OperationHeader(record), u"操作");
+    EXPECT_TRUE(RecordCsvText(record).starts_with(u"番号,操作,頂点,x,y,z\r\n"));
+    for (int i = 0; i < LessonRecord::kMostPositions; ++i)
+        record.Append(Position({{static_cast<float>(i), 0, 0}}));
+    record.Seal();
+    const std::u16string note = u"位置 1〜5000 は、記録が 10000 位置を超えたので消えました。";
+    EXPECT_EQ(DroppedPositions(record), 5000);
+    EXPECT_EQ(DroppedNote(record), note);
+    EXPECT_EQ(RecordTableHeader(record)[1], u"操作（" + note + u"）");
+    EXPECT_TRUE(RecordCsvText(record).starts_with(note + u"\r\n番号,操作,頂点,x,y,z\r\n5001,"));
+}
+
 TEST(LessonRecord, PositionKeepsTheSlotsItsWireDrawsFrom)
 {
     FigureStore figure;

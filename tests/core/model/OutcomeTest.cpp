@@ -42,6 +42,10 @@ const BoxCase kBoxes[] = {
      kPath + u"のデータ構造が異常です。", rt::MbCritical, u"確認"},
     {"Write", Outcome::FileError(FileTask::Write, rt::ErrDiskFull, kPath),
      u" 61書き込みエラーです", rt::MbOkOnly, {}},
+    {"UnreadableFolder", Outcome::FileError(FileTask::Unreadable, rt::ErrPermissionDenied, kPath, FileReason::Folder),
+     u"「" + kPath + u"」を読み込めません。\r\nファイルではなくフォルダです。", rt::MbExclamation, u"確認"},
+    {"UnreadableByNumber", Outcome::FileError(FileTask::Unreadable, rt::ErrPermissionDenied, kPath),
+     u"「" + kPath + u"」を読み込めません。\r\nアクセスが許可されていません。", rt::MbExclamation, u"確認"},
 };
 
 TEST(OutcomeBox, EveryOutcomeHasItsTextStyleAndTitle)
@@ -67,6 +71,46 @@ TEST(OutcomeBox, DoneAndAProbeThatFoundNoFileShowNothing)
     }
     EXPECT_EQ(FlagOf(Outcome::Done()), kTrue);
     EXPECT_EQ(FlagOf(silent[1]), kFalse);
+}
+
+// Every reason in words; where none is given, what the classic number says, else the number.
+TEST(FileReasons, EachReasonHasItsWordsAndTheClassicNumbersTheirs)
+{
+    const struct {
+        FileReason reason;
+        int number;
+        std::u16string_view text;
+        bool unreadable; // a file that is there but cannot be read
+    } cases[] = {
+        {FileReason::Missing, rt::ErrFileNotFound, msg::kReasonMissing, false},
+        {FileReason::NoFolder, rt::ErrPathNotFound, msg::kReasonNoFolder, false},
+        {FileReason::NotAFolder, rt::ErrPathNotFound, msg::kReasonNotAFolder, false},
+        {FileReason::BadName, rt::ErrBadFileName, msg::kReasonBadName, false},
+        {FileReason::Denied, rt::ErrPermissionDenied, msg::kReasonDenied, true},
+        {FileReason::Folder, rt::ErrPermissionDenied, msg::kReasonFolder, true},
+        {FileReason::NotPlainFile, rt::ErrPermissionDenied, msg::kReasonNotPlainFile, true},
+        {FileReason::ReadOnlyDisk, rt::ErrPermissionDenied, msg::kReasonReadOnlyDisk, true},
+        {FileReason::DiskFull, rt::ErrDiskFull, msg::kReasonDiskFull, true},
+        {FileReason::SizeLimit, rt::ErrDiskFull, msg::kReasonSizeLimit, true},
+        {FileReason::LineTooLong, rt::ErrDeviceIo, msg::kReasonLineTooLong, true},
+        {FileReason::DeviceError, rt::ErrDeviceIo, msg::kReasonDeviceError, true},
+        // No reason given: the number's.
+        {FileReason::Unknown, rt::ErrFileNotFound, msg::kReasonMissing, false},
+        {FileReason::Unknown, rt::ErrPathNotFound, msg::kReasonNoFolder, false},
+        {FileReason::Unknown, rt::ErrPermissionDenied, msg::kReasonDenied, true},
+        {FileReason::Unknown, rt::ErrDiskFull, msg::kReasonDiskFull, true},
+        {FileReason::Unknown, rt::ErrDeviceIo, msg::kReasonDeviceError, true},
+        // Numbers that say no more than the classic boxes: a drive, the end of the input.
+        {FileReason::Unknown, rt::ErrDiskNotReady, u"（エラー番号 71）", false},
+        {FileReason::Unknown, rt::ErrDeviceUnavailable, u"（エラー番号 68）", false},
+        {FileReason::Unknown, rt::ErrInputPastEnd, u"（エラー番号 62）", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.number);
+        SCOPED_TRACE(static_cast<int>(c.reason));
+        EXPECT_EQ(ReasonText(c.reason, c.number), c.text);
+        EXPECT_EQ(MeansUnreadable(c.reason, c.number), c.unreadable);
+    }
 }
 
 TEST(OutcomeBox, TheProgramsOwnBoxTakesTheProgramTitleWhereItHasNone)

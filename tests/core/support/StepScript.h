@@ -24,6 +24,7 @@ public:
     std::map<std::u16string, std::string> files; // path -> bytes
     // path -> the error numbers of its next opens, one per open (then it opens as its bytes say)
     std::map<std::u16string, std::deque<int>> openErrors;
+    std::map<std::u16string, FileReason> openReasons; // path -> the reason its failed opens give
     std::map<std::u16string, int> writeErrors;   // path -> error number of a write
     std::deque<int> answers;                     // the buttons pressed, in turn
     std::vector<MessageBox> boxes;               // every box shown, Tell and Ask
@@ -98,7 +99,8 @@ private:
         if (fault != openErrors.end() && !fault->second.empty()) {
             const int number = fault->second.front();
             fault->second.pop_front();
-            return StepAnswer::Error(number);
+            const auto reason = openReasons.find(path);
+            return StepAnswer::Error(number, reason == openReasons.end() ? FileReason::Unknown : reason->second);
         }
         const auto file = files.find(path);
         if (file == files.end())
