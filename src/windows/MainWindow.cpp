@@ -441,6 +441,16 @@ void MainWindow::RedrawTrace()
     Drive(::RedrawTrace(*session_));
 }
 
+void MainWindow::ToggleSwitchesRedrawTrace()
+{
+    session_->lesson().SetSwitchesRedrawTrace(!session_->lesson().switchesRedrawTrace());
+}
+
+bool MainWindow::switchesRedrawTrace() const
+{
+    return session_->lesson().switchesRedrawTrace();
+}
+
 void MainWindow::ShowRecord()
 {
     ShowRecordWindow(record_, *session_, *signals_, *this);

@@ -60,6 +60,10 @@ public:
     void Redo();
     void ShowRecord();
     void RedrawTrace();
+    // What the display options draw in their new look: the whole trace (at start), or the
+    // current figure alone as the classic program did.
+    void ToggleSwitchesRedrawTrace();
+    bool switchesRedrawTrace() const;
 
     // Selects opt3D or opt2D from code (raising its click handler when the selection changes).
     void SelectDisplayMode(bool threeD);

@@ -4,6 +4,7 @@
 #include "WebTextServices.h"
 
 #include "core/actions/ContinuousDialog.h"
+#include "core/actions/DrawingDescription.h"
 #include "core/actions/FigureRuns.h"
 #include "core/actions/FileRuns.h"
 #include "core/actions/HeldAction.h"
@@ -61,19 +62,6 @@ val ListOf(const std::vector<std::u16string>& texts)
 val ThreeOf(const std::array<std::u16string, 3>& texts)
 {
     return ListOf({texts[0], texts[1], texts[2]});
-}
-
-// The texts printed on a canvas since its last clear.
-std::vector<std::u16string> PrintedTexts(const rt::Canvas& canvas)
-{
-    std::vector<std::u16string> texts;
-    const rt::DrawingList& list = canvas.drawing();
-    for (int i = 0; i < list.size(); ++i) {
-        const rt::DrawingOp& op = list.at(i);
-        if (op.kind == rt::DrawingOp::Kind::Text)
-            texts.push_back(list.textOf(op).text);
-    }
-    return texts;
 }
 
 // The system colours of a browser page: the classic Windows scheme, white windows and black
@@ -281,16 +269,12 @@ val WebSession::switches() const
 
 val WebSession::description() const
 {
-    const FigureStore& figure = session_.program().figure;
-    std::vector<std::u16string> vertices;
-    for (int i = 0; i < figure.vertexCount; ++i) {
-        const Vertex& v = figure.vertices[static_cast<size_t>(i)];
-        vertices.push_back(VertexName(i) + VectorText(v));
-    }
+    const DrawingDescription description = DescribeDrawing(const_cast<Session&>(session_));
     val result = val::object();
-    result.set("figure", session_.figureName());
-    result.set("report", ListOf(PrintedTexts(const_cast<Session&>(session_).reportPanel())));
-    result.set("vertices", ListOf(vertices));
+    result.set("figure", description.figure);
+    result.set("report", ListOf(description.report));
+    result.set("vertices", ListOf(description.vertices));
+    result.set("text", DrawingAreaText(description));
     return result;
 }
 

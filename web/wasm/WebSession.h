@@ -45,7 +45,7 @@ public:
 
     // The state the windows show.
     emscripten::val switches() const;         // {displayMode, showNames, clearPrevious, showCircles}
-    emscripten::val description() const;      // {figure, report, vertices}: the drawing area's text
+    emscripten::val description() const;      // {figure, report, vertices, text}: the drawing area's text (core/actions/DrawingDescription.h)
     emscripten::val continuousFields();       // the continuous dialog's opening (sets the commands)
     std::u16string rotationAngleText() const;
     emscripten::val rotationAxisTexts(int axis) const;

@@ -44,4 +44,9 @@ inline constexpr std::u16string_view kNotPrinted = u"印刷できませんでし
 
 inline constexpr std::u16string_view kClearAsk = u"クリアしてもいいですか。";
 
+// The report panel's note after 頂点の名前, 頂点の丸 or 表示モード: the whole trace was drawn in
+// the new look, or (the classic way, chosen in the drawing area's menu) the figure alone.
+inline constexpr std::u16string_view kSwitchDrewTrace = u"軌跡ごと描き直しました";
+inline constexpr std::u16string_view kSwitchDrewFigure = u"いまの図形だけ描き直しました";
+
 } // namespace msg

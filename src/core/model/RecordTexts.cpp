@@ -215,11 +215,32 @@ std::u16string RecordRowToolTip(const RecordedPosition& position)
 
 namespace {
 
-// The fields of every vertex line: number, operation, label, x, y, z.
-template <class Line>
-void ForEachVertexLine(const LessonRecord& record, Line&& line)
+// The header of the CSV and the copied text: the fields of a vertex line.
+const TextRow kVertexLineHeader{u"番号", u"操作", u"頂点", u"x", u"y", u"z"};
+
+// The indices of the positions to write: those of positions that the record holds, in its
+// order, each once; all when none is given.
+std::vector<int> PositionsToWrite(const LessonRecord& record, const std::vector<int>& positions)
 {
-    for (int i = 0; i < record.size(); ++i) {
+    std::vector<int> chosen;
+    for (const int i : positions) {
+        if (i >= 0 && i < record.size())
+            chosen.push_back(i);
+    }
+    std::sort(chosen.begin(), chosen.end());
+    chosen.erase(std::unique(chosen.begin(), chosen.end()), chosen.end());
+    if (chosen.empty()) {
+        for (int i = 0; i < record.size(); ++i)
+            chosen.push_back(i);
+    }
+    return chosen;
+}
+
+// The fields of every vertex line of the chosen positions: number, operation, label, x, y, z.
+template <class Line>
+void ForEachVertexLine(const LessonRecord& record, const std::vector<int>& positions, Line&& line)
+{
+    for (const int i : positions) {
         const RecordedPosition& position = record.at(i);
         const std::u16string number = rt::DecimalText(position.number);
         const std::u16string operation = OperationText(position);
@@ -245,18 +266,19 @@ std::u16string CsvField(const std::u16string& field)
 
 } // namespace
 
-std::u16string RecordClipboardText(const LessonRecord& record)
+std::u16string RecordClipboardText(const LessonRecord& record, const std::vector<int>& positions)
 {
-    std::u16string text;
-    ForEachVertexLine(record, [&text](const TextRow& fields) { text += rt::Joined(fields, u"\t") + u"\n"; });
+    std::u16string text = rt::Joined(kVertexLineHeader, u"\t") + u"\n";
+    ForEachVertexLine(record, PositionsToWrite(record, positions),
+                      [&text](const TextRow& fields) { text += rt::Joined(fields, u"\t") + u"\n"; });
     return text;
 }
 
 std::u16string RecordCsvText(const LessonRecord& record)
 {
     constexpr std::u16string_view kLineEnd = u"\r\n";
-    std::u16string text = u"番号,操作,頂点,x,y,z" + std::u16string(kLineEnd);
-    ForEachVertexLine(record, [&text, kLineEnd](const TextRow& fields) {
+    std::u16string text = rt::Joined(kVertexLineHeader, u",") + std::u16string(kLineEnd);
+    ForEachVertexLine(record, PositionsToWrite(record, {}), [&text, kLineEnd](const TextRow& fields) {
         TextRow quoted;
         for (const std::u16string& field : fields)
             quoted.push_back(CsvField(field));

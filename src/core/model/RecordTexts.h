@@ -34,10 +34,12 @@ std::vector<TextRow> RecordTableRows(const LessonRecord& record, int decimals);
 // The exact values of a row, one vertex a line, as Str writes them: "A′( 1, 0,-1)".
 std::u16string RecordRowToolTip(const RecordedPosition& position);
 
-// The whole record as tab-separated text for the clipboard: one line per vertex of each
-// position, each line ended by a line feed: number, operation text, the vertex's own label (no
-// primes), x, y, z exact as Str writes them without the leading blank. No header line.
-std::u16string RecordClipboardText(const LessonRecord& record);
+// The record as tab-separated text for the clipboard: the CSV's header line, then one line per
+// vertex of each position, each line ended by a line feed: number, operation text, the vertex's
+// own label (no primes), x, y, z exact as Str writes them without the leading blank. positions
+// are the indices of the positions to copy, in the record's order; none (or none in the record)
+// copies them all.
+std::u16string RecordClipboardText(const LessonRecord& record, const std::vector<int>& positions = {});
 // The same as CSV: a header line, fields separated by commas and quoted where needed, CR LF
 // line ends.
 std::u16string RecordCsvText(const LessonRecord& record);
