@@ -9,6 +9,7 @@
 #include "core/actions/Session.h"
 #include "core/actions/TransformationRuns.h"
 #include "core/actions/VertexEditor.h"
+#include "core/model/Messages.h"
 #include "platform/core/QtText.h"
 #include "platform/ui/Fonts.h"
 #include "platform/ui/GroupFrames.h"
@@ -43,6 +44,7 @@
 #include <QPainter>
 #include <QScreen>
 #include <QTimer>
+#include <QToolTip>
 
 #include <cmath>
 #include <cstdio>
@@ -300,6 +302,7 @@ void MainWindow::ConnectSession()
 void MainWindow::ConnectCommands()
 {
     drawingMenu_ = InstallMainCommands(*this);
+    connect(&zoom_, &WindowZoom::limitReached, this, &MainWindow::ShowZoomLimit);
     connect(signals_, &SessionSignals::historyChanged, this, &MainWindow::EnableHistoryCommands);
     EnableHistoryCommands();
     // A right click on the drawing area opens its menu; a press of any button draws nothing.
@@ -336,6 +339,8 @@ void MainWindow::Start()
     }
     // The lesson begins with the first figure: there is nothing before it to go back to.
     session_->lesson().ForgetHistory();
+    if (pendingZoomLimit_ > 0)
+        ShowZoomLimit(pendingZoomLimit_);
 }
 
 void MainWindow::CentreOnScreen()
@@ -710,6 +715,19 @@ void MainWindow::LeaveFullScreen()
 void MainWindow::SetZoom(double factor)
 {
     zoom_.SetFactor(factor);
+}
+
+void MainWindow::ShowZoomLimit(double factor)
+{
+    if (!isVisible()) {
+        pendingZoomLimit_ = factor;
+        return;
+    }
+    pendingZoomLimit_ = 0;
+    const QString text = ToQString(msg::kZoomLimitPrefix) + QString::number(std::lround(factor * 100))
+                       + ToQString(msg::kZoomLimitSuffix);
+    QWidget* panel = ui_->pctShiki;
+    QToolTip::showText(panel->mapToGlobal(QPoint(0, panel->height())), text, panel, QRect(), 5000);
 }
 
 // ---- Ending ---------------------------------------------------------------------------------

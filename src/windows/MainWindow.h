@@ -106,6 +106,9 @@ public:
     void LeaveFullScreen();
     void SetZoom(double factor);
     const WindowZoom& zoom() const { return zoom_; }
+    // The note over the report panel that the zoom stopped at factor, the largest that fits the
+    // screen (shown once the window is, when it is not yet).
+    void ShowZoomLimit(double factor);
 
     // How the program ends (終了, its picture, the close box): at once, by default.
     using EndAction = std::function<void()>;
@@ -160,6 +163,7 @@ private:
     EndAction endAction_;
     QMenu* drawingMenu_ = nullptr; // the drawing area's right-click menu
     bool firstFramePainted_ = false;
+    double pendingZoomLimit_ = 0; // a zoom limit to tell once the window shows
     WindowZoom zoom_{*this};
 };
 

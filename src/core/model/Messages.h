@@ -49,4 +49,9 @@ inline constexpr std::u16string_view kClearAsk = u"クリアしてもいいで�
 inline constexpr std::u16string_view kSwitchDrewTrace = u"軌跡ごと描き直しました";
 inline constexpr std::u16string_view kSwitchDrewFigure = u"いまの図形だけ描き直しました";
 
+// The note over the report panel when the desktop's zoom stops at the largest factor that fits
+// the screen: prefix, the factor in per cent, suffix.
+inline constexpr std::u16string_view kZoomLimitPrefix = u"画面に入る最大の大きさです（";
+inline constexpr std::u16string_view kZoomLimitSuffix = u"%）";
+
 } // namespace msg

@@ -1,0 +1,50 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The zoom on a screen smaller than a projector's, with window frames (the offscreen default of
+// 800 x 600): the windows stop at the largest factor at which the main window and its frame fit,
+// and a dialog that does not fit at that factor shows at a smaller one, whole on the screen.
+#include "DialogFixture.h"
+
+#include "windows/HelpWindow.h"
+#include "windows/TranslationWindow.h"
+#include "windows/VertexEditorWindow.h"
+#include "windows/Zoom.h"
+
+#include <QPushButton>
+#include <QScreen>
+#include <QTest>
+#include <QWindow>
+
+namespace {
+
+class ScreenFit : public DialogFixture {};
+
+TEST_F(ScreenFit, ZoomedWindowsAndTheirFramesLieWholeOnASmallScreen)
+{
+    main.reset();
+    main = std::make_unique<MainWindow>(qEnvironmentVariable("FIGURAN_DATA"));
+    main->SetZoom(4.0);
+    main->Start();
+    const QRect area = main->screen()->availableGeometry();
+    const QMargins frame = main->windowHandle()->frameMargins();
+    const double fits = std::min((area.width() - frame.left() - frame.right()) / 640.0,
+                                 (area.height() - frame.top() - frame.bottom()) / 376.0);
+    EXPECT_DOUBLE_EQ(main->zoom().factor(), fits);
+    EXPECT_TRUE(area.contains(main->frameGeometry())) << main->frameGeometry().y();
+
+    auto whole = [&](QWidget& d) {
+        EXPECT_TRUE(area.contains(d.frameGeometry()))
+            << d.objectName().toStdString() << " at " << d.frameGeometry().x() << "," << d.frameGeometry().y();
+        EXPECT_LE(d.height(), zoom::Scaled(QSize(305, 376), fits).height());
+    };
+    Drive<TranslationWindow>(&MainWindow::OpenTranslation, [&](TranslationWindow& d) { whole(d); });
+    Drive<VertexEditorWindow>(&MainWindow::EditVertices, [&](VertexEditorWindow& d) {
+        whole(d);
+        Click(Child<QPushButton>(d, "cmdCancel"));
+    });
+    Drive<HelpWindow>(&MainWindow::OpenHelp, [&](HelpWindow& d) {
+        whole(d);
+        Click(Child<QPushButton>(d, "cmdReturn"));
+    });
+}
+
+} // namespace
