@@ -9,6 +9,7 @@
 #include "core/actions/Session.h"
 #include "core/actions/TransformationRuns.h"
 #include "core/actions/VertexEditor.h"
+#include "core/actions/DrawingDescription.h"
 #include "core/model/Messages.h"
 #include "platform/core/QtText.h"
 #include "platform/ui/Fonts.h"
@@ -25,6 +26,8 @@
 #include "windows/Worksheet.h"
 #include "windows/Zoom.h"
 #include "windows/VertexEditorWindow.h"
+#include "windows/Accessibility.h"
+#include "windows/KeyboardAccess.h"
 #include "windows/HelpWindow.h"
 #include "windows/TranslationWindow.h"
 #include "windows/RecordWindow.h"
@@ -193,6 +196,8 @@ MainWindow::MainWindow(const QString& programFolder, QWidget* parent)
     ConnectHandlers();
     ConnectSession();
     ConnectCommands();
+    AddMnemonics(*this);
+    new KeyboardAccess(*this);
 }
 
 MainWindow::~MainWindow()
@@ -297,6 +302,27 @@ void MainWindow::ConnectSession()
     connect(signals_, &SessionSignals::figureDrawn, this, &MainWindow::figureDrawn);
     connect(signals_, &SessionSignals::switchesPutBack, this, &MainWindow::ShowSwitches);
     connect(signals_, &SessionSignals::displayModeChosen, this, &MainWindow::ShowDisplayMode);
+    // What a screen reader reads for the drawing area and the report panel follows them.
+    for (auto signal : {&SessionSignals::figureDrawn, &SessionSignals::lastPositionChanged, &SessionSignals::recordReplaced,
+                        &SessionSignals::positionAdded})
+        connect(signals_, signal, this, &MainWindow::ScheduleDescription);
+    connect(signals_, &SessionSignals::pointerChanged, this, [this](bool busy) {
+        if (!busy)
+            ScheduleDescription();
+    });
+}
+
+void MainWindow::ScheduleDescription()
+{
+    if (describing_)
+        return;
+    describing_ = true;
+    QTimer::singleShot(0, this, [this] {
+        describing_ = false;
+        const DrawingDescription description = DescribeDrawing(*session_);
+        ui_->pctCood->setAccessibleDescription(ToQString(DrawingAreaText(description)));
+        ui_->pctShiki->setAccessibleDescription(ToQString(ReportPanelText(description)));
+    });
 }
 
 void MainWindow::ConnectCommands()

@@ -131,6 +131,9 @@ private:
     void ConnectHandlers();
     void ConnectSession();
     void ConnectCommands();
+    // The drawing area's and the report panel's descriptions, brought up to date once the
+    // events of the moment are handled.
+    void ScheduleDescription();
     void CentreOnScreen();
     void CatalogueWidthChanged(int value); // the list's scroll bar (hsbTangen)
     // The display options.
@@ -163,6 +166,7 @@ private:
     EndAction endAction_;
     QMenu* drawingMenu_ = nullptr; // the drawing area's right-click menu
     bool firstFramePainted_ = false;
+    bool describing_ = false;
     double pendingZoomLimit_ = 0; // a zoom limit to tell once the window shows
     WindowZoom zoom_{*this};
 };

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "windows/Zoom.h"
 
+#include "windows/Accessibility.h"
+
 #include "platform/ui/GroupFrames.h"
 #include "platform/ui/SurfaceWidget.h"
 #include "platform/ui/UiScale.h"
@@ -338,6 +340,8 @@ bool IsPopup(const QWidget& window)
 void MarkAsForm(QWidget& window)
 {
     window.setProperty(kFormMark, true);
+    // Every form passes here just after it is made: its controls get their accessible names.
+    DescribeControls(window);
 }
 
 double ZoomOf(const QWidget& window)

@@ -1,0 +1,166 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "core/model/ControlTexts.h"
+
+#include <algorithm>
+#include <string>
+
+namespace {
+
+constexpr ControlText kTexts[] = {
+    // The main window.
+    {"frmMain", "lstZukei", u"図形ファイル", u"描く図形を選びます。Enter で描きます"},
+    {"frmMain", "hsbTangen", u"図形ファイルの一覧の幅", u"図形ファイルの一覧の幅を変えます"},
+    {"frmMain", "pctCood", kDrawingAreaName, u"図形の名前、最後の報告、頂点の座標"},
+    {"frmMain", "pctShiki", kReportPanelName, u"変換の報告"},
+    {"frmMain", "optNameOn", u"", u"頂点の名前を付けます"},
+    {"frmMain", "optNameOff", u"", u"頂点の名前を付けません"},
+    {"frmMain", "optClear", u"", u"変換のたびに前の図形を消します"},
+    {"frmMain", "optNotClear", u"", u"前の図形を残して軌跡にします"},
+    {"frmMain", "optMaruOn", u"", u"頂点に丸を付けます"},
+    {"frmMain", "optMaruoff", u"", u"頂点に丸を付けません"},
+    {"frmMain", "opt2D", u"", u"図形を平面で表示します"},
+    {"frmMain", "opt3D", u"", u"図形を立体で表示します"},
+    {"frmMain", "cmdSenClear", u"", u"作図領域の線を消します"},
+    {"frmMain", "cmdReset", u"", u"図形を最初の位置に戻します"},
+    {"frmMain", "cmdHelp", u"", u"使い方を表示します"},
+    {"frmMain", "cmdEnd", u"", u"フィグランを終わります"},
+    {"frmMain", "cmdDispAll", u"", u"座標軸と図形を描き直します"},
+    {"frmMain", "cmdChouten", u"", u"頂点の座標と結線を編集します"},
+    {"frmMain", "cmdLoad", u"", u"図形ファイルを読み込みます"},
+    {"frmMain", "cmdSave", u"", u"図形をファイルに保存します"},
+    {"frmMain", "cmdIdou", u"", u"図形を平行移動します"},
+    {"frmMain", "cmdRotate", u"", u"図形を回転移動します"},
+    {"frmMain", "cmdTaisho", u"", u"図形を対称移動します"},
+    {"frmMain", "cmdScale", u"", u"図形を拡大・縮小します"},
+    {"frmMain", "cmdFukugou", u"", u"変換を続けて行います"},
+    // The pictures beside the buttons do what their button does.
+    {"frmMain", "imgSenClear", u"消去の絵", u"作図領域の線を消します"},
+    {"frmMain", "imgAllClear", u"リセットの絵", u"図形を最初の位置に戻します"},
+    {"frmMain", "imgHelp", u"使い方の絵", u"使い方を表示します"},
+    {"frmMain", "imgEnd", u"終了の絵", u"フィグランを終わります"},
+    {"frmMain", "imgDispAll", u"表示の絵", u"座標軸と図形を描き直します"},
+    {"frmMain", "imgZahyo", u"編集の絵", u"頂点の座標と結線を編集します"},
+    {"frmMain", "Image1", u"LOAD の絵", u"図形ファイルを読み込みます"},
+    {"frmMain", "Image3", u"SAVE の絵", u"図形をファイルに保存します"},
+    {"frmMain", "imgIdou", u"平行移動の絵", u"図形を平行移動します"},
+    {"frmMain", "imgRotate", u"回転移動の絵", u"図形を回転移動します"},
+    {"frmMain", "Image2", u"対称移動の絵", u"図形を対称移動します"},
+    {"frmMain", "imgScale", u"拡大縮小の絵", u"図形を拡大・縮小します"},
+    {"frmMain", "imgTaisho", u"連続変形の絵", u"変換を続けて行います"},
+    // 平行移動.
+    {"frmIdou", "txtKyori", u"移動量", u"平行移動の量"},
+    {"frmIdou", "txtICount", u"回数", u"平行移動を繰り返す回数"},
+    {"frmIdou", "cmdOK", u"", u"平行移動します"},
+    {"frmIdou", "btnClose", u"", u"この画面を閉じます（Esc）"},
+    // 回転移動.
+    {"frmRotate", "txtValueX", u"ｘ軸回りの回転の中心", u"回転の中心の座標"},
+    {"frmRotate", "txtValueY", u"ｙ軸回りの回転の中心", u"回転の中心の座標"},
+    {"frmRotate", "txtValueZ", u"ｚ軸回りの回転の中心", u"回転の中心の座標"},
+    {"frmRotate", "txtAngle", u"角度(度)", u"回転の角度、度で"},
+    {"frmRotate", "txtRCount", u"回数", u"回転を繰り返す回数"},
+    {"frmRotate", "cmdOK", u"", u"回転移動します"},
+    {"frmRotate", "btnClose", u"", u"この画面を閉じます（Esc）"},
+    // 拡大・縮小.
+    {"frmScale", "txtBairitsu", u"倍率", u"拡大・縮小の倍率"},
+    {"frmScale", "txtScount", u"回数", u"拡大・縮小を繰り返す回数"},
+    {"frmScale", "cmdOK", u"", u"拡大・縮小します"},
+    {"frmScale", "btnClose", u"", u"この画面を閉じます（Esc）"},
+    // 対称移動.
+    {"frmTaisho", "Text1", u"任意の軸の X", u"対称の軸の向き"},
+    {"frmTaisho", "Text2", u"任意の軸の Y", u"対称の軸の向き"},
+    {"frmTaisho", "Text3", u"任意の軸の Z", u"対称の軸の向き"},
+    {"frmTaisho", "cmdOk", u"", u"対称移動します"},
+    {"frmTaisho", "btnClose", u"", u"この画面を閉じます（Esc）"},
+    // 連続変形 (定数設定).
+    {"frmSettei", "Text1", u"平行移動のｘ", u"連続変形の平行移動"},
+    {"frmSettei", "Text2", u"平行移動のｙ", u"連続変形の平行移動"},
+    {"frmSettei", "Text3", u"平行移動のｚ", u"連続変形の平行移動"},
+    {"frmSettei", "Text4", u"回転移動のｘ", u"連続変形の回転の中心"},
+    {"frmSettei", "Text5", u"回転移動のｙ", u"連続変形の回転の中心"},
+    {"frmSettei", "Text6", u"回転移動のｚ", u"連続変形の回転の中心"},
+    {"frmSettei", "txtRAngle", u"角度（度）", u"連続変形の回転の角度"},
+    {"frmSettei", "Text7", u"拡大縮小のｘ", u"連続変形の倍率"},
+    {"frmSettei", "Text8", u"拡大縮小のｙ", u"連続変形の倍率"},
+    {"frmSettei", "Text9", u"拡大縮小のｚ", u"連続変形の倍率"},
+    {"frmSettei", "TextA", u"対称移動のｘ", u"連続変形の対称の軸"},
+    {"frmSettei", "TextB", u"対称移動のｙ", u"連続変形の対称の軸"},
+    {"frmSettei", "TextC", u"対称移動のｚ", u"連続変形の対称の軸"},
+    {"frmSettei", "txtNrepeat", u"回数", u"連続変形を繰り返す回数"},
+    {"frmSettei", "txtCMD", u"コマンド", u"変換の順：Ｔ 平行移動、Ｒ 回転移動、Ｓ 拡大縮小、Ｉ 対称移動"},
+    {"frmSettei", "cmdOK", u"", u"連続変形します"},
+    {"frmSettei", "Command1", u"", u"この画面を閉じます（Esc）"},
+    // 編集.
+    {"frmEdit", "lstChouten", u"頂点", u"頂点の一覧。選ぶと座標が下の欄に出ます"},
+    {"frmEdit", "txtWire", u"結線コマンド", u"頂点を結ぶ順"},
+    {"frmEdit", "lblChouten", u"選んだ頂点", u""},
+    {"frmEdit", "TextX", u"Ｘ", u"選んだ頂点のＸ座標"},
+    {"frmEdit", "TextY", u"Ｙ", u"選んだ頂点のＹ座標"},
+    {"frmEdit", "TextZ", u"Ｚ", u"選んだ頂点のＺ座標"},
+    {"frmEdit", "cmdOK", u"", u"編集を図形に取り入れます"},
+    {"frmEdit", "cmdCancel", u"", u"編集を取り消して閉じます（Esc）"},
+    // 使い方.
+    {"frmHelp", "txtHelp", u"使い方の説明", u""},
+    {"frmHelp", "cmdReturn", u"", u"使い方を閉じます（Esc）"},
+    // 記録.
+    {"frmKiroku", "grdKiroku", u"記録の表", u"変換ごとの頂点の座標。選んだ位置をコピーできます"},
+    {"frmKiroku", "spnKeta", u"小数点以下の桁数", u""},
+    {"frmKiroku", "cmdClose", u"", u"記録を閉じます（Esc）"},
+    // 読み込み and 保存.
+    {"frmLoad", "Drive1", u"ドライブ", u""},
+    {"frmLoad", "Dir1", u"ディレクトリ", u""},
+    {"frmLoad", "File1", u"ファイル", u""},
+    {"frmLoad", "lstPattern", u"パターン", u""},
+    {"frmLoad", "txtFileName", u"読み込みファイル名", u""},
+    {"frmLoad", "lblFileSpec", u"日付、時間、サイズ", u""},
+    {"frmLoad", "lblPath", u"パス", u""},
+    {"frmLoad", "Image1", u"キャンセルの絵", u""},
+    {"frmLoad", "Image2", u"ＯＫの絵", u""},
+    {"frmSave", "Drive1", u"ドライブ", u""},
+    {"frmSave", "Dir1", u"ディレクトリ", u""},
+    {"frmSave", "File1", u"ファイル", u""},
+    {"frmSave", "lstPattern", u"パターン", u""},
+    {"frmSave", "txtFileName", u"保存ファイル名", u""},
+    {"frmSave", "lblFileSpec", u"日付、時間、サイズ", u""},
+    {"frmSave", "lblPath", u"パス", u""},
+    {"frmSave", "Image1", u"キャンセルの絵", u""},
+    {"frmSave", "Image2", u"ＯＫの絵", u""},
+};
+
+// The letters, A to Z, after the buttons' English words where there is one.
+constexpr Mnemonic kMnemonics[] = {
+    {"cmdSenClear", u'C'}, {"cmdReset", u'A'}, {"cmdHelp", u'H'},  {"cmdEnd", u'Q'},
+    {"cmdDispAll", u'D'},  {"cmdChouten", u'E'}, {"cmdLoad", u'L'}, {"cmdSave", u'S'},
+    {"cmdIdou", u'T'},     {"cmdRotate", u'R'}, {"cmdTaisho", u'M'}, {"cmdScale", u'K'},
+    {"cmdFukugou", u'F'},
+};
+
+} // namespace
+
+std::span<const ControlText> ControlTexts()
+{
+    return kTexts;
+}
+
+const ControlText* FindControlText(std::string_view form, std::string_view control)
+{
+    const auto* found = std::find_if(std::begin(kTexts), std::end(kTexts), [&](const ControlText& entry) {
+        return entry.form == form && entry.control == control;
+    });
+    return found == std::end(kTexts) ? nullptr : found;
+}
+
+std::span<const Mnemonic> MainWindowMnemonics()
+{
+    return kMnemonics;
+}
+
+std::u16string WithMnemonic(std::u16string_view caption, char16_t letter)
+{
+    std::u16string text(caption);
+    const size_t at = text.find(letter);
+    if (at != std::u16string::npos) {
+        text.insert(at, 1, u'&');
+        return text;
+    }
+    return text + u"(&" + letter + u")";
+}
