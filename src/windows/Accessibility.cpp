@@ -5,6 +5,8 @@
 #include "platform/core/QtText.h"
 
 #include <QAbstractButton>
+#include <QAbstractScrollArea>
+#include <QScrollBar>
 #include <QWidget>
 
 void DescribeControls(QWidget& form)
@@ -20,6 +22,12 @@ void DescribeControls(QWidget& form)
             control->setAccessibleName(ToQString(entry.name));
         if (!entry.description.empty())
             control->setAccessibleDescription(ToQString(entry.description));
+    }
+    // The scroll bars of lists and text boxes are named after what they scroll.
+    for (QAbstractScrollArea* area : form.findChildren<QAbstractScrollArea*>()) {
+        const QString owner = area->accessibleName();
+        area->verticalScrollBar()->setAccessibleName(owner + QStringLiteral("の縦のスクロールバー"));
+        area->horizontalScrollBar()->setAccessibleName(owner + QStringLiteral("の横のスクロールバー"));
     }
 }
 
