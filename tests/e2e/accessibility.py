@@ -58,15 +58,15 @@ def main():
         elif described and not c.description.strip():
             problems.append("%s %r has no description" % (c.getRoleName(), c.name))
     if drawing:
-        areas = [c for c in pyatspi.findAllDescendants(w, lambda n: n is not None and n.name == "作図領域")]
+        areas = [c for c in pyatspi.findAllDescendants(w, lambda n: n is not None and n.name == "描画欄")]
         if not areas:
-            problems.append("no drawing area named 作図領域")
+            problems.append("no drawing area named 描画欄")
         else:
             text = areas[0].description
             if "頂点 A(" not in text:
                 problems.append("the drawing area's description %r tells no vertices" % text)
-        if not pyatspi.findAllDescendants(w, lambda n: n is not None and n.name == "報告欄"):
-            problems.append("no report panel named 報告欄")
+        if not pyatspi.findAllDescendants(w, lambda n: n is not None and n.name == "表示欄"):
+            problems.append("no report panel named 表示欄")
     if problems:
         print("FAIL in %s:\n  %s" % (title, "\n  ".join(problems)))
         sys.exit(1)

@@ -82,12 +82,12 @@ TEST_F(KeyboardAccessTest, DrawingAreaIsDescribedByFigureLastReportLineAndVertic
     QTest::qWait(0);
     QAccessibleInterface* area = QAccessible::queryAccessibleInterface(Child<QWidget>(*main, "pctCood"));
     ASSERT_NE(area, nullptr);
-    EXPECT_EQ(area->text(QAccessible::Name), QStringLiteral("作図領域"));
+    EXPECT_EQ(area->text(QAccessible::Name), QStringLiteral("描画欄"));
     const QString description = area->text(QAccessible::Description);
     EXPECT_TRUE(description.contains(QStringLiteral("平行移動( 1, 0, 0)"))) << description.toStdString();
     EXPECT_TRUE(description.contains(QStringLiteral("頂点 A( 1, 0, 0)、B( 3, 0, 0)、C( 1, 3, 0)"))) << description.toStdString();
     QAccessibleInterface* panel = QAccessible::queryAccessibleInterface(Child<QWidget>(*main, "pctShiki"));
-    EXPECT_EQ(panel->text(QAccessible::Name), QStringLiteral("報告欄"));
+    EXPECT_EQ(panel->text(QAccessible::Name), QStringLiteral("表示欄"));
     EXPECT_TRUE(panel->text(QAccessible::Description).contains(QStringLiteral("平行移動( 1, 0, 0)")));
 }
 

@@ -244,6 +244,51 @@ describe("the program in the browser", () => {
         await page.close();
     });
 
+    test("the record copies the selected positions under the CSV's header, or all of them when none is selected", async () => {
+        await page.evaluate(() => {
+            const g = globalThis as unknown as { copied: string[] };
+            g.copied = [];
+            Object.defineProperty(navigator, "clipboard", { configurable: true, value: { writeText: async (text: string) => void g.copied.push(text) } });
+        });
+        const copied = async () => {
+            await press(page, "frmKiroku-cmdCopy");
+            return page.evaluate(() => (globalThis as unknown as { copied: string[] }).copied.pop() ?? "");
+        };
+        await openDialog(page, "frmIdou");
+        await press(page, "frmIdou-cmdOK");
+        await press(page, "frmIdou-cmdOK");
+        await page.click("#frmIdou-btnClose");
+        await page.evaluate(() => w().figuran.app.command("actKiroku"));
+        await page.waitForSelector("dialog#frmKiroku[open] tbody tr");
+        const rows = await page.$$("#frmKiroku tbody tr");
+        assert.equal(rows.length, 3);
+        const numbers = (text: string) => [...new Set(text.split("\r\n").slice(1, -1).map((line) => line.split("\t")[0]))];
+        const header = "番号\t操作\t頂点\tx\ty\tz\r\n";
+        await rows[1].click();
+        const second = await copied();
+        assert.ok(second.startsWith(header), second.slice(0, 40));
+        assert.deepEqual(numbers(second), ["2"]);
+        // Ctrl adds a row; Shift takes the rows from the last one clicked.
+        await page.keyboard.down("Control");
+        await rows[0].click();
+        await page.keyboard.up("Control");
+        assert.deepEqual(numbers(await copied()), ["1", "2"]);
+        await page.keyboard.down("Shift");
+        await rows[2].click();
+        await page.keyboard.up("Shift");
+        assert.deepEqual(numbers(await copied()), ["1", "2", "3"]);
+        await rows[2].click();
+        await page.keyboard.down("Control");
+        await rows[2].click(); // taken away again: nothing selected
+        await page.keyboard.up("Control");
+        assert.equal(await page.$$eval("#frmKiroku tbody tr.selected", (r) => r.length), 0);
+        const all = await copied();
+        assert.ok(all.startsWith(header));
+        assert.deepEqual(numbers(all), ["1", "2", "3"]);
+        await page.click("#frmKiroku-cmdClose");
+        await page.close();
+    });
+
     test("the record's CSV and the pictures are saved to the device", async () => {
         await catchSaves(page);
         await page.evaluate(() => w().figuran.app.command("actKiroku"));

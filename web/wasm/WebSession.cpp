@@ -5,6 +5,7 @@
 
 #include "core/actions/ContinuousDialog.h"
 #include "core/actions/DrawingDescription.h"
+#include "core/model/ControlTexts.h"
 #include "core/actions/FigureRuns.h"
 #include "core/actions/FileRuns.h"
 #include "core/actions/HeldAction.h"
@@ -399,9 +400,35 @@ std::u16string WebSession::recordToolTip(int index) const
     return RecordRowToolTip(record.at(index));
 }
 
-std::u16string WebSession::recordClipboardText() const
+std::u16string WebSession::recordClipboardText(const val& positions) const
 {
-    return RecordClipboardText(session_.lesson().record());
+    return RecordClipboardText(session_.lesson().record(), emscripten::vecFromJSArray<int>(positions));
+}
+
+val WebSession::controlTexts() const
+{
+    val list = val::array();
+    for (const ControlText& entry : ControlTexts()) {
+        val item = val::object();
+        item.set("form", std::string(entry.form));
+        item.set("control", std::string(entry.control));
+        item.set("name", std::u16string(entry.name));
+        item.set("description", std::u16string(entry.description));
+        list.call<void>("push", item);
+    }
+    return list;
+}
+
+val WebSession::mnemonics() const
+{
+    val list = val::array();
+    for (const Mnemonic& mnemonic : MainWindowMnemonics()) {
+        val item = val::object();
+        item.set("control", std::string(mnemonic.control));
+        item.set("letter", std::u16string(1, mnemonic.letter));
+        list.call<void>("push", item);
+    }
+    return list;
 }
 
 val WebSession::recordCsvBytes()

@@ -68,7 +68,12 @@ public:
     emscripten::val recordHeader() const;
     emscripten::val recordRow(int index) const;
     std::u16string recordToolTip(int index) const;
-    std::u16string recordClipboardText() const;
+    // The selected positions' rows (indices; none: every position) under the CSV's header.
+    std::u16string recordClipboardText(const emscripten::val& positions) const;
+    // The controls' accessible names and descriptions, [{form, control, name, description}],
+    // and the main window's mnemonics, [{control, letter}] (core/model/ControlTexts.h).
+    emscripten::val controlTexts() const;
+    emscripten::val mnemonics() const;
     emscripten::val recordCsvBytes();
     int decimals() const;
     void setDecimals(int decimals);

@@ -6,6 +6,7 @@
 // letters of the main window's buttons. Controls are named as in the forms (.ui): the form's
 // object name and the control's.
 #include <span>
+#include <string>
 #include <string_view>
 
 struct ControlText {
@@ -29,6 +30,6 @@ std::span<const Mnemonic> MainWindowMnemonics();
 // letter itself ("LOAD") marks it there: "&LOAD".
 std::u16string WithMnemonic(std::u16string_view caption, char16_t letter);
 
-// The drawing surfaces' names.
-inline constexpr std::u16string_view kDrawingAreaName = u"作図領域";
-inline constexpr std::u16string_view kReportPanelName = u"報告欄";
+// The drawing surfaces' names (the browser's page names them so too).
+inline constexpr std::u16string_view kDrawingAreaName = u"描画欄";
+inline constexpr std::u16string_view kReportPanelName = u"表示欄";

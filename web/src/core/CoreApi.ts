@@ -37,6 +37,7 @@ export interface FormFields {
     texts: Record<string, string>;
     checked: Record<string, boolean>;
     lists: Record<string, { index: number; text: string }>;
+    rows?: Record<string, number[]>; // the rows selected in each table
 }
 
 export type EventKind = "click" | "dblclick" | "change";
@@ -76,10 +77,22 @@ export interface FigureDescription {
     vertices: string[]; // "A( 1, 0, 0)" ...
 }
 
+// What assistive technology is told about a control (core/model/ControlTexts.h): its name where
+// it shows no text of its own (empty: its text names it) and its description.
+export interface ControlDescription {
+    form: string;
+    control: string;
+    name: string;
+    description: string;
+}
+
 export interface CoreHost {
     // A surface's whole picture at its backing size: design size x pixelRatio (see CoreApi).
     showPixels(surface: SurfaceName, pixels: ImageData): void;
     describe(text: FigureDescription): void;
+    // The controls' accessible names and descriptions, and the main window's buttons' access
+    // keys (Alt and the letter), once at the start.
+    describeControls(texts: ControlDescription[], mnemonics: { control: string; letter: string }[]): void;
     // Shows a modal box and resolves with the classic result number of the button pressed.
     messageBox(request: MessageBoxRequest): Promise<number>;
     update(form: FormName, control: string, change: ControlUpdate): void;

@@ -68,6 +68,7 @@ export class WasmCore implements CoreApi {
             historyChanged: () => {},
         };
         this.session = new module.Session(page, programFolder);
+        host.describeControls(this.session.controlTexts(), this.session.mnemonics());
         this.driver = new RunDriver({
             paint: () => this.paint(),
             messageBox: (box) => host.messageBox(box),
@@ -521,7 +522,8 @@ export class WasmCore implements CoreApi {
                 this.recordChanged();
                 return;
             case "cmdCopy":
-                await navigator.clipboard?.writeText(s.recordClipboardText().replace(/\n/g, "\r\n"));
+                // The selected positions, or all when none is selected.
+                await navigator.clipboard?.writeText(s.recordClipboardText(event.fields.rows?.grdKiroku ?? []).replace(/\n/g, "\r\n"));
                 return;
             case "cmdSave":
                 await this.host.saveToDevice(`${s.figureName() || "記録"}.csv`, s.recordCsvBytes().slice(), "text/csv");

@@ -94,7 +94,9 @@ export interface CoreSession {
     recordHeader(): string[];
     recordRow(index: number): string[];
     recordToolTip(index: number): string;
-    recordClipboardText(): string;
+    recordClipboardText(positions: number[]): string; // none: every position
+    controlTexts(): { form: string; control: string; name: string; description: string }[];
+    mnemonics(): { control: string; letter: string }[];
     recordCsvBytes(): Uint8Array;
     decimals(): number;
     setDecimals(decimals: number): void;
