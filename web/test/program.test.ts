@@ -244,6 +244,22 @@ describe("the program in the browser", () => {
         await page.close();
     });
 
+    test("頂点の名前 draws the whole trace anew with a note; the menu's choice gives back the classic way", async () => {
+        await openDialog(page, "frmIdou");
+        await press(page, "frmIdou-cmdOK");
+        await page.click("#frmIdou-btnClose");
+        const choice = "#coodMenu [data-command=actTraceOnSwitch]";
+        const checked = () => page.$eval(choice, (item) => item.getAttribute("aria-checked"));
+        assert.equal(await checked(), "true");
+        await press(page, "frmMain-optNameOn");
+        assert.ok((await described(page)).report.includes("軌跡ごと描き直しました"), JSON.stringify(await described(page)));
+        await page.evaluate(() => w().figuran.app.command("actTraceOnSwitch"));
+        assert.equal(await checked(), "false");
+        await press(page, "frmMain-optNameOff");
+        assert.ok((await described(page)).report.includes("いまの図形だけ描き直しました"), JSON.stringify(await described(page)));
+        await page.close();
+    });
+
     test("the record copies the selected positions under the CSV's header, or all of them when none is selected", async () => {
         await page.evaluate(() => {
             const g = globalThis as unknown as { copied: string[] };

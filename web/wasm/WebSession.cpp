@@ -419,6 +419,16 @@ val WebSession::controlTexts() const
     return list;
 }
 
+bool WebSession::switchesRedrawTrace() const
+{
+    return const_cast<Session&>(session_).lesson().switchesRedrawTrace();
+}
+
+void WebSession::setSwitchesRedrawTrace(bool trace)
+{
+    session_.lesson().SetSwitchesRedrawTrace(trace);
+}
+
 val WebSession::mnemonics() const
 {
     val list = val::array();

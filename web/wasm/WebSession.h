@@ -74,6 +74,8 @@ public:
     // and the main window's mnemonics, [{control, letter}] (core/model/ControlTexts.h).
     emscripten::val controlTexts() const;
     emscripten::val mnemonics() const;
+    bool switchesRedrawTrace() const;
+    void setSwitchesRedrawTrace(bool trace);
     emscripten::val recordCsvBytes();
     int decimals() const;
     void setDecimals(int decimals);

@@ -28,7 +28,8 @@ export type CommandName =
     | "actRedraw"
     | "actExportPicture"
     | "actPrintPicture"
-    | "actCopyPicture";
+    | "actCopyPicture"
+    | "actTraceOnSwitch";
 
 // What a window's controls hold at the moment of an event: every text box's text (as typed:
 // full-width digits and all; the core reads it with the program's rules), every option button's
@@ -96,6 +97,8 @@ export interface CoreHost {
     // Shows a modal box and resolves with the classic result number of the button pressed.
     messageBox(request: MessageBoxRequest): Promise<number>;
     update(form: FormName, control: string, change: ControlUpdate): void;
+    // A choice of the drawing area's menu is on or off (表示を変えたら軌跡ごと描き直す).
+    commandChecked(name: CommandName, checked: boolean): void;
     // What a window's controls hold now.
     fields(form: FormName): FormFields;
     focus(form: FormName, control: string, selectAll?: boolean): void;

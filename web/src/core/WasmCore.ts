@@ -69,6 +69,7 @@ export class WasmCore implements CoreApi {
         };
         this.session = new module.Session(page, programFolder);
         host.describeControls(this.session.controlTexts(), this.session.mnemonics());
+        host.commandChecked("actTraceOnSwitch", this.session.switchesRedrawTrace());
         this.driver = new RunDriver({
             paint: () => this.paint(),
             messageBox: (box) => host.messageBox(box),
@@ -214,6 +215,10 @@ export class WasmCore implements CoreApi {
                 break;
             case "actCopyPicture":
                 await copyPicture(this.session, this.host, this.ratio);
+                break;
+            case "actTraceOnSwitch":
+                s.setSwitchesRedrawTrace(!s.switchesRedrawTrace());
+                this.host.commandChecked(name, s.switchesRedrawTrace());
                 break;
         }
         this.paint();

@@ -318,6 +318,7 @@ export class App {
             },
             describe: (text) => this.describe(text),
             describeControls: (texts, mnemonics) => this.describeControls(texts, mnemonics),
+            commandChecked: (name, checked) => document.querySelector(`#coodMenu [data-command=${name}]`)?.setAttribute("aria-checked", String(checked)),
             messageBox: (request) => messageBox(request),
             update: (form, control, change: ControlUpdate) => this.views.get(form)?.update(control, change),
             fields: (form) => this.views.get(form)!.fields(),

@@ -97,6 +97,10 @@ export interface CoreSession {
     recordClipboardText(positions: number[]): string; // none: every position
     controlTexts(): { form: string; control: string; name: string; description: string }[];
     mnemonics(): { control: string; letter: string }[];
+    // 頂点の名前, 頂点の丸 and 表示モード draw the whole trace anew (true, at the start) or the
+    // current figure alone on fresh axes, as the classic program did.
+    switchesRedrawTrace(): boolean;
+    setSwitchesRedrawTrace(trace: boolean): void;
     recordCsvBytes(): Uint8Array;
     decimals(): number;
     setDecimals(decimals: number): void;
