@@ -244,6 +244,29 @@ describe("the program in the browser", () => {
         await page.close();
     });
 
+    test("編集 then キャンセル changes nothing on the screen nor in the options", async () => {
+        await openDialog(page, "frmIdou");
+        await press(page, "frmIdou-cmdOK");
+        await page.click("#frmIdou-btnClose");
+        const screen = () =>
+            page.evaluate(() =>
+                ["pctCood", "pctShiki"].map((name) => (document.getElementById(`frmMain-${name}`) as HTMLCanvasElement).toDataURL()),
+            );
+        const before = await screen();
+        const report = (await described(page)).report;
+        await press(page, "frmMain-cmdChouten");
+        await page.waitForSelector("dialog#frmEdit[open]");
+        await press(page, "frmEdit-cmdCancel");
+        await page.waitForSelector("dialog#frmEdit:not([open])");
+        await idle(page);
+        assert.deepEqual((await described(page)).report, report);
+        assert.ok((await screen()).every((picture, i) => picture === before[i]), "the drawing and the panel as they were");
+        const off = await page.$eval("#frmMain-optNameOff", (o) => (o instanceof HTMLInputElement ? o : o.querySelector("input"))?.checked);
+        assert.equal(off, true, "頂点の名前 still なし");
+        assert.equal(await page.evaluate(() => w().figuran.core.inner.core.switches().showNames), false);
+        await page.close();
+    });
+
     test("頂点の名前 draws the whole trace anew with a note; the menu's choice gives back the classic way", async () => {
         await openDialog(page, "frmIdou");
         await press(page, "frmIdou-cmdOK");
