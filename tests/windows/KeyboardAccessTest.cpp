@@ -135,6 +135,27 @@ TEST_F(KeyboardAccessTest, AltAndTheMnemonicPressesTheMainWindowsButton)
     EXPECT_TRUE(QTest::qWaitFor([&] { return opened; })) << "平行移動 is pressed, as a click shown on it";
 }
 
+// Tab walks the whole main window, in the form's order (a column of buttons after the other), and
+// comes back to where it began: no control is left out and none keeps the focus.
+TEST_F(KeyboardAccessTest, TabReachesEveryControlOfTheMainWindowInTheFormsOrder)
+{
+    main->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(main.get()));
+    QWidget* start = Child<QWidget>(*main, "lstZukei");
+    start->setFocus(Qt::TabFocusReason);
+    QStringList walked;
+    for (int press = 0; press < 40 && (walked.isEmpty() || QApplication::focusWidget() != start); ++press) {
+        walked << QApplication::focusWidget()->objectName();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    }
+    EXPECT_EQ(QApplication::focusWidget(), start) << walked.join(QLatin1Char(' ')).toStdString();
+    // The scroll bar too (a tab stop, as the classic one was); one stop in each frame of options,
+    // whose arrows then move between them.
+    EXPECT_EQ(walked, QStringList({"lstZukei", "hsbTangen", "optNameOn", "optClear", "optMaruOn", "opt2D", "cmdSenClear",
+                                   "cmdReset", "cmdHelp", "cmdEnd", "cmdDispAll", "cmdChouten", "cmdLoad", "cmdSave",
+                                   "cmdIdou", "cmdRotate", "cmdTaisho", "cmdScale", "cmdFukugou"}));
+}
+
 TEST_F(KeyboardAccessTest, FocusRingShowsOnceTheKeyboardMovesTheFocusAndGoesWithTheMouse)
 {
     main->activateWindow();

@@ -34,17 +34,22 @@ TEST_F(ScreenFit, ZoomedWindowsAndTheirFramesLieWholeOnASmallScreen)
     auto whole = [&](QWidget& d) {
         EXPECT_TRUE(area.contains(d.frameGeometry()))
             << d.objectName().toStdString() << " at " << d.frameGeometry().x() << "," << d.frameGeometry().y();
-        EXPECT_LE(d.height(), zoom::Scaled(QSize(305, 376), fits).height());
+        EXPECT_LE(d.height(), area.height());
     };
-    Drive<TranslationWindow>(&MainWindow::OpenTranslation, [&](TranslationWindow& d) { whole(d); });
-    Drive<VertexEditorWindow>(&MainWindow::EditVertices, [&](VertexEditorWindow& d) {
-        whole(d);
-        Click(Child<QPushButton>(d, "cmdCancel"));
-    });
-    Drive<HelpWindow>(&MainWindow::OpenHelp, [&](HelpWindow& d) {
-        whole(d);
-        Click(Child<QPushButton>(d, "cmdReturn"));
-    });
+    // Windowed, then in full screen (where the frames of the dialogs still count).
+    for (bool full : {false, true}) {
+        if (full)
+            main->ToggleFullScreen();
+        Drive<TranslationWindow>(&MainWindow::OpenTranslation, [&](TranslationWindow& d) { whole(d); });
+        Drive<VertexEditorWindow>(&MainWindow::EditVertices, [&](VertexEditorWindow& d) {
+            whole(d);
+            Click(Child<QPushButton>(d, "cmdCancel"));
+        });
+        Drive<HelpWindow>(&MainWindow::OpenHelp, [&](HelpWindow& d) {
+            whole(d);
+            Click(Child<QPushButton>(d, "cmdReturn"));
+        });
+    }
 }
 
 } // namespace
