@@ -26,8 +26,11 @@ void DescribeControls(QWidget& form)
     // The scroll bars of lists and text boxes are named after what they scroll.
     for (QAbstractScrollArea* area : form.findChildren<QAbstractScrollArea*>()) {
         const QString owner = area->accessibleName();
-        area->verticalScrollBar()->setAccessibleName(owner + QStringLiteral("の縦のスクロールバー"));
-        area->horizontalScrollBar()->setAccessibleName(owner + QStringLiteral("の横のスクロールバー"));
+        for (QScrollBar* bar : {area->verticalScrollBar(), area->horizontalScrollBar()}) {
+            bar->setAccessibleName(owner + (bar->orientation() == Qt::Vertical ? QStringLiteral("の縦のスクロールバー")
+                                                                               : QStringLiteral("の横のスクロールバー")));
+            bar->setAccessibleDescription(owner + QStringLiteral("をスクロールします"));
+        }
     }
 }
 

@@ -2,9 +2,9 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Keyboard and screen readers on a real X server without a window manager (Xvfb), over AT-SPI
 # (a private D-Bus session, at-spi2-core, python3-pyatspi; QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1):
-# every control of the main window has a name and a description, the drawing area tells the
-# vertices; each dialog opens with the mnemonic of its main-window button (Alt and the letter),
-# has every control named, and closes with Esc; the keys still reach the main window after each
+# every control of the main window and of each dialog has a name and a description, the drawing
+# area tells the vertices; each dialog opens with the mnemonic of its main-window button (Alt and
+# the letter) and closes with Esc; the keys still reach the main window after each
 # dialog closes (the pointer kept off it, no window manager to hand the focus back), so the next
 # mnemonic opens the next dialog and Ctrl++ zooms at the end.
 # Usage: accessibility_e2e.sh BIN_DIR   (the folder of figuran with data/ beside it)
@@ -46,15 +46,15 @@ xdotool windowfocus --sync "$main"
 xdotool mousemove 0 0
 
 for dialog in "alt+t 平行移動" "alt+r 回転移動" "alt+m 対称移動" "alt+k 拡大・縮小" "alt+f 定数設定" \
-              "alt+e 頂点の座標" "alt+h 使　い　方" "ctrl+l 記録"; do
+              "alt+e 頂点の座標" "alt+h 使　い　方" "alt+l 読み込み" "alt+s 保　存" "ctrl+l 記録"; do
   read -r keys name <<<"$dialog"
   xdotool key "$keys"
   wait_window "^$name\$" >/dev/null || fail "$keys opened no window $name (the keys did not reach the main window)"
-  "$python" "$here/accessibility.py" "$name" || fail "$name"
+  "$python" "$here/accessibility.py" "$name" --described || fail "$name"
   xdotool key Escape
   gone "^$name\$" || fail "Esc did not close $name"
 done
-echo "each dialog opened with its key, had every control named, and closed with Esc"
+echo "each dialog opened with its key, had every control named and described, and closed with Esc"
 
 read -r w h < <(geometry "$main")
 [ "$w x $h" = "640 x 376" ] || fail "the main window is $w x $h before the zoom"

@@ -10,6 +10,8 @@
 #include "windows/HelpWindow.h"
 #include "windows/ImageBox.h"
 #include "windows/KeyboardAccess.h"
+#include "windows/LoadWindow.h"
+#include "windows/SaveWindow.h"
 #include "windows/RecordWindow.h"
 #include "windows/ReflectionWindow.h"
 #include "windows/RotationWindow.h"
@@ -29,19 +31,22 @@ namespace {
 class KeyboardAccessTest : public DialogFixture {
 protected:
     // The controls of a window with no accessible name, and (when described is set) those with
-    // no description: a control takes the focus, or is a picture or a drawing surface.
+    // no description: a control takes the focus, or is a picture or a drawing surface (a list's
+    // scroll bars and a combo box's popup are parts of their control).
     static QStringList Unnamed(QWidget& window, bool described)
     {
         QStringList missing;
         for (QWidget* control : window.findChildren<QWidget*>()) {
             const bool isControl = control->focusPolicy() != Qt::NoFocus || qobject_cast<ImageBox*>(control)
                                 || qobject_cast<rt::SurfaceWidget*>(control);
-            if (!isControl || control->objectName().startsWith(QLatin1String("qt_")) || !control->parentWidget()
+            if (!isControl || control->window() != &window || control->objectName().startsWith(QLatin1String("qt_"))
+                || !control->parentWidget()
                 || control->parentWidget()->objectName().startsWith(QLatin1String("qt_")))
                 continue;
             QAccessibleInterface* face = QAccessible::queryAccessibleInterface(control);
             if (!face || face->text(QAccessible::Name).trimmed().isEmpty())
-                missing << control->objectName() + QStringLiteral(" (name)");
+                missing << control->objectName() + QLatin1Char(':') + QLatin1String(control->metaObject()->className()) + QLatin1Char(':')
+                               + control->parentWidget()->objectName() + QStringLiteral(" (name)");
             else if (described && face->text(QAccessible::Description).isEmpty())
                 missing << control->objectName() + QStringLiteral(" (description)");
         }
@@ -54,7 +59,7 @@ protected:
 TEST_F(KeyboardAccessTest, EveryControlOfEveryFormHasAnAccessibleName)
 {
     EXPECT_EQ(Unnamed(*main, true), QStringList());
-    auto check = [](QWidget& d) { EXPECT_EQ(Unnamed(d, false), QStringList()) << d.objectName().toStdString(); };
+    auto check = [](QWidget& d) { EXPECT_EQ(Unnamed(d, true).join(QLatin1Char(' ')).toStdString(), "") << d.objectName().toStdString(); };
     Drive<TranslationWindow>(&MainWindow::OpenTranslation, check);
     Drive<RotationWindow>(&MainWindow::OpenRotation, check);
     Drive<ScalingWindow>(&MainWindow::OpenScaling, check);
@@ -67,6 +72,14 @@ TEST_F(KeyboardAccessTest, EveryControlOfEveryFormHasAnAccessibleName)
     Drive<HelpWindow>(&MainWindow::OpenHelp, [&](HelpWindow& d) {
         check(d);
         Click(Child<QPushButton>(d, "cmdReturn"));
+    });
+    Drive<LoadWindow>(&MainWindow::OpenLoad, [&](LoadWindow& d) {
+        check(d);
+        d.reject();
+    });
+    Drive<SaveWindow>(&MainWindow::OpenSave, [&](SaveWindow& d) {
+        check(d);
+        d.reject();
     });
     main->ShowRecord();
     auto* record = main->findChild<RecordWindow*>();
@@ -105,6 +118,8 @@ TEST_F(KeyboardAccessTest, EscClosesTheDialogsAsTheirCloseOrCancelButtonDoes)
     Drive<ReflectionWindow>(&MainWindow::OpenReflection, esc);
     Drive<ContinuousWindow>(&MainWindow::OpenContinuous, esc);
     Drive<HelpWindow>(&MainWindow::OpenHelp, esc);
+    Drive<LoadWindow>(&MainWindow::OpenLoad, esc);
+    Drive<SaveWindow>(&MainWindow::OpenSave, esc);
     // The editor as キャンセル: the figure as it was.
     const int count = program().figure.vertexCount;
     Drive<VertexEditorWindow>(&MainWindow::EditVertices, [&](VertexEditorWindow& d) {

@@ -127,6 +127,7 @@ describe("forms", () => {
         const closers: [string, string][] = [
             ["frmIdou", "btnClose"], ["frmRotate", "btnClose"], ["frmScale", "btnClose"], ["frmTaisho", "btnClose"],
             ["frmSettei", "Command1"], ["frmEdit", "cmdCancel"], ["frmHelp", "cmdReturn"], ["frmKiroku", "cmdClose"],
+            ["frmLoad", "cmdCancel"], ["frmSave", "cmdCancel"],
         ];
         for (const [form, closer] of closers) {
             await openDialog(page, form);
