@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/CommandLine.h"
 
+#include "core/worksheet/WorksheetLayout.h"
 #include "windows/Zoom.h"
 
 #include <QCommandLineParser>
@@ -66,6 +67,41 @@ QString TakeScale(CommandLine& line, const QString& value)
     return {};
 }
 
+QString TakeView(CommandLine& line, const QString& value)
+{
+    static const struct {
+        const char* english;
+        const char16_t* japanese;
+        ViewDirection direction;
+    } kViews[] = {
+        {"oblique", u"見取図", ViewDirection::Oblique},
+        {"front", u"正面図", ViewDirection::Front},
+        {"top", u"平面図", ViewDirection::Top},
+        {"side", u"側面図", ViewDirection::Side},
+    };
+    for (const auto& view : kViews) {
+        if (value == QLatin1String(view.english) || value == QString::fromUtf16(view.japanese)) {
+            line.exportRequest.direction = view.direction;
+            return {};
+        }
+    }
+    return QStringLiteral("「--view」は oblique（見取図）・front（正面図）・top（平面図）・side（側面図）のどれかです。");
+}
+
+QString TakeTitle(CommandLine& line, const QString& value)
+{
+    line.exportRequest.title = value.trimmed();
+    return {};
+}
+
+// A switch that takes no value.
+template <bool ExportRequest::*kSwitch>
+QString TakeSwitch(CommandLine& line, const QString&)
+{
+    line.exportRequest.*kSwitch = true;
+    return {};
+}
+
 QString TakeZoom(CommandLine& line, const QString& value)
 {
     const std::optional<double> factor = zoom::FactorFromText(value);
@@ -100,6 +136,27 @@ const OptionRow kOptions[] = {
     {{QStringLiteral("scale")}, QStringLiteral("N"),
      QStringLiteral("--export の PNG の倍率（1〜4、既定は 2）"),
      QStringLiteral("with --export: the PNG's scale, 1 to 4 (default 2)"), &TakeScale},
+    {{QStringLiteral("view")}, QStringLiteral("VIEW"),
+     QStringLiteral("--export で VIEW（oblique 見取図・front 正面図・top 平面図・side 側面図）の向きから３次元で見ます"),
+     QStringLiteral("with --export: the 3D view from VIEW (oblique, front, top or side)"), &TakeView},
+    {{QStringLiteral("hidden-dashed")}, {}, QStringLiteral("--export で立体の隠れた辺を破線にします"),
+     QStringLiteral("with --export: the hidden edges of solids dashed"), &TakeSwitch<&ExportRequest::hiddenDashed>},
+    {{QStringLiteral("grid")}, {}, QStringLiteral("--export で方眼（1目もりが座標の1）をかきます"),
+     QStringLiteral("with --export: a grid, a tick every unit"), &TakeSwitch<&ExportRequest::grid>},
+    {{QStringLiteral("title")}, QStringLiteral("TEXT"),
+     QStringLiteral("--export で表示欄（ワークシートではタイトル）に TEXT を出します（既定はファイル名）"),
+     QStringLiteral("with --export: TEXT on the panel (the worksheet's title); the file's name by default"),
+     &TakeTitle},
+    {{QStringLiteral("worksheet")}, {},
+     QStringLiteral("--export で A4 のワークシート（名前・日付、図、凡例、記録の表、答えの欄）にします"),
+     QStringLiteral("with --export: an A4 worksheet (name and date, picture, legend, record, answer space)"),
+     &TakeSwitch<&ExportRequest::worksheet>},
+    {{QStringLiteral("landscape")}, {}, QStringLiteral("--worksheet で用紙を横向きにします"),
+     QStringLiteral("with --worksheet: landscape paper"), &TakeSwitch<&ExportRequest::landscape>},
+    {{QStringLiteral("panel")}, {}, QStringLiteral("--worksheet で表示欄を入れます"),
+     QStringLiteral("with --worksheet: the report panel"), &TakeSwitch<&ExportRequest::panel>},
+    {{QStringLiteral("blank-grid")}, {}, QStringLiteral("--worksheet で図のとなりに白紙の方眼を入れます"),
+     QStringLiteral("with --worksheet: a blank grid beside the figure"), &TakeSwitch<&ExportRequest::blankGrid>},
     {{QStringLiteral("zoom")}, QStringLiteral("FACTOR"),
      QStringLiteral("すべての画面を FACTOR 倍（1 から 4 まで。たとえば 1.5）で表示して始めます"),
      QStringLiteral("start with every window zoomed by FACTOR (1 to 4, such as 1.5)"), &TakeZoom},
@@ -109,7 +166,9 @@ const OptionRow kOptions[] = {
 };
 
 // Options that only go with --export.
-const char* const kWithExport[] = {"2d", "names", "no-circles", "scale"};
+const char* const kWithExport[] = {"2d", "names", "no-circles", "scale", "view", "hidden-dashed", "grid", "title", "worksheet"};
+// Options that only go with --worksheet.
+const char* const kWithWorksheet[] = {"landscape", "panel", "blank-grid"};
 
 // Options the toolkit reads itself from the program's arguments; each takes a value.
 const char* const kToolkitOptions[] = {"platform", "display"};
@@ -196,9 +255,6 @@ CommandLine ReadCommandLine(const QStringList& arguments)
         return Refused(QStringLiteral("コマンドラインを読めません。"), parser.errorText());
     }
     const QStringList files = parser.positionalArguments();
-    if (files.size() > 1)
-        return Refused(QStringLiteral("ファイルは一つだけ指定できます。"),
-                       QStringLiteral("only one FILE may be given"));
 
     CommandLine line;
     line.toolkitArguments = toolkit;
@@ -219,6 +275,27 @@ CommandLine ReadCommandLine(const QStringList& arguments)
                 return Refused(QStringLiteral("「--%1」は --export と一緒に使います。").arg(QLatin1String(name)),
                                QStringLiteral("'--%1' goes with --export only").arg(QLatin1String(name)));
         }
+    }
+    if (line.start && line.exportRequest.flat && line.exportRequest.direction)
+        return Refused(QStringLiteral("「--2d」と「--view」は一緒に使えません。"),
+                       QStringLiteral("'--2d' and '--view' do not go together"));
+    if (line.start && !line.exportRequest.worksheet) {
+        for (const char* name : kWithWorksheet) {
+            if (parser.isSet(QString::fromLatin1(name)))
+                return Refused(QStringLiteral("「--%1」は --worksheet と一緒に使います。").arg(QLatin1String(name)),
+                               QStringLiteral("'--%1' goes with --worksheet only").arg(QLatin1String(name)));
+        }
+    }
+    if (line.start && files.size() > 1) {
+        // A worksheet takes several figures, four to a page; one page for PNG and SVG.
+        if (!line.exportRequest.worksheet)
+            return Refused(QStringLiteral("ファイルは一つだけ指定できます（--worksheet では複数）。"),
+                           QStringLiteral("only one FILE may be given (several with --worksheet)"));
+        if (line.exportRequest.format != PictureFormat::Pdf && files.size() > kFiguresPerPage)
+            return Refused(QStringLiteral("PNG と SVG のワークシートは一枚なので、ファイルは %1 つまでです。").arg(kFiguresPerPage),
+                           QStringLiteral("a PNG or SVG worksheet is one page: %1 FILEs at most").arg(kFiguresPerPage));
+        for (const QString& file : files.mid(1))
+            line.exportRequest.moreFiles << QDir::cleanPath(QFileInfo(file).absoluteFilePath());
     }
     if (line.start && !line.exportRequest.out.isEmpty() && line.options.file.isEmpty())
         return Refused(QStringLiteral("--export には図形ファイルが要ります。"), QStringLiteral("--export needs a FILE"));
@@ -247,9 +324,13 @@ QString HelpText()
         "reflection and continuous transformation. Given FILE (a figure file such as *.usd), it\n"
         "starts with that figure shown, as the LOAD button would load it.\n"
         "--export は画面を使わずに、FILE の図形を読み込んだ直後の表示（３次元、名前なし、丸あり）で\n"
-        "画像に書き出します。表示欄にはファイルのパスが出ます。\n"
+        "画像に書き出します。表示欄にはファイル名（--title があればその文字）が出ます。\n"
+        "--worksheet を付けると、A4 のワークシート（PNG・SVG・PDF）になります。ファイルをいくつか\n"
+        "与えると、一枚に４つずつ並べます（PDF は何枚でも）。\n"
         "--export draws FILE's figure as it is shown right after loading it (3D, no names, circles)\n"
-        "into the picture OUT, with no display; the panel shows the file's path.\n"
+        "into the picture OUT, with no display; the panel shows the file's name (or --title).\n"
+        "With --worksheet it writes an A4 worksheet (PNG, SVG or PDF) instead; several FILEs go\n"
+        "four to a page (a PDF has as many pages as they need).\n"
         "\n"
         "オプション / Options:\n");
     const QString indent(width + 4, QLatin1Char(' '));

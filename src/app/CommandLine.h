@@ -3,11 +3,13 @@
 // The program's command line, `figuran [options] [FILE]`, read before the toolkit starts, so
 // that --help, --version and a wrong option need no display. The options are rows of one table
 // (CommandLine.cpp); an option of a new feature is one more row and one more field below.
+#include "core/actions/ViewCommands.h"
 #include "windows/ExportDialog.h"
 
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -26,6 +28,15 @@ struct ExportRequest {
     bool names = false;   // --names
     bool circles = true;  // --no-circles clears it
     int scale = kDefaultScale; // --scale, for PNG
+    std::optional<ViewDirection> direction; // --view: 見取図, 正面図, 平面図 or 側面図 (three-dimensional)
+    bool hiddenDashed = false; // --hidden-dashed: the hidden edges of convex solids dashed
+    bool grid = false;         // --grid: 方眼, a tick every unit
+    QString title;        // --title: the panel's line (else the file's name), the worksheet's title
+    bool worksheet = false; // --worksheet: an A4 worksheet instead of the picture
+    bool landscape = false; // --landscape, with --worksheet
+    bool panel = false;     // --panel
+    bool blankGrid = false; // --blank-grid
+    QStringList moreFiles;  // with --worksheet: the figure files after FILE (absolute paths)
 };
 
 struct CommandLine {

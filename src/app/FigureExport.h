@@ -13,6 +13,7 @@ struct ExportResult {
 };
 
 // Reads file as LOAD reads it (its messages when it cannot), draws it with the start-up settings
-// and the request's options, the panel showing the file's path, and writes request.out. On any
-// failure nothing is written.
+// and the request's options, the panel showing the file's name (or the request's title), and
+// writes request.out: the picture, or with request.worksheet an A4 worksheet of the figure and
+// those of request.moreFiles, four to a page. On any failure nothing is written.
 ExportResult ExportFigureFile(const ExportRequest& request, const QString& file);

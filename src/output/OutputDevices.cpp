@@ -1,16 +1,21 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "output/OutputDevices.h"
 
+#include <QAbstractButton>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QEvent>
+#include <QGroupBox>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QSaveFile>
 #include <QSvgGenerator>
+
+#include <utility>
 
 namespace output {
 
@@ -33,6 +38,28 @@ bool PrintPage(QPrinter& printer, const PageRoutine& paint)
     return painter.end();
 }
 
+constexpr double kMillimetresPerInch = 25.4;
+
+// Paints the sheets on a device whose painter starts at the paper's corner; newPage starts the
+// next sheet.
+bool PaintSheets(QPaintDevice& device, double dotsPerInch, bool landscape, int pages, const SheetRoutine& paint,
+                 const std::function<bool()>& newPage)
+{
+    QPainter painter;
+    if (!painter.begin(&device))
+        return false;
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.scale(dotsPerInch / kMillimetresPerInch, dotsPerInch / kMillimetresPerInch);
+    for (int page = 0; page < pages; ++page) {
+        if (page > 0 && !newPage()) {
+            painter.end();
+            return false;
+        }
+        paint(painter, landscape, page);
+    }
+    return painter.end();
+}
+
 void PrepareA4(QPrinter& printer, const QString& title, bool landscape)
 {
     printer.setDocName(title);
@@ -42,8 +69,9 @@ void PrepareA4(QPrinter& printer, const QString& title, bool landscape)
     printer.setFullPage(false);
 }
 
-// Shows the entry for a PDF file under the program's own name. The dialog adds the entry only
-// as it is shown, so the name is given then.
+// Shows the entry for a PDF file under the program's own name, and in Japanese the few texts
+// the toolkit's translations leave in English. The dialog adds the entry only as it is shown, so
+// the names are given then.
 class PdfEntryNamer final : public QObject {
 public:
     using QObject::QObject;
@@ -57,9 +85,28 @@ public:
                         box->setItemText(i, kPdfEntry);
                 }
             }
+            for (const auto& [english, japanese] : kUntranslated) {
+                const QString from = QString::fromUtf8(english);
+                const QString to = QString::fromUtf8(japanese);
+                for (QAbstractButton* button : watched->findChildren<QAbstractButton*>())
+                    if (button->text() == from)
+                        button->setText(to);
+                for (QGroupBox* group : watched->findChildren<QGroupBox*>())
+                    if (group->title() == from)
+                        group->setTitle(to);
+            }
         }
         return false;
     }
+
+private:
+    static constexpr std::pair<const char*, const char*> kUntranslated[] = {
+        {"Double Sided Printing", "両面印刷"},
+        {"Off", "しない"},
+        {"Long side binding", "長辺とじ"},
+        {"Short side binding", "短辺とじ"},
+        {"Pages", "ページ指定"},
+    };
 };
 
 class ToolkitDevices final : public Devices {
@@ -121,6 +168,59 @@ public:
         printer.setOutputFileName(path);
         return PrintPage(printer, paint);
     }
+
+    bool WriteSheetPdf(QIODevice& out, const QString& title, bool landscape, int pages,
+                       const SheetRoutine& paint) override
+    {
+        QPdfWriter pdf(&out);
+        pdf.setResolution(kSheetResolution);
+        pdf.setTitle(title);
+        pdf.setCreator(kProgramName);
+        pdf.setPageSize(QPageSize(QPageSize::A4));
+        pdf.setPageOrientation(landscape ? QPageLayout::Landscape : QPageLayout::Portrait);
+        pdf.setPageMargins(QMarginsF());
+        return PaintSheets(pdf, kSheetResolution, landscape, pages, paint, [&pdf] { return pdf.newPage(); });
+    }
+
+    PrintResult PrintSheet(QWidget* parent, const QString& title, bool landscape, QWidget* choices,
+                           const SheetRoutine& paint) override
+    {
+        QPrinter printer(QPrinter::HighResolution);
+        PrepareA4(printer, title, landscape);
+        // The sheet keeps margins of its own, wider than a printer's.
+        printer.setFullPage(true);
+        QPrintDialog dialog(&printer, parent);
+        dialog.setOption(QAbstractPrintDialog::PrintToFile, true);
+        dialog.setOption(QAbstractPrintDialog::PrintPageRange, false);
+        dialog.setOption(QAbstractPrintDialog::PrintSelection, false);
+        dialog.setOption(QAbstractPrintDialog::PrintCurrentPage, false);
+        if (choices)
+            dialog.setOptionTabs({choices});
+        PdfEntryNamer namer;
+        dialog.installEventFilter(&namer);
+        const int accepted = dialog.exec();
+        if (choices)
+            choices->setParent(nullptr); // the caller's, not the dialog's
+        if (accepted != QDialog::Accepted)
+            return PrintResult::Cancelled;
+        const bool turned = printer.pageLayout().orientation() == QPageLayout::Landscape;
+        if (const QString file = printer.outputFileName(); !file.isEmpty()) {
+            // Into a PDF file (「PDFとして印刷」): an existing file is replaced only by a whole new one.
+            QSaveFile out(file);
+            if (!out.open(QIODevice::WriteOnly))
+                return PrintResult::Failed;
+            if (!WriteSheetPdf(out, title, turned, 1, paint) || !out.flush()) {
+                out.cancelWriting();
+                return PrintResult::Failed;
+            }
+            return out.commit() ? PrintResult::Printed : PrintResult::Failed;
+        }
+        return PaintSheets(printer, printer.resolution(), turned, 1, paint, [] { return true; }) ? PrintResult::Printed
+                                                                                                 : PrintResult::Failed;
+    }
+
+private:
+    static constexpr int kSheetResolution = 1200;
 };
 
 } // namespace

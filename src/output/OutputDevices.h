@@ -21,6 +21,9 @@ using PictureRoutine = std::function<void(QPainter& painter)>;
 // Paints one page: page is the printable area in the painter's units (its top-left corner at
 // the origin), dotsPerInch the device's resolution in those units.
 using PageRoutine = std::function<void(QPainter& painter, const QRectF& page, double dotsPerInch)>;
+// Paints sheet number page (from 0) of paper in millimetres from its top-left corner; landscape
+// says how the sheet lies (the print dialog may have turned it).
+using SheetRoutine = std::function<void(QPainter& painter, bool landscape, int page)>;
 
 enum class PrintResult { Printed, Cancelled, Failed };
 
@@ -38,6 +41,15 @@ public:
     // One A4 page through the printer into a PDF file at path, without a dialog.
     virtual bool PrintToPdfFile(const QString& path, const QString& title, bool landscape,
                                 const PageRoutine& paint) = 0;
+
+    // A worksheet: pages A4 sheets without margins (the sheets keep their own), written to out as
+    // a PDF.
+    virtual bool WriteSheetPdf(QIODevice& out, const QString& title, bool landscape, int pages,
+                               const SheetRoutine& paint) = 0;
+    // The system print dialog for one A4 sheet, its orientation preset, with the widget choices
+    // (may be null) as a tab of its options; paints the sheet (page 0) when accepted.
+    virtual PrintResult PrintSheet(QWidget* parent, const QString& title, bool landscape, QWidget* choices,
+                                   const SheetRoutine& paint) = 0;
 
 protected:
     Devices() = default;

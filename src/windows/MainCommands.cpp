@@ -16,6 +16,7 @@ const std::vector<MainCommand>& MainCommands()
         {"actRedo", u"やり直し", "Ctrl+Y;Ctrl+Shift+Z", &MainWindow::Redo},
         {"actKiroku", u"記録…", "Ctrl+L", &MainWindow::ShowRecord, true},
         {"actRedraw", u"軌跡を再描画", "Ctrl+R", &MainWindow::RedrawTrace},
+        {"actView", u"見え方…", "Ctrl+M", &MainWindow::OpenView, true},
         {"actExportPicture", u"画像として保存…", "Ctrl+E", &MainWindow::ExportPicture, true},
         {"actPrintPicture", u"印刷…", "Ctrl+P", &MainWindow::PrintPicture},
         // A text box that has the focus takes Ctrl+C for its own text first.

@@ -7,6 +7,7 @@
 #include "core/actions/HeldAction.h"
 #include "core/actions/MainWindowRuns.h"
 #include "core/actions/Session.h"
+#include "core/actions/SessionWorksheet.h"
 #include "core/actions/TransformationRuns.h"
 #include "core/actions/VertexEditor.h"
 #include "core/actions/DrawingDescription.h"
@@ -31,6 +32,8 @@
 #include "windows/HelpWindow.h"
 #include "windows/TranslationWindow.h"
 #include "windows/RecordWindow.h"
+#include "windows/ViewMouse.h"
+#include "windows/ViewWindow.h"
 #include "windows/LoadWindow.h"
 #include "windows/RotationWindow.h"
 #include "windows/SaveWindow.h"
@@ -202,6 +205,8 @@ MainWindow::MainWindow(const QString& programFolder, QWidget* parent)
 
 MainWindow::~MainWindow()
 {
+    // A drag still held ends with the session.
+    delete viewMouse_;
     // The widgets go after the session: they let go of its canvases first.
     ui_->pctCood->SetCanvas(nullptr);
     ui_->pctShiki->SetCanvas(nullptr);
@@ -337,6 +342,11 @@ void MainWindow::ConnectCommands()
         if (!drawingMenu_->isEmpty())
             drawingMenu_->popup(ui_->pctCood->mapToGlobal(at));
     });
+    viewMouse_ = new ViewMouse(*ui_->pctCood, *session_, [this] { return view_ && view_->isVisible(); },
+                               [this] {
+                                   if (view_)
+                                       view_->Refresh();
+                               });
 }
 
 void MainWindow::Start()
@@ -485,6 +495,11 @@ bool MainWindow::switchesRedrawTrace() const
 void MainWindow::ShowRecord()
 {
     ShowRecordWindow(record_, *session_, *signals_, *this);
+}
+
+void MainWindow::OpenView()
+{
+    ShowViewWindow(view_, *session_, *signals_, *this);
 }
 
 void MainWindow::EnableHistoryCommands()
@@ -702,8 +717,9 @@ void MainWindow::ExportPicture()
 void MainWindow::PrintPicture()
 {
     const LessonRecorder& lesson = session_->lesson();
-    ::PrintPicture(*this, TakePicture(reportPanel(), drawingArea(), figureName()),
-                   [&lesson] { return PositionTable(lesson.record(), lesson.decimals()); });
+    ::PrintWorksheet(*this, WorksheetFigureOf(*session_), lesson.decimals(),
+                     TakePicture(reportPanel(), drawingArea(), figureName()),
+                     [&lesson] { return PositionTable(lesson.record(), lesson.decimals()); });
 }
 
 void MainWindow::CopyPicture()

@@ -27,6 +27,8 @@ class ScalingWindow;
 class ReflectionWindow;
 class HelpWindow;
 class RecordWindow;
+class ViewWindow;
+class ViewMouse;
 
 class MainWindow : public QWidget, public MainView {
     Q_OBJECT
@@ -64,6 +66,7 @@ public:
     // current figure alone as the classic program did.
     void ToggleSwitchesRedrawTrace();
     bool switchesRedrawTrace() const;
+    void OpenView(); // 見え方…: the view panel (windows/ViewWindow.h)
 
     // Selects opt3D or opt2D from code (raising its click handler when the selection changes).
     void SelectDisplayMode(bool threeD);
@@ -160,6 +163,8 @@ private:
     std::unique_ptr<ReflectionWindow> reflection_;
     std::unique_ptr<HelpWindow> help_;
     std::unique_ptr<RecordWindow> record_;
+    std::unique_ptr<ViewWindow> view_;
+    ViewMouse* viewMouse_ = nullptr; // the drawing area's drags and wheel on the view
     RunLatch repeatTranslation_;
     RunLatch repeatRotation_;
     RunLatch repeatScaling_;

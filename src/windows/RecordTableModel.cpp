@@ -52,7 +52,7 @@ QVariant RecordTableModel::data(const QModelIndex& index, int role) const
         if (index.column() == kNumberColumn)
             return QString::number(position.number);
         if (index.column() == kOperationColumn)
-            return ToQString(OperationText(position));
+            return ToQString(TableOperationText(position));
         return ToQString(VertexCellText(position, index.column() - kFirstVertexColumn, lesson_.decimals()));
     case Qt::ToolTipRole:
         return ToQString(RecordRowToolTip(position));

@@ -94,10 +94,16 @@ std::vector<int> RecordWindow::SelectedPositions() const
     return positions;
 }
 
+RecordNumbers RecordWindow::Numbers() const
+{
+    return RecordNumbers{ui_->chkSeikaku->isChecked(), session_.lesson().decimals()};
+}
+
 void RecordWindow::CopyRecord()
 {
     // The selected positions, or the whole record when none is selected.
-    QGuiApplication::clipboard()->setText(ToQString(RecordClipboardText(session_.lesson().record(), SelectedPositions())));
+    QGuiApplication::clipboard()->setText(
+        ToQString(RecordClipboardText(session_.lesson().record(), Numbers(), SelectedPositions())));
 }
 
 void RecordWindow::OpenSave()
@@ -105,7 +111,7 @@ void RecordWindow::OpenSave()
     const QString path = askPath_ ? askPath_(*this) : QString();
     if (path.isEmpty())
         return;
-    Drive(TellOutcome(rt::WriteRecordCsv(session_.lesson().record(), path)));
+    Drive(TellOutcome(rt::WriteRecordCsv(session_.lesson().record(), Numbers(), path)));
 }
 
 void RecordWindow::CloseWindow()

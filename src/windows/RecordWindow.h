@@ -3,8 +3,9 @@
 // The 記録 window: the lesson record as a table of positions, following new steps live, every
 // row one line high; the decimals of the coordinates; positions in colour; copy to the clipboard
 // (the selected positions, or all when none is selected, under the CSV's header line) and save
-// as CSV. Selecting rows (several with Ctrl and Shift) highlights those positions on the drawing
-// area until the selection ends.
+// as CSV, in the table's decimals or, by choice (正確な値でコピー・保存), exact. Selecting rows
+// (several with Ctrl and Shift) highlights those positions on the drawing area until the
+// selection ends.
 // Not modal: the pupil goes on working beside it. Its settings are not saved. It reads the
 // session's lesson (core/actions/LessonRecorder.h) and follows it through SessionSignals.
 #include <QDialog>
@@ -14,6 +15,7 @@
 #include <vector>
 
 class RecordTableModel;
+struct RecordNumbers;
 class Session;
 class SessionSignals;
 namespace Ui { class frmKiroku; }
@@ -39,6 +41,7 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
+    RecordNumbers Numbers() const;
     void SelectionChanged();
     // The record's indices of the selected rows, in order.
     std::vector<int> SelectedPositions() const;

@@ -4,7 +4,10 @@
 #include "core/model/Messages.h"
 #include "platform/core/QtText.h"
 #include "platform/ui/MsgBox.h"
+#include "core/worksheet/WorksheetSvg.h"
 #include "windows/OutputModule.h"
+#include "windows/PrintChoices.h"
+#include "windows/SheetPainting.h"
 
 #include <QBuffer>
 #include <QClipboard>
@@ -17,6 +20,12 @@
 namespace {
 
 const QString kSvgMime = QStringLiteral("image/svg+xml");
+constexpr double kPngDotsPerInch = 96.0;
+constexpr double kMillimetresPerInch = 25.4;
+// The page of the picture and the table, printed on a whole sheet: the printer's margins and
+// resolution it was made for.
+constexpr double kPrintMargin = 10.0;
+constexpr double kPrintDotsPerInch = 1200.0;
 
 output::PictureRoutine Painting(const Picture& picture)
 {
@@ -63,9 +72,42 @@ bool WriteContent(QIODevice& out, const Picture& picture, PictureFormat format, 
     return devices->WritePdf(out, kPictureSize, picture.name, Painting(picture));
 }
 
-} // namespace
+bool WriteSheetContent(QIODevice& out, const std::vector<WorksheetPage>& pages, const QString& title,
+                       PictureFormat format, int scale, QString* why)
+{
+    if (format != PictureFormat::Pdf && pages.size() != 1) {
+        if (why)
+            *why = QStringLiteral("PNG and SVG hold one page");
+        return false;
+    }
+    const WorksheetPage& page = pages.front();
+    if (format == PictureFormat::Svg) {
+        const std::string svg = WorksheetSvg(page, DesktopSvgFonts());
+        return out.write(svg.data(), static_cast<qint64>(svg.size())) == static_cast<qint64>(svg.size());
+    }
+    if (format == PictureFormat::Png) {
+        QBuffer png;
+        png.open(QIODevice::WriteOnly);
+        if (!SheetImage(page, kPngDotsPerInch * scale).save(&png, "PNG"))
+            return false;
+        return out.write(png.data()) == png.data().size();
+    }
+    QString failure;
+    output::Devices* devices = OutputDevices(&failure);
+    if (!devices) {
+        if (why)
+            *why = failure;
+        return false;
+    }
+    return devices->WriteSheetPdf(out, title, page.landscape(), static_cast<int>(pages.size()),
+                                  [&pages](QPainter& painter, bool, int number) {
+                                      PaintSheet(painter, pages[static_cast<size_t>(number)]);
+                                  });
+}
 
-bool WritePictureFile(const Picture& picture, const QString& path, PictureFormat format, int scale, QString* why)
+// Writes through content into path, replacing it only by a complete new file.
+template <typename Content>
+bool WriteSafely(const QString& path, QString* why, const Content& content)
 {
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly)) {
@@ -74,7 +116,7 @@ bool WritePictureFile(const Picture& picture, const QString& path, PictureFormat
         return false;
     }
     // Flushed here: a write error of the last buffered part would not stop the commit.
-    if (!WriteContent(file, picture, format, scale, why) || !file.flush() || file.error() != QFileDevice::NoError) {
+    if (!content(file) || !file.flush() || file.error() != QFileDevice::NoError) {
         if (why && why->isEmpty())
             *why = file.errorString();
         file.cancelWriting();
@@ -86,6 +128,23 @@ bool WritePictureFile(const Picture& picture, const QString& path, PictureFormat
         return false;
     }
     return true;
+}
+
+} // namespace
+
+bool WriteWorksheetFile(const std::vector<WorksheetFigure>& figures, const WorksheetOptions& options,
+                        const QString& path, PictureFormat format, int scale, QString* why)
+{
+    const std::vector<WorksheetPage> pages = ComposeDesktopWorksheet(figures, options);
+    const QString title = !options.title.empty() ? ToQString(options.title)
+                          : figures.empty()      ? QString()
+                                                 : ToQString(figures.front().name);
+    return WriteSafely(path, why, [&](QIODevice& out) { return WriteSheetContent(out, pages, title, format, scale, why); });
+}
+
+bool WritePictureFile(const Picture& picture, const QString& path, PictureFormat format, int scale, QString* why)
+{
+    return WriteSafely(path, why, [&](QIODevice& out) { return WriteContent(out, picture, format, scale, why); });
 }
 
 bool PrintPictureToPdf(const QString& path, const Picture& picture, const TextTable& table, bool landscape)
@@ -112,6 +171,36 @@ void PrintPicture(QWidget& parent, const Picture& picture, const TableProvider& 
         return;
     const TextTable rows = table ? table() : TextTable();
     if (devices->Print(&parent, picture.name, PagePainting(picture, rows)) == output::PrintResult::Failed)
+        rt::MsgBox(ToQString(msg::kNotPrinted), rt::MbExclamation, ToQString(msg::kTitleConfirm));
+}
+
+void PrintWorksheet(QWidget& parent, const WorksheetFigure& figure, int decimals, const Picture& picture,
+                    const TableProvider& table)
+{
+    output::Devices* devices = DevicesOrTell();
+    if (!devices)
+        return;
+    PrintChoices choices(picture.name);
+    const auto paint = [&](QPainter& painter, bool landscape, int) {
+        if (choices.worksheet()) {
+            const std::vector<WorksheetPage> pages = ComposeDesktopWorksheet({figure}, choices.options(landscape, decimals));
+            PaintSheet(painter, pages.front());
+            return;
+        }
+        // The page of the picture and the table, inside margins a printer keeps, in its own units.
+        const TextTable rows = table ? table() : TextTable();
+        const double width = landscape ? kA4LongSide : kA4ShortSide;
+        const double height = landscape ? kA4ShortSide : kA4LongSide;
+        painter.save();
+        painter.scale(kMillimetresPerInch / kPrintDotsPerInch, kMillimetresPerInch / kPrintDotsPerInch);
+        const double toDots = kPrintDotsPerInch / kMillimetresPerInch;
+        const QRectF page(kPrintMargin * toDots, kPrintMargin * toDots, (width - 2 * kPrintMargin) * toDots,
+                          (height - 2 * kPrintMargin) * toDots);
+        painter.translate(page.topLeft());
+        PaintPrintPage(painter, QRectF(QPointF(0, 0), page.size()), kPrintDotsPerInch, picture, rows);
+        painter.restore();
+    };
+    if (devices->PrintSheet(&parent, picture.name, false, &choices, paint) == output::PrintResult::Failed)
         rt::MsgBox(ToQString(msg::kNotPrinted), rt::MbExclamation, ToQString(msg::kTitleConfirm));
 }
 

@@ -46,7 +46,7 @@ xdotool windowfocus --sync "$main"
 xdotool mousemove 0 0
 
 for dialog in "alt+t 平行移動" "alt+r 回転移動" "alt+m 対称移動" "alt+k 拡大・縮小" "alt+f 定数設定" \
-              "alt+e 頂点の座標" "alt+h 使　い　方" "alt+l 読み込み" "alt+s 保　存" "ctrl+l 記録"; do
+              "alt+e 頂点の座標" "alt+h 使　い　方" "alt+l 読み込み" "alt+s 保　存" "ctrl+l 記録" "ctrl+m 見え方"; do
   read -r keys name <<<"$dialog"
   xdotool key "$keys"
   wait_window "^$name\$" >/dev/null || fail "$keys opened no window $name (the keys did not reach the main window)"

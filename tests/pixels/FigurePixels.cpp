@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Plays tests/pixels/script.json through the desktop's real windows (offscreen) and writes the
+// Plays a script (tests/pixels/script.json, view-script.json) through the desktop's real windows (offscreen) and writes the
 // drawing area's pixels without texts as RGBA: the browser's test plays the same script and
 // compares its pixels with these.
 // Usage: figure_pixels SCRIPT OUT
@@ -11,6 +11,8 @@
 #include "windows/MainWindow.h"
 
 #include <QAbstractButton>
+#include <QAction>
+#include <QDialog>
 #include <QApplication>
 #include <QFile>
 #include <QJsonArray>
@@ -73,6 +75,19 @@ bool InDialog(QWidget& main, const QJsonObject& step)
     return Press(ControlOf<QWidget>(main, step[QStringLiteral("opener")].toString())) && acted;
 }
 
+// Opens a dialog that is not modal with a command of the drawing area's menu, acts in it and
+// closes it.
+bool InPanel(QWidget& main, const QJsonObject& step)
+{
+    auto* command = main.findChild<QAction*>(step[QStringLiteral("command")].toString());
+    if (!command)
+        return false;
+    command->trigger();
+    QWidget* panel = ControlOf<QDialog>(main, step[QStringLiteral("panel")].toString());
+    return panel && Act(*panel, step[QStringLiteral("do")].toArray()) &&
+           Press(ControlOf<QWidget>(*panel, step[QStringLiteral("close")].toString()));
+}
+
 bool Play(MainWindow& main, const QJsonArray& steps)
 {
     for (const QJsonValue& value : steps) {
@@ -94,6 +109,8 @@ bool Play(MainWindow& main, const QJsonArray& steps)
             }
         } else if (step.contains(QStringLiteral("dialog"))) {
             done = InDialog(main, step);
+        } else if (step.contains(QStringLiteral("panel"))) {
+            done = InPanel(main, step);
         }
         if (!done) {
             std::fprintf(stderr, "figure_pixels: cannot play %s\n", QJsonDocument(step).toJson(QJsonDocument::Compact).constData());

@@ -98,11 +98,16 @@ inline std::vector<QPoint> PixelsOfColour(const rt::Canvas& canvas, const QColor
 }
 
 // The figure over what area shows, as the classic DrawGraph draws it there: the pen pass, the
-// names when the state shows them, the circles when asked for.
+// names when the state shows them, the circles when asked for; hidden edges dashed when the
+// state's view dashes them.
 inline void DrawFigureOn(rt::Canvas& area, const Program& program, bool circles)
 {
     const FigureStore& figure = program.figure;
     PenPass pen(figure.wire, figure.vertices);
+    const std::optional<HiddenEdgeTest> hidden =
+        HiddenEdgesOf(program.state, Projection::Of(program.state), figure.vertices, figure.wire);
+    if (hidden)
+        pen.DashHiddenEdges(&*hidden);
     while (!pen.done())
         pen.Step(program.state, area, FigureLineColour());
     if (program.state.showNames != 0)

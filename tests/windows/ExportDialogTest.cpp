@@ -16,6 +16,13 @@
 #include "windows/ToolkitTranslations.h"
 
 #include <QAction>
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QRegularExpression>
+#include <QProcess>
+#include <QRadioButton>
+#include <QTabWidget>
 #include <QApplication>
 #include <QClipboard>
 #include <QMimeData>
@@ -301,5 +308,98 @@ TEST_F(ExportDialogTest, ThePrintDialogOffersPdfAndPrintsIntoAFile)
     window->PrintPicture();
     EXPECT_TRUE(pdfEntry);
     EXPECT_TRUE(ReadBytes(path).startsWith("%PDF"));
+    EXPECT_TRUE(boxes.shown().isEmpty());
+}
+
+TEST_F(ExportDialogTest, ThePrintDialogsWorksheetTabChoosesTheWorksheetOrThePicturePage)
+{
+    JapaneseToolkit japanese;
+    struct Case {
+        const char* what;
+        bool worksheet;
+        QString title;
+        QStringList has;
+        QStringList hasNot;
+    };
+    const Case cases[] = {
+        {"the worksheet with the teacher's title", true, QStringLiteral("回転移動の練習"),
+         {QStringLiteral("回転移動の練習"), QStringLiteral("日付"), QStringLiteral("名前"), QStringLiteral("答え"),
+          QStringLiteral("1目もり")},
+         {}},
+        {"the picture and the table alone", false, QStringLiteral("使われない"), {QStringLiteral("ｘ")},
+         {QStringLiteral("答え"), QStringLiteral("使われない")}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const QString path = folder.file(QStringLiteral("ワークシート.pdf"));
+        QFile::remove(path);
+        QString tabName;
+        WhenModalShown([&](QWidget* modal) {
+            auto* choices = modal->findChild<QWidget*>(QStringLiteral("printChoices"));
+            ASSERT_NE(choices, nullptr);
+            for (QTabWidget* tabs : modal->findChildren<QTabWidget*>()) {
+                const int at = tabs->indexOf(choices);
+                if (at >= 0)
+                    tabName = tabs->tabText(at);
+            }
+            choices->findChild<QRadioButton*>(c.worksheet ? QStringLiteral("worksheet") : QStringLiteral("picturePage"))
+                ->setChecked(true);
+            choices->findChild<QLineEdit*>(QStringLiteral("title"))->setText(c.title);
+            choices->findChild<QCheckBox*>(QStringLiteral("grid"))->setChecked(true);
+            for (QComboBox* box : modal->findChildren<QComboBox*>()) {
+                const int entry = box->findText(QStringLiteral("PDFとして印刷"));
+                if (entry >= 0)
+                    box->setCurrentIndex(entry);
+            }
+            modal->findChild<QLineEdit*>(QStringLiteral("filename"))->setText(path);
+            qobject_cast<QDialog*>(modal)->accept();
+        });
+        window->PrintPicture();
+        EXPECT_EQ(tabName, QStringLiteral("ワークシート"));
+        QProcess text;
+        text.start(QStringLiteral("pdftotext"), {QStringLiteral("-enc"), QStringLiteral("UTF-8"), path, QStringLiteral("-")});
+        ASSERT_TRUE(text.waitForFinished(30000));
+        const QString printed = QString::fromUtf8(text.readAllStandardOutput());
+        for (const QString& word : c.has)
+            EXPECT_TRUE(printed.contains(word)) << word.toStdString() << " in " << printed.toStdString();
+        for (const QString& word : c.hasNot)
+            EXPECT_FALSE(printed.contains(word)) << word.toStdString() << " in " << printed.toStdString();
+        EXPECT_TRUE(boxes.shown().isEmpty());
+    }
+}
+
+TEST_F(ExportDialogTest, EveryTextOfThePrintDialogIsJapanese)
+{
+    JapaneseToolkit japanese;
+    QStringList english;
+    WhenModalShown([&](QWidget* modal) {
+        QStringList texts{modal->windowTitle()};
+        for (QLabel* label : modal->findChildren<QLabel*>())
+            texts << label->text();
+        for (QAbstractButton* button : modal->findChildren<QAbstractButton*>())
+            texts << button->text();
+        for (QGroupBox* group : modal->findChildren<QGroupBox*>())
+            texts << group->title();
+        for (QTabWidget* tabs : modal->findChildren<QTabWidget*>())
+            for (int i = 0; i < tabs->count(); ++i)
+                texts << tabs->tabText(i);
+        for (QComboBox* box : modal->findChildren<QComboBox*>())
+            for (int i = 0; i < box->count(); ++i)
+                texts << box->itemText(i);
+        // A word of Latin letters, bar the name of the format and "OK", which Japanese dialogs
+        // write so too.
+        static const QRegularExpression word(QStringLiteral("[A-Za-z]{2,}"));
+        for (const QString& text : texts) {
+            QString rest = text;
+            rest.remove(QStringLiteral("PDF"));
+            if (rest == QStringLiteral("OK"))
+                continue;
+            if (rest.contains(word))
+                english << text;
+        }
+        qobject_cast<QDialog*>(modal)->reject();
+    });
+    window->PrintPicture();
+    EXPECT_TRUE(english.isEmpty()) << english.join(QStringLiteral(" | ")).toStdString();
     EXPECT_TRUE(boxes.shown().isEmpty());
 }

@@ -11,6 +11,7 @@
 #include "windows/ImageBox.h"
 #include "windows/KeyboardAccess.h"
 #include "windows/LoadWindow.h"
+#include "windows/PrintChoices.h"
 #include "windows/SaveWindow.h"
 #include "windows/RecordWindow.h"
 #include "windows/ReflectionWindow.h"
@@ -18,6 +19,7 @@
 #include "windows/ScalingWindow.h"
 #include "windows/TranslationWindow.h"
 #include "windows/VertexEditorWindow.h"
+#include "windows/ViewWindow.h"
 
 #include <QAbstractButton>
 #include <QAccessible>
@@ -86,6 +88,14 @@ TEST_F(KeyboardAccessTest, EveryControlOfEveryFormHasAnAccessibleName)
     ASSERT_NE(record, nullptr);
     check(*record);
     record->close();
+    main->OpenView();
+    auto* view = main->findChild<ViewWindow*>();
+    ASSERT_NE(view, nullptr);
+    check(*view);
+    view->close();
+    // The print dialog's tab ワークシート.
+    PrintChoices choices(QStringLiteral("三角形"));
+    check(choices);
 }
 
 TEST_F(KeyboardAccessTest, DrawingAreaIsDescribedByFigureLastReportLineAndVertices)
@@ -135,6 +145,12 @@ TEST_F(KeyboardAccessTest, EscClosesTheDialogsAsTheirCloseOrCancelButtonDoes)
     ASSERT_NE(record, nullptr);
     ASSERT_TRUE(record->isVisible());
     esc(*record);
+    // The 見え方 window, not modal either.
+    main->OpenView();
+    auto* view = main->findChild<ViewWindow*>();
+    ASSERT_NE(view, nullptr);
+    ASSERT_TRUE(view->isVisible());
+    esc(*view);
 }
 
 TEST_F(KeyboardAccessTest, AltAndTheMnemonicPressesTheMainWindowsButton)

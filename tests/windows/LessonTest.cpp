@@ -24,6 +24,7 @@
 #include "windows/ContinuousWindow.h"
 
 #include <QAction>
+#include <QCheckBox>
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QMenu>
@@ -82,6 +83,8 @@ TEST_F(Lesson, ClipboardAfterALoadARotationAndATranslationHoldsTheWorkedValues)
     ASSERT_NE(kiroku, nullptr);
     ASSERT_TRUE(kiroku->isVisible());
     auto* table = Child<QTableView>(*kiroku, "grdKiroku");
+    // 正確な値でコピー・保存: every digit the program computed.
+    Child<QCheckBox>(*kiroku, "chkSeikaku")->setChecked(true);
     QGuiApplication::clipboard()->clear();
     table->setFocus();
     Press("Ctrl+C", table);

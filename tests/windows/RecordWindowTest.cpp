@@ -66,6 +66,12 @@ protected:
     }
 
     void Step() { Click(mainwindow::Control(*main, "imgIdou")); }
+
+    // 正確な値でコピー・保存: the copy and the CSV with every digit.
+    static void ChooseExactValues(RecordWindow* window)
+    {
+        Child<QCheckBox>(*window, "chkSeikaku")->setChecked(true);
+    }
 };
 
 TEST_F(RecordWindowTest, OpensWithTheRecordAsATableOfPositions)
@@ -153,6 +159,7 @@ TEST_F(RecordWindowTest, CopyTakesTheSelectedPositionsOrAllUnderTheCsvHeader)
     Step();
     RecordWindow* window = Open();
     ASSERT_NE(window, nullptr);
+    ChooseExactValues(window);
     const QString header = QStringLiteral("番号\t操作\t頂点\tx\ty\tz\n");
     const QString first = QStringLiteral("1\t読み込み\tA\t-6\t-5\t0\n1\t読み込み\tB\t-2\t-5\t0\n1\t読み込み\tC\t-4\t-2\t0\n");
     const QString second = QStringLiteral("2\t平行移動( 1, 0, 0)\tA\t-5\t-5\t0\n2\t平行移動( 1, 0, 0)\tB\t-1\t-5\t0\n"
@@ -204,6 +211,7 @@ TEST_F(RecordWindowTest, SaveWritesTheCsvWhereTheDialogSays)
     Step();
     RecordWindow* window = Open();
     ASSERT_NE(window, nullptr);
+    ChooseExactValues(window);
     const QString path = PathOf(QStringLiteral("授業の記録.csv"));
     QString answer;
     window->SetPathAsker([&](QWidget&) { return answer; });
@@ -221,10 +229,56 @@ TEST_F(RecordWindowTest, SaveWritesTheCsvWhereTheDialogSays)
                                        .toUtf8());
 }
 
+TEST_F(RecordWindowTest, CopyAndSaveWriteTheTablesDecimalsUnlessExactValuesAreChosen)
+{
+    Drive<ContinuousWindow>(&MainWindow::OpenContinuous, [&](ContinuousWindow& d) {
+        Type(Child<QLineEdit>(d, "txtCMD"), QStringLiteral("S"));
+        Type(Child<QLineEdit>(d, "Text7"), QStringLiteral(".5"));
+        Type(Child<QLineEdit>(d, "Text8"), QStringLiteral(".5"));
+        Type(Child<QLineEdit>(d, "Text9"), QStringLiteral("1"));
+        Type(Child<QLineEdit>(d, "txtNrepeat"), QStringLiteral("1"));
+        Click(Child<QPushButton>(d, "cmdOK"));
+    });
+    RecordWindow* window = Open();
+    ASSERT_NE(window, nullptr);
+    auto* exact = Child<QCheckBox>(*window, "chkSeikaku");
+    EXPECT_FALSE(exact->isChecked());
+    EXPECT_EQ(exact->text(), QStringLiteral("正確な値でコピー・保存"));
+    // A(-6, -5, 0) halved: (-3, -2.5, 0), as the table shows it.
+    EXPECT_EQ(Cell(Table(window), 1, 2), QStringLiteral("A′(-3.00, -2.50, 0.00)"));
+    const QString path = PathOf(QStringLiteral("記録.csv"));
+    window->SetPathAsker([&](QWidget&) { return path; });
+    const QString operation = Cell(Table(window), 1, 1);
+    EXPECT_FALSE(operation.contains(QStringLiteral(" ."))) << operation.toStdString();
+
+    Click(Child<QPushButton>(*window, "cmdCopy"));
+    QStringList lines = QGuiApplication::clipboard()->text().split(QLatin1Char('\n'));
+    EXPECT_EQ(lines.value(4), QStringLiteral("2\t") + operation + QStringLiteral("\tA\t-3.00\t-2.50\t0.00"));
+    // The selected position alone, in the table's decimals too.
+    SelectRow(Table(window), 1);
+    Click(Child<QPushButton>(*window, "cmdCopy"));
+    lines = QGuiApplication::clipboard()->text().split(QLatin1Char('\n'));
+    EXPECT_EQ(lines.value(0), QStringLiteral("番号\t操作\t頂点\tx\ty\tz"));
+    EXPECT_EQ(lines.value(1), QStringLiteral("2\t") + operation + QStringLiteral("\tA\t-3.00\t-2.50\t0.00"));
+    EXPECT_EQ(lines.size(), 5); // the header, three vertices and the last line's end
+    Table(window)->clearSelection();
+    Child<QSpinBox>(*window, "spnKeta")->setValue(1);
+    Click(Child<QPushButton>(*window, "cmdSave"));
+    EXPECT_TRUE(ReadBytes(path).contains(QStringLiteral(",A,-3.0,-2.5,0.0\r\n").toUtf8()));
+
+    ChooseExactValues(window);
+    Click(Child<QPushButton>(*window, "cmdCopy"));
+    lines = QGuiApplication::clipboard()->text().split(QLatin1Char('\n'));
+    EXPECT_EQ(lines.value(4), QStringLiteral("2\t") + operation + QStringLiteral("\tA\t-3\t-2.5\t0"));
+    Click(Child<QPushButton>(*window, "cmdSave"));
+    EXPECT_TRUE(ReadBytes(path).contains(QStringLiteral(",A,-3,-2.5,0\r\n").toUtf8()));
+}
+
 TEST_F(RecordWindowTest, SaveAsksThroughAStandardFileDialogForACsvFile)
 {
     RecordWindow* window = Open();
     ASSERT_NE(window, nullptr);
+    ChooseExactValues(window);
     WhenModalShown([&](QWidget* modal) {
         auto* dialog = qobject_cast<QFileDialog*>(modal);
         ASSERT_NE(dialog, nullptr);

@@ -1,12 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The zoom on a screen smaller than a projector's, with window frames (the offscreen default of
 // 800 x 600): the windows stop at the largest factor at which the main window and its frame fit,
-// and a dialog that does not fit at that factor shows at a smaller one, whole on the screen.
+// and a dialog that does not fit at that factor shows at a smaller one, whole on the screen; the
+// 見え方 window too.
 #include "DialogFixture.h"
 
 #include "windows/HelpWindow.h"
 #include "windows/TranslationWindow.h"
 #include "windows/VertexEditorWindow.h"
+#include "windows/ViewWindow.h"
 #include "windows/Zoom.h"
 
 #include <QPushButton>
@@ -49,6 +51,13 @@ TEST_F(ScreenFit, ZoomedWindowsAndTheirFramesLieWholeOnASmallScreen)
             whole(d);
             Click(Child<QPushButton>(d, "cmdReturn"));
         });
+        // The 見え方 window, not modal, beside the main window where the screen has room.
+        main->OpenView();
+        auto* view = main->findChild<ViewWindow*>();
+        ASSERT_NE(view, nullptr);
+        QTest::qWait(0);
+        whole(*view);
+        view->hide();
     }
 }
 

@@ -554,3 +554,27 @@ TEST(ZoomSteps, StepsAndTypedFactors)
 }
 
 } // namespace
+
+namespace {
+
+// The drawing area's drag on the view counts the surface's logical pixels, whatever the zoom:
+// 120 by 80 widget pixels at 200 % turn the view as 60 by 40 at 100 %.
+TEST_F(ZoomTest, ADragOnTheZoomedDrawingAreaTurnsTheViewByItsLogicalPixels)
+{
+    main->SetZoom(2.0);
+    auto* entry = main->findChild<QAction*>(QStringLiteral("actView"));
+    ASSERT_NE(entry, nullptr);
+    entry->trigger();
+    auto* front = main->findChild<QPushButton*>(QStringLiteral("cmdShoumen"));
+    ASSERT_NE(front, nullptr);
+    front->click();
+    QWidget* area = Child<QWidget>(*main, "pctCood");
+    QTest::mousePress(area, Qt::LeftButton, {}, QPoint(100, 100));
+    QTest::mouseMove(area, QPoint(160, 140));
+    QTest::mouseMove(area, QPoint(220, 180));
+    QTest::mouseRelease(area, Qt::LeftButton, {}, QPoint(220, 180));
+    EXPECT_EQ(program().state.view.yaw, 30.0f);
+    EXPECT_EQ(program().state.view.pitch, 20.0f);
+}
+
+} // namespace

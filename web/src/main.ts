@@ -16,11 +16,24 @@ const core: CoreApi = new RecordingCore(new WasmCore());
 const folder = new BrowserFolder();
 const app = new App(core, folder);
 
+const ready = app.start();
+
 // For tests and for the lead's work on the core: the app's parts, from the console or a script.
 Object.assign(globalThis, {
-    figuran: { app, core, folder, messageBox, setMessageBoxResponder, pickDeviceFiles, saveToDevice, ready: app.start() },
+    figuran: { app, core, folder, messageBox, setMessageBoxResponder, pickDeviceFiles, saveToDevice, ready },
 });
 
-if ("serviceWorker" in navigator && (location.protocol === "https:" || location.hostname === "localhost" || location.hostname === "127.0.0.1")) {
-    navigator.serviceWorker.register("sw.js", { scope: "./" }).catch((error) => console.warn("offline use is not available:", error));
+// The service worker fetches every file of the app to keep it for offline use: once the first
+// figure is on the screen, so that it does not compete with it.
+// (A hidden page gets no frames.)
+const afterFirstFrame = () => {
+    if (document.visibilityState === "hidden") setTimeout(registerServiceWorker, 0);
+    else requestAnimationFrame(() => setTimeout(registerServiceWorker, 0));
+};
+ready.then(afterFirstFrame, afterFirstFrame);
+
+function registerServiceWorker() {
+    if ("serviceWorker" in navigator && (location.protocol === "https:" || location.hostname === "localhost" || location.hostname === "127.0.0.1")) {
+        navigator.serviceWorker.register("sw.js", { scope: "./" }).catch((error) => console.warn("offline use is not available:", error));
+    }
 }

@@ -12,6 +12,7 @@ declare module "virtual:forms" {
     export const commands: Command[]; // the commands the browser offers, in menu order
     export const extraChains: Record<string, ExtraChain[]>;
     export const keptDialogs: string[];
+    export const modelessDialogs: string[];
     export const opens: Record<string, string>;
     export const closers: Record<string, string[]>;
 }

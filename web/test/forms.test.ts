@@ -127,7 +127,7 @@ describe("forms", () => {
         const closers: [string, string][] = [
             ["frmIdou", "btnClose"], ["frmRotate", "btnClose"], ["frmScale", "btnClose"], ["frmTaisho", "btnClose"],
             ["frmSettei", "Command1"], ["frmEdit", "cmdCancel"], ["frmHelp", "cmdReturn"], ["frmKiroku", "cmdClose"],
-            ["frmLoad", "cmdCancel"], ["frmSave", "cmdCancel"],
+            ["frmLoad", "cmdCancel"], ["frmSave", "cmdCancel"], ["frmView", "cmdClose"],
         ];
         for (const [form, closer] of closers) {
             await openDialog(page, form);
@@ -150,6 +150,14 @@ describe("forms", () => {
         assert.equal(await page.$eval("#frmIdou-btnClose", (b) => b.getAttribute("aria-description")), "この画面を閉じます（Esc）");
         await page.click("#frmIdou-btnClose");
         await page.waitForSelector("dialog#frmIdou:not([open])");
+        await openDialog(page, "frmView");
+        assert.equal(await page.$eval("#frmView-chkHidden-box", (b) => b.getAttribute("aria-description")), "立体の隠れた辺を破線でかきます");
+        await page.click("#frmView-cmdClose");
+        await page.waitForSelector("dialog#frmView:not([open])");
+        await openDialog(page, "frmKiroku");
+        assert.equal(await page.$eval("#frmKiroku-chkSeikaku-box", (b) => b.getAttribute("aria-description")), "コピーと保存の座標を、表の桁数に丸めずに正確な値で書きます");
+        await page.click("#frmKiroku-cmdClose");
+        await page.waitForSelector("dialog#frmKiroku:not([open])");
     });
 
     test("the commands' keys reach their commands; the drawing area's menu lists them", async () => {
@@ -171,8 +179,13 @@ describe("forms", () => {
         await page.keyboard.up("Control");
         await page.waitForSelector("dialog#frmKiroku[open]");
         await page.click("#frmKiroku-cmdClose");
+        await page.keyboard.down("Control");
+        await page.keyboard.press("M");
+        await page.keyboard.up("Control");
+        await page.waitForSelector("dialog#frmView[open]");
+        await page.click("#frmView-cmdClose");
         const items = await page.$$eval("#coodMenu [role=menuitem] span:first-child", (s) => s.map((e) => e.textContent));
-        assert.deepEqual(items, ["元に戻す", "やり直し", "記録…", "軌跡を再描画", "画像として保存…", "印刷…", "図をコピー"]);
+        assert.deepEqual(items, ["元に戻す", "やり直し", "記録…", "軌跡を再描画", "見え方…", "画像として保存…", "印刷…", "図をコピー"]);
     });
 
     test("a message box shows the classic buttons of its style, and a script can answer it", async () => {

@@ -20,7 +20,7 @@ export type Figuran = {
 };
 export const figuran = () => (globalThis as unknown as { figuran: Figuran }).figuran;
 
-export const dialogNames = ["frmIdou", "frmRotate", "frmScale", "frmTaisho", "frmSettei", "frmEdit", "frmLoad", "frmSave", "frmHelp", "frmKiroku"];
+export const dialogNames = ["frmIdou", "frmRotate", "frmScale", "frmTaisho", "frmSettei", "frmEdit", "frmLoad", "frmSave", "frmHelp", "frmKiroku", "frmView"];
 
 export async function openDialog(page: Page, form: string) {
     await page.evaluate((f) => (globalThis as unknown as { figuran: Figuran }).figuran.app.dialogs.open(f), form);

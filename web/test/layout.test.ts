@@ -46,7 +46,7 @@ function hitAreas(page: Page, root: string): Promise<(Box & { w: number; h: numb
                 const after = getComputedStyle(e, "::after");
                 const grow = (v: string) => Math.max(0, -parseFloat(v) || 0);
                 const style = getComputedStyle(e);
-                const cap = (name: string) => parseFloat(style.getPropertyValue(name)) * parseFloat(getComputedStyle(document.documentElement).getPropertyValue("--u"));
+                const cap = (name: string) => parseFloat(style.getPropertyValue(name)) * parseFloat(style.getPropertyValue("--u"));
                 const left = b.left - grow(after.left);
                 const right = b.right + grow(after.right);
                 const top = b.top - grow(after.top);
@@ -127,12 +127,10 @@ describe("fitting the window", () => {
             for (const form of dialogNames) {
                 await openDialog(page, form);
                 const areas = await hitAreas(page, `#${form}`);
-                // Where the classic controls stand closer than 44 pixels at this scale, each
-                // control's area reaches half way to its neighbour: none is left smaller.
-                const tooSmall = areas.filter((h) => (h.w < 43.9 || h.h < 43.9) && !h.crowded);
+                // Where the classic controls stand closer than 44 pixels at the main window's
+                // scale, the dialog opens larger on a touch screen: none is left smaller.
+                const tooSmall = areas.filter((h) => h.w < 43.9 || h.h < 43.9).map((h) => `${h.id} ${h.w.toFixed(1)}×${h.h.toFixed(1)}${h.crowded ? " (crowded)" : ""}`);
                 assert.deepEqual(tooSmall, [], form);
-                const crowded = areas.filter((h) => h.crowded).map((h) => h.id);
-                if (crowded.length) console.log(`# ${screen.name}: ${form}: close together: ${crowded.join(" ")}`);
                 for (const a of areas)
                     for (const b of areas)
                         if (a !== b) {

@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// One lesson (tests/pixels/script.json) played through the browser's windows and through the
-// desktop's (by the desktop tool figure_pixels, built with the desktop program): the drawing
-// area's pixels without texts must be the same, bit for bit, since both draw with the one core.
+// Lessons (tests/pixels/script.json, view-script.json) played through the browser's windows and
+// through the desktop's (by the desktop tool figure_pixels, built with the desktop program): the
+// drawing area's pixels without texts must be the same, bit for bit, since both draw with the one
+// core.
 // The tool is build/bin/figure_pixels, or the one named by FIGURAN_PIXELS_TOOL.
 import assert from "node:assert/strict";
 import { execFileSync } from "node:child_process";
@@ -17,10 +18,11 @@ type Step =
     | { click: string }
     | { list: string; index: number }
     | { set: string; text: string }
-    | { dialog: string; opener: string; close: string; do: Step[] };
+    | { dialog: string; opener: string; close: string; do: Step[] }
+    | { panel: string; command: string; close: string; do: Step[] };
 
 const repository = path.resolve(webFolder(), "..");
-const scriptPath = path.join(repository, "tests", "pixels", "script.json");
+const scriptFolder = path.join(repository, "tests", "pixels");
 const tool = process.env.FIGURAN_PIXELS_TOOL ?? path.join(repository, "build", "bin", "figure_pixels");
 
 type InPage = {
@@ -40,7 +42,14 @@ async function idle(page: Page) {
 // The same steps as the desktop tool plays: controls are `form-control`, text boxes their `-box`.
 async function play(page: Page, form: string, steps: Step[]) {
     for (const step of steps) {
-        if ("dialog" in step) {
+        if ("panel" in step) {
+            await page.evaluate((name) => (globalThis as unknown as { figuran: { app: { command(n: string): Promise<void> } } }).figuran.app.command(name), step.command);
+            await page.waitForSelector(`dialog#${step.panel}[open]`);
+            await idle(page);
+            await play(page, step.panel, step.do);
+            await page.click(`#${step.panel}-${step.close}`);
+            await page.waitForSelector(`dialog#${step.panel}:not([open])`);
+        } else if ("dialog" in step) {
             await page.click(`#${form}-${step.opener}`);
             await page.waitForSelector(`dialog#${step.dialog}[open]`);
             await idle(page);
@@ -58,7 +67,7 @@ async function play(page: Page, form: string, steps: Step[]) {
     }
 }
 
-function desktopPixels(): { width: number; height: number; pixels: Buffer } {
+function desktopPixels(scriptPath: string): { width: number; height: number; pixels: Buffer } {
     const folder = mkdtempSync(path.join(tmpdir(), "figuran-pixels-"));
     try {
         const out = path.join(folder, "desktop.rgba");
@@ -79,24 +88,28 @@ describe("the browser and the desktop draw alike", () => {
         await session.close();
     });
 
-    test("one lesson through both front ends leaves the same pixels", async () => {
-        assert.ok(existsSync(tool), `the desktop tool ${tool} is built with the desktop program (scripts/test builds it first)`);
-        const desktop = desktopPixels();
-        const { page } = await openPage(session);
-        await page.evaluate(() => {
-            (globalThis as unknown as { g: () => unknown }).g = () => globalThis;
-            g().figuran.setMessageBoxResponder((request) => (request.style % 16 === 4 || request.style % 16 === 3 ? 6 : request.style % 16 === 5 ? 4 : 1));
+    // The classic lesson, and one in the 見え方 panel (turned, projected, fitted, with hidden edges).
+    for (const [what, file] of [["one lesson", "script.json"], ["a lesson in the view panel", "view-script.json"]]) {
+        test(`${what} through both front ends leaves the same pixels`, async () => {
+            const scriptPath = path.join(scriptFolder, file);
+            assert.ok(existsSync(tool), `the desktop tool ${tool} is built with the desktop program (scripts/test builds it first)`);
+            const desktop = desktopPixels(scriptPath);
+            const { page } = await openPage(session);
+            await page.evaluate(() => {
+                (globalThis as unknown as { g: () => unknown }).g = () => globalThis;
+                g().figuran.setMessageBoxResponder((request) => (request.style % 16 === 4 || request.style % 16 === 3 ? 6 : request.style % 16 === 5 ? 4 : 1));
+            });
+            const script = JSON.parse(readFileSync(scriptPath, "utf8")) as { steps: Step[] };
+            await play(page, "frmMain", script.steps);
+            const browser = await page.evaluate(() => {
+                const image = g().figuran.core.inner.core.pixelsWithoutTexts();
+                return { width: image.width, height: image.height, pixels: Array.from(image.pixels) };
+            });
+            await page.close();
+            assert.deepEqual([browser.width, browser.height], [desktop.width, desktop.height]);
+            const differing = browser.pixels.findIndex((value, i) => value !== desktop.pixels[i]);
+            assert.equal(differing, -1, `first differing pixel at ${Math.floor(differing / 4) % desktop.width}, ${Math.floor(differing / 4 / desktop.width)}`);
+            assert.ok(desktop.pixels.some((value, i) => i % 4 === 0 && value !== 0xff), "the lesson drew something");
         });
-        const script = JSON.parse(readFileSync(scriptPath, "utf8")) as { steps: Step[] };
-        await play(page, "frmMain", script.steps);
-        const browser = await page.evaluate(() => {
-            const image = g().figuran.core.inner.core.pixelsWithoutTexts();
-            return { width: image.width, height: image.height, pixels: Array.from(image.pixels) };
-        });
-        await page.close();
-        assert.deepEqual([browser.width, browser.height], [desktop.width, desktop.height]);
-        const differing = browser.pixels.findIndex((value, i) => value !== desktop.pixels[i]);
-        assert.equal(differing, -1, `first differing pixel at ${Math.floor(differing / 4) % desktop.width}, ${Math.floor(differing / 4 / desktop.width)}`);
-        assert.ok(desktop.pixels.some((value, i) => i % 4 === 0 && value !== 0xff), "the lesson drew something");
-    });
+    }
 });

@@ -307,6 +307,11 @@ describe("the program in the browser", () => {
         const second = await copied();
         assert.ok(second.startsWith(header), second.slice(0, 40));
         assert.deepEqual(numbers(second), ["2"]);
+        // In the table's decimals, unless 正確な値でコピー・保存 is ticked.
+        assert.equal(second.split("\r\n")[1], "2\t平行移動( 1, 0, 0)\tA\t2.00\t1.00\t0.00");
+        await page.click("#frmKiroku-chkSeikaku");
+        assert.equal((await copied()).split("\r\n")[1], "2\t平行移動( 1, 0, 0)\tA\t2\t1\t0");
+        await page.click("#frmKiroku-chkSeikaku");
         // Ctrl adds a row; Shift takes the rows from the last one clicked.
         await page.keyboard.down("Control");
         await rows[0].click();
@@ -332,10 +337,19 @@ describe("the program in the browser", () => {
         await catchSaves(page);
         await page.evaluate(() => w().figuran.app.command("actKiroku"));
         await page.waitForSelector("dialog#frmKiroku[open]");
+        // In the table's decimals, as the pupils see them; every digit by 正確な値でコピー・保存.
         await page.click("#frmKiroku-cmdSave");
         await idle(page);
         await page.waitForFunction(() => w().saved.length === 1);
-        const csv = await page.evaluate(() => w().saved[0]);
+        const rounded = await page.evaluate(() => w().saved[0]);
+        assert.equal(rounded.name, "立方体.csv");
+        const roundedText = Buffer.from(rounded.bytes).toString("utf8");
+        assert.ok(roundedText.startsWith("\uFEFF番号,操作,頂点,x,y,z\r\n1,読み込み,A,1.00,1.00,0.00\r\n"), roundedText.slice(0, 60));
+        await page.click("#frmKiroku-chkSeikaku");
+        await page.click("#frmKiroku-cmdSave");
+        await idle(page);
+        await page.waitForFunction(() => w().saved.length === 2);
+        const csv = await page.evaluate(() => w().saved[1]);
         assert.equal(csv.name, "立方体.csv");
         const text = Buffer.from(csv.bytes).toString("utf8");
         assert.ok(text.startsWith("\uFEFF番号,操作,頂点,x,y,z\r\n1,読み込み,A,1,1,0\r\n"), text.slice(0, 60));
@@ -358,6 +372,65 @@ describe("the program in the browser", () => {
                 assert.ok(svg.includes('<line x1="160.5" y1="160.5" x2="320.5" y2="160.5" stroke="#ff0000"'), "the x axis from the origin's pixel");
             }
         }
+
+        // The worksheet, the core's A4 page: saved as SVG, and printed with the choices of its dialog.
+        const count = await page.evaluate(() => w().saved.length);
+        void page.evaluate(() => w().figuran.app.command("actExportPicture"));
+        await page.waitForSelector("dialog.export-choice[open]");
+        const entry = (await page.$$("dialog.export-choice button"))[2];
+        assert.equal(await entry.evaluate((b) => b.getAttribute("aria-description")), "A4 のワークシートを SVG で保存します");
+        await entry.click();
+        await page.waitForSelector("dialog.worksheet-choice[open]");
+        assert.equal(await page.$("dialog.worksheet-choice input[value=picture]"), null, "saving asks only for the worksheet");
+        // Described from the core's table, as the desktop's print dialog's tab.
+        assert.equal(await page.$eval("dialog.worksheet-choice input[name=grid]", (c) => c.getAttribute("aria-description")), "図の下に方眼を入れます");
+        assert.equal(await page.$eval("dialog.worksheet-choice button[value=cancel]", (c) => c.getAttribute("aria-description")), "取り消して閉じます（Esc）");
+        await page.$eval("dialog.worksheet-choice input[name=title]", (box) => ((box as HTMLInputElement).value = "回転移動の練習"));
+        await page.click("dialog.worksheet-choice input[name=grid]");
+        await page.click("dialog.worksheet-choice button[value=ok]");
+        await page.waitForFunction((n) => w().saved.length > n, {}, count);
+        const sheet = await page.evaluate(() => w().saved[w().saved.length - 1]);
+        assert.equal(sheet.name, "立方体のワークシート.svg");
+        const sheetSvg = Buffer.from(sheet.bytes).toString("utf8");
+        assert.ok(sheetSvg.includes('width="210mm" height="297mm" viewBox="0 0 210 297"'), sheetSvg.slice(0, 200));
+        for (const word of [">回転移動の練習</text>", ">日付</text>", ">名前</text>", ">答え</text>", ">1目もり＝5 mm</text>"])
+            assert.ok(sheetSvg.includes(word), word);
+
+        type Printed = { className: string; width: string | null; text: string };
+        await page.evaluate(() => {
+            const g = globalThis as unknown as { printed: Printed[] };
+            g.printed = [];
+            window.print = () => {
+                const page = document.getElementById("print-page")!;
+                const svg = page.querySelector("svg");
+                g.printed.push({ className: page.className, width: svg?.getAttribute("width") ?? null, text: page.textContent ?? "" });
+            };
+        });
+        const printed = () => page.evaluate(() => (globalThis as unknown as { printed: Printed[] }).printed);
+        // Waits until so many pages have been printed (the page of the picture prints once its image is loaded).
+        const print = async (choose: () => Promise<void>, button: "ok" | "cancel", pagesThen: number) => {
+            void page.evaluate(() => w().figuran.app.command("actPrintPicture"));
+            await page.waitForSelector("dialog.worksheet-choice[open]");
+            await choose();
+            await page.click(`dialog.worksheet-choice button[value=${button}]`);
+            await page.waitForFunction(() => !document.querySelector("dialog.worksheet-choice"));
+            await page.waitForFunction((n) => (globalThis as unknown as { printed: Printed[] }).printed.length === n, {}, pagesThen);
+            await idle(page);
+        };
+        await print(async () => {
+            await page.$eval("dialog.worksheet-choice input[name=title]", (box) => ((box as HTMLInputElement).value = "第３回"));
+            await page.click("dialog.worksheet-choice input[value=landscape]");
+        }, "ok", 1);
+        await print(async () => page.click("dialog.worksheet-choice input[value=picture]"), "ok", 2);
+        await print(async () => {}, "cancel", 2);
+        const pages = await printed();
+        assert.equal(pages.length, 2, "a cancelled print prints nothing");
+        assert.equal(pages[0].className, "worksheet landscape");
+        assert.equal(pages[0].width, "297mm");
+        assert.ok(pages[0].text.includes("第３回") && pages[0].text.includes("答え"), pages[0].text.slice(0, 80));
+        assert.equal(pages[1].className, "", "the page of the picture and the table");
+        assert.equal(pages[1].width, null);
+        assert.equal(await page.$("#print-page"), null, "the printed page is gone after the print");
         await page.close();
     });
 });

@@ -7,7 +7,7 @@
 import { initWasm, Resvg } from "@resvg/resvg-wasm";
 import { build, type Plugin } from "esbuild";
 import { createHash } from "node:crypto";
-import { mkdirSync, readdirSync, readFileSync, rmSync, statSync, writeFileSync } from "node:fs";
+import { existsSync, mkdirSync, readdirSync, readFileSync, rmSync, statSync, writeFileSync } from "node:fs";
 import { createRequire } from "node:module";
 import path from "node:path";
 import { brotliCompressSync, gzipSync } from "node:zlib";
@@ -16,6 +16,7 @@ import { readForm } from "./forms.ts";
 import { webFolder } from "./paths.ts";
 import { makeMarkup } from "./markup.ts";
 import { makePage } from "./page.ts";
+import { makeSprite, spriteName } from "./pictures.ts";
 import { readCommands, readKeys, readPictures } from "./sources.ts";
 import * as web from "./webForms.ts";
 
@@ -30,7 +31,7 @@ const firstVisitLimit = 400 * 1024;
 const hash = (bytes: string | Uint8Array) => createHash("sha256").update(bytes).digest("hex");
 
 // The forms, main window first, then the dialogs in the order the program opens them.
-const order = ["frmMain", "frmIdou", "frmRotate", "frmScale", "frmTaisho", "frmSettei", "frmEdit", "frmLoad", "frmSave", "frmHelp", "frmKiroku"];
+const order = ["frmMain", "frmIdou", "frmRotate", "frmScale", "frmTaisho", "frmSettei", "frmEdit", "frmLoad", "frmSave", "frmHelp", "frmKiroku", "frmView"];
 const uiFiles = readdirSync(windows).filter((f) => f.endsWith(".ui")).map((f) => f.slice(0, -3));
 for (const name of uiFiles) if (!order.includes(name)) throw new Error(`src/windows/${name}.ui: the browser does not show this form yet`);
 const forms: Form[] = order.map((name) => readForm(path.join(windows, `${name}.ui`)));
@@ -49,6 +50,7 @@ const formsModule = [
     `export const commands = ${JSON.stringify(commands)};`,
     `export const extraChains = ${JSON.stringify(web.extraChains)};`,
     `export const keptDialogs = ${JSON.stringify(web.keptDialogs)};`,
+    `export const modelessDialogs = ${JSON.stringify(web.modelessDialogs)};`,
     `export const opens = ${JSON.stringify(web.opens)};`,
     `export const closers = ${JSON.stringify(web.closers)};`,
 ].join("\n");
@@ -61,6 +63,22 @@ const virtualForms: Plugin = {
     },
 };
 
+// The core as WebAssembly, built by emscripten (scripts/build-web builds it first into
+// build-wasm/web/, or FIGURAN_CORE_MODULE names the folder): its code beside the page, its script
+// bundled into the page's script.
+const coreDir = path.resolve(process.env.FIGURAN_CORE_MODULE ?? path.join(repo, "build-wasm", "web"));
+const coreFile = (name: string) => {
+    const file = path.join(coreDir, name);
+    if (!existsSync(file)) throw new Error(`${file} is missing: scripts/build-web builds the core first`);
+    return file;
+};
+const coreModule: Plugin = {
+    name: "core-module",
+    setup(b) {
+        b.onResolve({ filter: /^virtual:core-module$/ }, () => ({ path: coreFile("figuran-core.js") }));
+    },
+};
+
 const browsers = ["es2020", "chrome100", "safari15", "firefox100"];
 
 rmSync(out, { recursive: true, force: true });
@@ -68,25 +86,32 @@ mkdirSync(path.join(out, "icons"), { recursive: true });
 const files = new Map<string, Uint8Array>(); // path in the folder -> bytes
 const put = (name: string, bytes: string | Uint8Array) => files.set(name, typeof bytes === "string" ? new TextEncoder().encode(bytes) : bytes);
 
-// The script.
+// The script: a classic one at the end of the page, so that it runs as soon as it and the page
+// are in, before the first frame (a module would wait for a frame of the unfitted page). The
+// core's factory asks import.meta.url for where it lies; the page's address is that place.
 const script = await build({
     entryPoints: [path.join(webDir, "src", "main.ts")],
     bundle: true,
-    format: "esm",
+    format: "iife",
+    define: { "import.meta.url": "document.baseURI" },
     target: browsers,
     minify: true,
     write: false,
     outdir: out,
     legalComments: "none",
-    plugins: [virtualForms],
+    plugins: [virtualForms, coreModule],
     logLevel: "warning",
 });
 const scriptBytes = script.outputFiles[0].contents;
 const scriptName = `app-${hash(scriptBytes).slice(0, 12)}.js`;
 put(scriptName, scriptBytes);
 
-// The first script: it starts the core and the program's files coming (src/boot.ts).
-const dataNames = readdirSync(path.join(repo, "data")).filter((n) => statSync(path.join(repo, "data", n)).isFile()).sort();
+// The first script: it starts the core coming and carries the catalogue (src/boot.ts).
+const dataDir = path.join(repo, "data");
+const dataNames = readdirSync(dataDir).filter((n) => statSync(path.join(dataDir, n)).isFile()).sort();
+const catalogue = Object.fromEntries(
+    dataNames.filter((n) => /\.(ind|dat)$/i.test(n)).map((n) => [n, readFileSync(path.join(dataDir, n)).toString("base64")]),
+);
 const bootScript = await build({
     entryPoints: [path.join(webDir, "src", "boot.ts")],
     bundle: true,
@@ -96,7 +121,7 @@ const bootScript = await build({
     write: false,
     outdir: out,
     legalComments: "none",
-    define: { PROGRAM_FILES: JSON.stringify(dataNames) },
+    define: { CATALOGUE_FILES: JSON.stringify(catalogue) },
     logLevel: "warning",
 });
 const bootBytes = bootScript.outputFiles[0].contents;
@@ -122,6 +147,8 @@ const iconDir = path.join(windows, "icons");
 const usedPictures = new Set(Object.values(pictures).flatMap((p) => Object.values(p)));
 usedPictures.add("figuran");
 for (const name of usedPictures) put(`icons/${name}.svg`, readFileSync(path.join(iconDir, `${name}.svg`)));
+const shown = [...new Set(Object.values(pictures).flatMap((p) => Object.values(p)))].sort();
+put(spriteName, makeSprite(shown.map((name) => [name, readFileSync(path.join(iconDir, `${name}.svg`), "utf8")])));
 const require = createRequire(path.join(webDir, "package.json"));
 await initWasm(readFileSync(require.resolve("@resvg/resvg-wasm/index_bg.wasm")));
 const iconSvg = readFileSync(path.join(iconDir, "figuran.svg"), "utf8");
@@ -152,21 +179,10 @@ const manifest = {
 };
 put("manifest.webmanifest", JSON.stringify(manifest, null, 1));
 
-// The core as WebAssembly, built by emscripten (scripts/build-web builds it first into
-// build-wasm/web/, or FIGURAN_CORE_MODULE names the folder).
-const coreDir = process.env.FIGURAN_CORE_MODULE ?? path.join(repo, "build-wasm", "web");
-for (const name of ["figuran-core.js", "figuran-core.wasm"]) {
-    const file = path.join(coreDir, name);
-    try {
-        put(name, readFileSync(file));
-    } catch {
-        throw new Error(`${file} is missing: scripts/build-web builds the core first`);
-    }
-}
+put("figuran-core.wasm", readFileSync(coreFile("figuran-core.wasm")));
 
 // The program's files beside it: the catalogue and the help texts, read by the core.
-const dataDir = path.join(repo, "data");
-for (const name of readdirSync(dataDir)) if (statSync(path.join(dataDir, name)).isFile()) put(`data/${name}`, readFileSync(path.join(dataDir, name)));
+for (const name of dataNames) put(`data/${name}`, readFileSync(path.join(dataDir, name)));
 
 // The page.
 const title = forms[0].title;

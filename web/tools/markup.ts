@@ -5,6 +5,7 @@
 // design pixel, set by the app when it fits itself to the window).
 import type { Control, Form, FormFacts, Rect } from "../src/layout/FormTypes.ts";
 import { allControls } from "./forms.ts";
+import { pictureUrl } from "./pictures.ts";
 import * as web from "./webForms.ts";
 
 export function escapeHtml(text: string): string {
@@ -23,6 +24,8 @@ interface Context {
     siblings: Map<Control, { list: Control[]; bounds: { w: number; h: number } | null }>;
     css: string[];
     pictures: Record<string, string>;
+    // The largest scale any pressable control of the form needs for a 44-pixel hit area.
+    touchScale: number;
 }
 
 const id = (form: string, control: string) => `${form}-${control}`;
@@ -38,7 +41,14 @@ const pressable = (c: Control, form: string) =>
 
 // How far a control's hit area may grow on each side: half way to the nearest control that can
 // be pressed beside it (so that hit areas never overlap), and not beyond its window's edge.
-export function hitCaps(control: Control, siblings: Control[], form: string, bounds: { w: number; h: number } | null): string {
+export interface HitCaps {
+    top: number;
+    bottom: number;
+    left: number;
+    right: number;
+}
+
+export function hitCaps(control: Control, siblings: Control[], form: string, bounds: { w: number; h: number } | null): HitCaps {
     const a = control.rect!;
     let top = bounds ? a.y : 999;
     let bottom = bounds ? bounds.h - (a.y + a.h) : 999;
@@ -55,8 +65,14 @@ export function hitCaps(control: Control, siblings: Control[], form: string, bou
         if (overlapY && b.x >= a.x + a.w) right = Math.min(right, (b.x - (a.x + a.w)) / 2);
     }
     const clamp = (v: number) => Math.max(0, v);
-    return `;--ct:${clamp(top)};--cb:${clamp(bottom)};--cl:${clamp(left)};--cr:${clamp(right)}`;
+    return { top: clamp(top), bottom: clamp(bottom), left: clamp(left), right: clamp(right) };
 }
+
+const capsCss = (caps: HitCaps) => `;--ct:${caps.top};--cb:${caps.bottom};--cl:${caps.left};--cr:${caps.right}`;
+
+// The scale (CSS pixels per design pixel) at which a control's hit area, grown to its caps,
+// reaches a finger's 44 pixels both ways.
+export const touchScaleOf = (rect: Rect, caps: HitCaps) => 44 / Math.min(rect.w + caps.left + caps.right, rect.h + caps.top + caps.bottom);
 
 function nameAttributes(ctx: Context, control: Control): string {
     const form = ctx.form.name;
@@ -82,8 +98,9 @@ function controlHtml(ctx: Context, control: Control, parent: Control | null): st
     const elementId = id(form, control.name);
     if (control.rect) {
         const near = ctx.siblings.get(control);
-        const caps = near && pressable(control, form) ? hitCaps(control, near.list, form, near.bounds) : "";
-        place(ctx, elementId, control.rect, caps);
+        const caps = near && pressable(control, form) ? hitCaps(control, near.list, form, near.bounds) : null;
+        if (caps) ctx.touchScale = Math.max(ctx.touchScale, touchScaleOf(control.rect, caps));
+        place(ctx, elementId, control.rect, caps ? capsCss(caps) : "");
     }
     const positioned = control.rect ? "c " : "";
     const text = escapeHtml(control.text ?? "");
@@ -148,7 +165,7 @@ function controlHtml(ctx: Context, control: Control, parent: Control | null): st
         }
         case "picture": {
             const svg = ctx.pictures[control.name];
-            const image = svg ? `<img src="icons/${svg}.svg" alt="" draggable="false">` : "";
+            const image = svg ? `<img src="${pictureUrl(svg)}" alt="" draggable="false">` : "";
             const action = web.pictureActions[form]?.[control.name];
             if (action === "own")
                 return `<button type="button" id="${elementId}" class="${positioned}picture hit" data-c="${control.name}"${nameAttributes(ctx, control)}>${image}</button>`;
@@ -222,7 +239,7 @@ function dialog(ctx: Context, extras: Control[]): string {
     const layout = form.controls.some((c) => c.kind === "layout") ? " laid-out" : "";
     ctx.css.push(`#${form.name}{--w:${form.width};--h:${form.height}}`);
     return (
-        `<dialog id="${form.name}" class="form${layout}" data-form="${form.name}" data-w="${form.width}" data-h="${form.height}" aria-labelledby="${form.name}-title">` +
+        `<dialog id="${form.name}" class="form${layout}" data-form="${form.name}" data-w="${form.width}" data-h="${form.height}" data-touch-u="${ctx.touchScale.toFixed(3)}" aria-labelledby="${form.name}-title">` +
         `<div class="title" id="${form.name}-title">${escapeHtml(form.title)}</div>` +
         `<div class="client">${inner}${more}</div></dialog>`
     );
@@ -251,7 +268,7 @@ export function makeMarkup(
         } else {
             note([...form.controls, ...extras], { w: form.width, h: form.height });
         }
-        const ctx: Context = { form, css, pictures: pictures[form.name] ?? {}, siblings };
+        const ctx: Context = { form, css, pictures: pictures[form.name] ?? {}, siblings, touchScale: 0 };
         if (form.name === "frmMain") main = mainWindow(ctx);
         else dialogs.push(dialog(ctx, extras));
         const names = new Set([...allControls(form.controls)].map(([c]) => c.name));

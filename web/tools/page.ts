@@ -27,6 +27,9 @@ export interface PageFiles {
     title: string;
 }
 
+// The head asks for the core's code, the style sheet and the page's script at once, before the
+// first script (src/boot.ts) runs; the page's script comes last, as a classic one, and runs as
+// soon as it and the page are in.
 export function makePage(markup: Markup, commands: Command[], files: PageFiles): string {
     return `<!doctype html>
 <!-- SPDX-License-Identifier: GPL-3.0-or-later -->
@@ -44,10 +47,11 @@ export function makePage(markup: Markup, commands: Command[], files: PageFiles):
 <link rel="manifest" href="manifest.webmanifest">
 <link rel="icon" href="icons/figuran.svg" type="image/svg+xml">
 <link rel="apple-touch-icon" href="icons/figuran-180.png">
+<link rel="preload" href="figuran-core.wasm" as="fetch" type="application/wasm" crossorigin>
+<link rel="preload" href="${files.style}" as="style">
+<link rel="preload" href="${files.script}" as="script">
 <script src="${files.boot}"></script>
 <link rel="stylesheet" href="${files.style}">
-<link rel="modulepreload" href="figuran-core.js">
-<script type="module" src="${files.script}"></script>
 </head>
 <body>
 <div id="stage">${markup.main}</div>
@@ -59,6 +63,7 @@ export function makePage(markup: Markup, commands: Command[], files: PageFiles):
 ${markup.dialogs.join("\n")}
 ${menu(commands)}
 <dialog id="msgBox" aria-labelledby="msgBox-title" aria-describedby="msgBox-text"><div class="title" id="msgBox-title"></div><div class="body"><span class="icon" role="img" hidden></span><p class="text" id="msgBox-text"></p></div><div class="buttons"></div></dialog>
+<script src="${files.script}"></script>
 <noscript><p>フィグランを使うには、JavaScript を有効にしてください。</p></noscript>
 </body>
 </html>

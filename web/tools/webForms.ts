@@ -146,7 +146,10 @@ export const extraChains: Record<string, ExtraChain[]> = {
 };
 
 // Dialogs that are only hidden when closed and keep their contents; the others start afresh.
-export const keptDialogs = ["frmIdou", "frmRotate", "frmScale", "frmTaisho", "frmHelp", "frmKiroku"];
+export const keptDialogs = ["frmIdou", "frmRotate", "frmScale", "frmTaisho", "frmHelp", "frmKiroku", "frmView"];
+// Dialogs that leave the main window usable while they are open (the 見え方 panel: the drawing
+// area's drags turn the view beside it); every other dialog is modal, as the classic ones.
+export const modelessDialogs = ["frmView"];
 
 // The main window's buttons that open a dialog, and the buttons that close theirs.
 export const opens: Record<string, string> = {
@@ -171,9 +174,10 @@ export const closers: Record<string, string[]> = {
     frmSave: ["cmdCancel"],
     frmHelp: ["cmdReturn"],
     frmKiroku: ["cmdClose"],
+    frmView: ["cmdClose"],
 };
 // The drawing area's commands the browser offers: the main window's table less the zoom and full
 // screen, which the browser does itself (the app always fits its window). Ctrl+R stays the
 // browser's reload; the command is in the menu.
-export const webCommands = ["actUndo", "actRedo", "actKiroku", "actRedraw", "actExportPicture", "actPrintPicture", "actCopyPicture", "actTraceOnSwitch"];
+export const webCommands = ["actUndo", "actRedo", "actKiroku", "actRedraw", "actView", "actExportPicture", "actPrintPicture", "actCopyPicture", "actTraceOnSwitch"];
 export const browserKeys = ["Ctrl+R"];

@@ -3,6 +3,10 @@
 
 #include "WebTextServices.h"
 
+#include "core/actions/SessionWorksheet.h"
+#include "core/worksheet/WorksheetLayout.h"
+#include "core/worksheet/WorksheetSvg.h"
+
 #include "core/actions/ContinuousDialog.h"
 #include "core/actions/DrawingDescription.h"
 #include "core/model/ControlTexts.h"
@@ -11,6 +15,7 @@
 #include "core/actions/HeldAction.h"
 #include "core/actions/MainWindowRuns.h"
 #include "core/actions/TransformationRuns.h"
+#include "core/actions/ViewCommands.h"
 #include "core/files/FigureFile.h"
 #include "core/model/RecordTexts.h"
 #include "core/model/ReportLines.h"
@@ -400,9 +405,10 @@ std::u16string WebSession::recordToolTip(int index) const
     return RecordRowToolTip(record.at(index));
 }
 
-std::u16string WebSession::recordClipboardText(const val& positions) const
+std::u16string WebSession::recordClipboardText(const val& positions, bool exact) const
 {
-    return RecordClipboardText(session_.lesson().record(), emscripten::vecFromJSArray<int>(positions));
+    return RecordClipboardText(session_.lesson().record(), RecordNumbers{exact, session_.lesson().decimals()},
+                               emscripten::vecFromJSArray<int>(positions));
 }
 
 val WebSession::controlTexts() const
@@ -441,9 +447,9 @@ val WebSession::mnemonics() const
     return list;
 }
 
-val WebSession::recordCsvBytes()
+val WebSession::recordCsvBytes(bool exact)
 {
-    bytes_ = RecordCsvBytes(session_.lesson().record());
+    bytes_ = RecordCsvBytes(session_.lesson().record(), RecordNumbers{exact, session_.lesson().decimals()});
     return val(emscripten::typed_memory_view(bytes_.size(), reinterpret_cast<const uint8_t*>(bytes_.data())));
 }
 
@@ -497,6 +503,87 @@ bool WebSession::redo()
     return session_.lesson().Redo();
 }
 
+bool WebSession::chooseView(const std::string& name, bool on)
+{
+    if (name == "oblique")
+        return ChooseViewDirection(session_, ViewDirection::Oblique);
+    if (name == "front")
+        return ChooseViewDirection(session_, ViewDirection::Front);
+    if (name == "top")
+        return ChooseViewDirection(session_, ViewDirection::Top);
+    if (name == "side")
+        return ChooseViewDirection(session_, ViewDirection::Side);
+    if (name == "wholeAxes")
+        return ChooseWholeAxes(session_, on);
+    if (name == "grid")
+        return ChooseGrid(session_, on);
+    if (name == "hiddenEdges")
+        return ChooseHiddenEdges(session_, on);
+    if (name == "fit")
+        return FitEverythingDrawn(session_);
+    if (name == "classicScale")
+        return ChooseClassicScale(session_);
+    return false;
+}
+
+val WebSession::view() const
+{
+    const ViewSettings& view = session_.program().state.view;
+    val result = val::object();
+    result.set("direction", ViewDirectionText(view));
+    result.set("scale", ViewScaleText(view));
+    result.set("wholeAxes", view.wholeAxes);
+    result.set("grid", view.grid);
+    result.set("hiddenEdges", HiddenEdgesDashed(session_));
+    result.set("follows", FollowsGestures(view));
+    return result;
+}
+
+bool WebSession::gestureBegin()
+{
+    if (gesture_)
+        return true;
+    auto gesture = std::make_unique<ViewGesture>(session_);
+    if (!gesture->active())
+        return false;
+    gesture_ = std::move(gesture);
+    return true;
+}
+
+void WebSession::gestureDrag(float dx, float dy)
+{
+    if (gesture_)
+        gesture_->Drag(dx, dy);
+}
+
+void WebSession::gestureMove(float dx, float dy)
+{
+    if (gesture_)
+        gesture_->Move(dx, dy);
+}
+
+void WebSession::gesturePinch(double factor, float x, float y)
+{
+    if (gesture_)
+        gesture_->Pinch(factor, x, y);
+}
+
+WebRun* WebSession::gestureEnd()
+{
+    if (!gesture_)
+        return nullptr;
+    std::unique_ptr<ViewGesture> gesture = std::move(gesture_);
+    std::unique_ptr<Run> end = gesture->End();
+    if (!end)
+        return nullptr;
+    return Wrap(std::move(end));
+}
+
+bool WebSession::scaleViewAbout(double factor, float x, float y)
+{
+    return ScaleViewAbout(session_, factor, x, y);
+}
+
 bool WebSession::acting() const
 {
     return session_.lesson().acting();
@@ -512,15 +599,40 @@ std::u16string WebSession::figureName() const
     return session_.figureName();
 }
 
+namespace {
+
+// The page's fonts for an SVG document.
+rt::SvgFonts PageSvgFonts(const val& page)
+{
+    return [page](const rt::FontDescription& font) {
+        const val chosen = page.call<val>("svgFont", font.family, font.points, font.bold);
+        return rt::SvgFont{rt::Utf8(chosen["family"].as<std::u16string>()), chosen["pixels"].as<double>(),
+                           chosen["bold"].as<bool>()};
+    };
+}
+
+} // namespace
+
 val WebSession::svgPicture()
 {
     // The drawing area from row 72, over the panel's last row, as on the desktop.
     const std::vector<rt::SvgPart> parts = {{&session_.reportPanel(), 0, 0}, {&session_.drawingArea(), 0, 72}};
-    bytes_ = rt::SvgPicture(324, 371, parts, [this](const rt::FontDescription& font) {
-        const val chosen = page_.call<val>("svgFont", font.family, font.points, font.bold);
-        return rt::SvgFont{rt::Utf8(chosen["family"].as<std::u16string>()), chosen["pixels"].as<double>(),
-                           chosen["bold"].as<bool>()};
-    });
+    bytes_ = rt::SvgPicture(324, 371, parts, PageSvgFonts(page_));
+    return val(emscripten::typed_memory_view(bytes_.size(), reinterpret_cast<const uint8_t*>(bytes_.data())));
+}
+
+val WebSession::worksheetSvg(const val& options)
+{
+    WorksheetOptions chosen;
+    chosen.title = options["title"].as<std::u16string>();
+    chosen.landscape = options["landscape"].as<bool>();
+    chosen.grid = options["grid"].as<bool>();
+    chosen.panel = options["panel"].as<bool>();
+    chosen.blankGrid = options["blankGrid"].as<bool>();
+    chosen.decimals = session_.lesson().decimals();
+    const std::vector<WorksheetPage> pages =
+        ComposeWorksheet({WorksheetFigureOf(session_)}, chosen, std::make_shared<WebTextServices>(page_));
+    bytes_ = WorksheetSvg(pages.front(), PageSvgFonts(page_));
     return val(emscripten::typed_memory_view(bytes_.size(), reinterpret_cast<const uint8_t*>(bytes_.data())));
 }
 

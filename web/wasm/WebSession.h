@@ -15,6 +15,7 @@
 #include <vector>
 
 class HeldAction;
+class ViewGesture;
 
 class WebSession : public SessionObserver {
 public:
@@ -68,15 +69,17 @@ public:
     emscripten::val recordHeader() const;
     emscripten::val recordRow(int index) const;
     std::u16string recordToolTip(int index) const;
-    // The selected positions' rows (indices; none: every position) under the CSV's header.
-    std::u16string recordClipboardText(const emscripten::val& positions) const;
+    // The selected positions' rows (indices; none: every position) under the CSV's header, and
+    // the CSV: in the table's decimals, or with every digit when exact (the 記録 window's
+    // 正確な値でコピー・保存).
+    std::u16string recordClipboardText(const emscripten::val& positions, bool exact) const;
     // The controls' accessible names and descriptions, [{form, control, name, description}],
     // and the main window's mnemonics, [{control, letter}] (core/model/ControlTexts.h).
     emscripten::val controlTexts() const;
     emscripten::val mnemonics() const;
     bool switchesRedrawTrace() const;
     void setSwitchesRedrawTrace(bool trace);
-    emscripten::val recordCsvBytes();
+    emscripten::val recordCsvBytes(bool exact);
     int decimals() const;
     void setDecimals(int decimals);
     bool coloured() const;
@@ -94,8 +97,27 @@ public:
     // The figure's wire, for the editor's box.
     std::u16string wire() const;
 
+    // The 見え方 panel (core/actions/ViewCommands.h): "oblique", "front", "top", "side",
+    // "wholeAxes", "grid", "hiddenEdges" (with on), "fit", "classicScale"; true when the view
+    // changed. view() is what the panel shows: {direction, scale, wholeAxes, grid, hiddenEdges,
+    // follows (the drawing area's drags act on the view by themselves)}.
+    bool chooseView(const std::string& name, bool on);
+    emscripten::val view() const;
+    // The drawing area's gestures on the view, in logical pixels: begun (false when another
+    // action runs), dragged (turns the 3D view, moves the flat one), moved, pinched, ended (a run
+    // to take, or null); the wheel scales as one action of its own.
+    bool gestureBegin();
+    void gestureDrag(float dx, float dy);
+    void gestureMove(float dx, float dy);
+    void gesturePinch(double factor, float x, float y);
+    WebRun* gestureEnd();
+    bool scaleViewAbout(double factor, float x, float y);
+
     // The picture the pupil sees (the report panel above the drawing area) as SVG bytes.
     emscripten::val svgPicture();
+    // The worksheet of the figure as it stands, one A4 page, as SVG bytes in millimetres;
+    // options: {title, landscape, grid, panel, blankGrid}, in the record's decimals.
+    emscripten::val worksheetSvg(const emscripten::val& options);
     // The figure file of the current figure, as the desktop writes it.
     emscripten::val figureFileBytes();
 
@@ -123,4 +145,5 @@ private:
     std::unique_ptr<Controls> controls_;
     std::unique_ptr<VertexEditor> editor_;
     std::unique_ptr<HeldAction> held_;
+    std::unique_ptr<ViewGesture> gesture_;
 };

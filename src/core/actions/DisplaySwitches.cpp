@@ -3,7 +3,7 @@
 
 DisplaySwitches SwitchesOf(const ProgramState& state)
 {
-    return {state.displayMode, state.showNames, state.clearPrevious, state.showCircles};
+    return {state.displayMode, state.showNames, state.clearPrevious, state.showCircles, state.view};
 }
 
 void ApplySwitches(ProgramState& state, const DisplaySwitches& switches)
@@ -12,4 +12,5 @@ void ApplySwitches(ProgramState& state, const DisplaySwitches& switches)
     state.showNames = switches.showNames;
     state.clearPrevious = switches.clearPrevious;
     state.showCircles = switches.showCircles;
+    state.view = switches.view;
 }

@@ -8,6 +8,7 @@ struct DisplaySwitches {
     Flag showNames = kFalse;
     Flag clearPrevious = kFalse;
     Flag showCircles = kTrue; // 頂点の丸 付ける
+    ViewSettings view;        // the view panel's direction, scale, axes, grid and hidden edges
 
     friend bool operator==(const DisplaySwitches&, const DisplaySwitches&) = default;
 };

@@ -179,6 +179,11 @@ protected:
             return std::nullopt;
         case PenStart:
             pen_.emplace(program.figure.wire, program.figure.vertices);
+            // Which edges are hidden is decided once, for the figure as the pass begins.
+            hidden_ = HiddenEdgesOf(program.state, Projection::Of(program.state), program.figure.vertices,
+                                    program.figure.wire);
+            if (hidden_)
+                pen_->DashHiddenEdges(&*hidden_);
             stage_ = Pen;
             return std::nullopt;
         case Pen:
@@ -212,6 +217,7 @@ private:
     bool redisplay_;
     Stage stage_ = Begin;
     std::optional<PenPass> pen_;
+    std::optional<HiddenEdgeTest> hidden_;
     bool busy_ = false;
 };
 

@@ -3,6 +3,7 @@
 
 #include "core/display/PlanePainter.h"
 #include "core/display/Projection.h"
+#include "core/display/ViewAxes.h"
 #include "core/drawing/Canvas.h"
 #include "core/runtime/BasicNumbers.h"
 
@@ -61,10 +62,18 @@ void PrintLabels(PlanePainter& painter, const std::array<Label, N>& labels)
 
 void DrawAxes(const ProgramState& state, rt::Canvas& drawingArea)
 {
-    if (state.displayMode == 2)
-        DrawAxes2D(drawingArea);
-    else if (state.displayMode == 3)
-        DrawAxes3D(state, drawingArea);
+    const ViewSettings& view = state.view;
+    if (state.displayMode == 2) {
+        if (AtClassicScale(view) && !view.grid)
+            DrawAxes2D(drawingArea);
+        else
+            DrawViewAxes(state, drawingArea);
+    } else if (state.displayMode == 3) {
+        if (IsClassicView(view))
+            DrawAxes3D(state, drawingArea);
+        else
+            DrawViewAxes(state, drawingArea);
+    }
 }
 
 bool AxesEndWithYield(const ProgramState& state)

@@ -5,7 +5,8 @@
 
 namespace rt { class Canvas; }
 
-// By state.displayMode: 2 the flat axes, 3 the oblique ones, any other value nothing at all.
+// By state.displayMode: 2 the flat axes, 3 the oblique ones, any other value nothing at all; in
+// a view other than the classic one, its own axes (core/display/ViewAxes.h).
 void DrawAxes(const ProgramState& state, rt::Canvas& drawingArea);
 void DrawAxes2D(rt::Canvas& drawingArea);
 void DrawAxes3D(const ProgramState& state, rt::Canvas& drawingArea);

@@ -51,6 +51,11 @@ PenPass::PenPass(const std::u16string& wire, std::span<const Vertex> vertices)
 
 void PenPass::Step(const ProgramState& state, rt::Canvas& drawingArea, rt::Rgb lineColour)
 {
+    Step(Projection::Of(state), drawingArea, lineColour);
+}
+
+void PenPass::Step(const Projection& view, rt::Canvas& drawingArea, rt::Rgb lineColour)
+{
     const size_t p = position_++;
     const int c = p < wire_.size() ? wire_[p] : kEmptyCharacter;
     if (!IsVertexLetter(c)) {
@@ -60,11 +65,24 @@ void PenPass::Step(const ProgramState& state, rt::Canvas& drawingArea, rt::Rgb l
     const auto slot = static_cast<size_t>(c - u'A');
     if (slot >= vertices_.size())
         return; // not in a recorded position's table: it names no slot that was drawn
-    PlanePainter painter(drawingArea, Projection::Of(state));
-    if (penMode_ == u'@')
+    PlanePainter painter(drawingArea, view);
+    if (penMode_ == u'@') {
         painter.Point(vertices_[slot]);
-    else if (penMode_ == u'-')
-        painter.LineTo(vertices_[slot], lineColour);
+        currentSlot_ = static_cast<int>(slot);
+    } else if (penMode_ == u'-') {
+        const bool hidden = hidden_ && currentSlot_ >= 0 && hidden_->Hidden(currentSlot_, static_cast<int>(slot));
+        painter.LineTo(vertices_[slot], lineColour, hidden);
+        currentSlot_ = static_cast<int>(slot);
+    }
+}
+
+std::optional<HiddenEdgeTest> HiddenEdgesOf(const ProgramState& state, const Projection& view,
+                                            std::span<const Vertex> vertices, std::u16string_view wire,
+                                            const ConvexSolid* like)
+{
+    if (!DashesHiddenEdges(state.view, state.displayMode))
+        return std::nullopt;
+    return HiddenEdgeTest::Of(vertices, wire, view, like);
 }
 
 void DrawNames(int vertexCount, std::span<const Vertex> vertices, const ProgramState& state, rt::Canvas& drawingArea,
@@ -87,15 +105,22 @@ void DrawCircles(int vertexCount, std::span<const Vertex> vertices, const Progra
 }
 
 void DrawPosition(rt::Canvas& drawingArea, const ProgramState& state, const RecordedPosition& position,
-                  const PositionLook& look)
+                  const PositionLook& look, std::optional<ConvexSolid>* solid)
 {
+    const Projection view = Projection::Of(state);
+    const std::optional<HiddenEdgeTest> hidden =
+        HiddenEdgesOf(state, view, position.vertices, position.wire, solid && *solid ? &**solid : nullptr);
+    if (solid && hidden)
+        *solid = hidden->solid();
     const rt::Rgb fore = drawingArea.foreColor;
     if (look.colour)
         drawingArea.foreColor = *look.colour;
     PenPass pen(position.wire, position.vertices);
+    if (hidden)
+        pen.DashHiddenEdges(&*hidden);
     const rt::Rgb lineColour = look.colour.value_or(FigureLineColour());
     while (!pen.done())
-        pen.Step(state, drawingArea, lineColour);
+        pen.Step(view, drawingArea, lineColour);
     if (look.colour)
         drawingArea.foreColor = fore;
     if (look.names) {

@@ -3,6 +3,8 @@
 // The figure on the drawing area: the pen pass over the wire (a character at a time, so that a
 // run can yield after each), the vertex names and the vertex circles; and the same drawing of a
 // recorded position of the lesson record, whole, for redrawing the trace.
+#include "core/display/ConvexSolid.h"
+#include "core/display/Projection.h"
 #include "core/drawing/Colour.h"
 #include "core/model/FigureStore.h"
 #include "core/model/LessonRecord.h"
@@ -29,6 +31,10 @@ public:
     bool done() const { return position_ >= length_; }
     // Acts on the next character. The view is taken from state at that moment.
     void Step(const ProgramState& state, rt::Canvas& drawingArea, rt::Rgb lineColour);
+    void Step(const Projection& view, rt::Canvas& drawingArea, rt::Rgb lineColour);
+    // The lines between two vertices that hidden hides are drawn dashed (it must outlive the
+    // pass); a line from a current point the pass did not place stays solid.
+    void DashHiddenEdges(const HiddenEdgeTest* hidden) { hidden_ = hidden; }
 
 private:
     const std::u16string& wire_;
@@ -36,7 +42,16 @@ private:
     size_t length_;
     size_t position_ = 0;
     int penMode_ = u'@'; // -1: the empty character
+    const HiddenEdgeTest* hidden_ = nullptr;
+    int currentSlot_ = -1; // the vertex at the current point, when the pass put it there
 };
+
+// The hidden edges of a figure in the view of state: none when the state draws them solid or
+// the figure is no convex solid. like: the solid of an earlier position, whose faces are taken
+// again when they still fit.
+std::optional<HiddenEdgeTest> HiddenEdgesOf(const ProgramState& state, const Projection& view,
+                                            std::span<const Vertex> vertices, std::u16string_view wire,
+                                            const ConvexSolid* like = nullptr);
 
 // The names of the first vertexCount vertices at their places, in colour (nameOf(i) names
 // vertex i); the fore colour is black afterwards.
@@ -55,5 +70,6 @@ struct PositionLook {
 };
 
 // The pen pass, names and circles of a recorded position, in the view of state, all at once.
+// solid: the solid of the position drawn before, kept for the next (may be null).
 void DrawPosition(rt::Canvas& drawingArea, const ProgramState& state, const RecordedPosition& position,
-                  const PositionLook& look);
+                  const PositionLook& look, std::optional<ConvexSolid>* solid = nullptr);

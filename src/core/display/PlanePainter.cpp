@@ -7,7 +7,7 @@
 void PlanePainter::DrawWorldLine(float x1, float y1, float x2, float y2, float colourIndex, float lineStyle)
 {
     Segment segment{x1, y1, x2, y2};
-    ToPixel(segment);
+    ToPixel(segment, view_);
     canvas_.drawStyle = rt::CInt(lineStyle);
     const int32_t colour = rt::CLng(colourIndex) % 16;
     canvas_.Line(segment.x1, segment.y1, segment.x2, segment.y2, rt::PaletteRgb(colour));
@@ -15,7 +15,7 @@ void PlanePainter::DrawWorldLine(float x1, float y1, float x2, float y2, float c
 
 void PlanePainter::PrintLabel(float x, float y, std::u16string_view text, int colourIndex)
 {
-    const PixelPoint at = PlanePixel(x, y);
+    const PixelPoint at = view_.PlanePixel(x, y);
     canvas_.currentX = at.x;
     canvas_.currentY = at.y;
     canvas_.foreColor = rt::PaletteRgb(colourIndex);
@@ -28,10 +28,13 @@ void PlanePainter::Point(const Vertex& v)
     canvas_.PSet(at.x, at.y);
 }
 
-void PlanePainter::LineTo(const Vertex& v, rt::Rgb colour)
+void PlanePainter::LineTo(const Vertex& v, rt::Rgb colour, bool hidden)
 {
     const PixelPoint at = view_.Pixel(v);
-    canvas_.LineTo(at.x, at.y, colour);
+    if (hidden)
+        canvas_.HiddenEdgeTo(at.x, at.y, colour);
+    else
+        canvas_.LineTo(at.x, at.y, colour);
 }
 
 void PlanePainter::PrintAt(const Vertex& v, std::u16string_view text)

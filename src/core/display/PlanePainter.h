@@ -11,7 +11,8 @@ namespace rt { class Canvas; }
 
 class PlanePainter {
 public:
-    // Figure points are projected with view (the flat view when none is given).
+    // Figure points are projected with view, and plane points placed at its scale (the flat
+    // view at the classic scale when none is given).
     explicit PlanePainter(rt::Canvas& canvas, const Projection& view = Projection(2, 1, 1))
         : canvas_(canvas), view_(view) {}
 
@@ -24,8 +25,8 @@ public:
     // Figure coordinates.
     // One pixel at the vertex in the canvas's fore colour; the vertex becomes the current point.
     void Point(const Vertex& v);
-    // A line from the current point to the vertex.
-    void LineTo(const Vertex& v, rt::Rgb colour);
+    // A line from the current point to the vertex; in the hidden edges' dashes when hidden.
+    void LineTo(const Vertex& v, rt::Rgb colour, bool hidden = false);
     // Text whose top-left corner is on the vertex, in the canvas's fore colour.
     void PrintAt(const Vertex& v, std::u16string_view text);
     // A filled disc of radius pixels round the vertex, outline and fill in colour.

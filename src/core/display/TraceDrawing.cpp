@@ -35,12 +35,14 @@ rt::Rgb HighlightColour()
 void DrawTrace(const ProgramState& state, rt::Canvas& drawingArea, const LessonRecord& record, bool names,
                bool circles, bool coloured)
 {
+    // The positions of one figure share their solid's faces: found once, checked for the others.
+    std::optional<ConvexSolid> solid;
     for (int i = 0; i < record.size(); ++i) {
         const RecordedPosition& position = record.at(i);
         PositionLook look{names, circles, std::nullopt};
         if (coloured)
             look.colour = PositionColour(position.number);
-        DrawPosition(drawingArea, state, position, look);
+        DrawPosition(drawingArea, state, position, look, &solid);
     }
 }
 

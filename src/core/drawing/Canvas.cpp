@@ -174,10 +174,20 @@ void Canvas::Cls()
 
 void Canvas::Line(float x1, float y1, float x2, float y2, Rgb colour)
 {
-    if (drawStyle != kTransparentStyle) {
+    LineInStyle(x1, y1, x2, y2, colour, drawStyle >= 0 && drawStyle <= 6 ? drawStyle : 0);
+}
+
+void Canvas::HiddenEdgeTo(float x2, float y2, Rgb colour)
+{
+    LineInStyle(currentX, currentY, x2, y2, colour, kHiddenEdgeStyle);
+}
+
+void Canvas::LineInStyle(float x1, float y1, float x2, float y2, Rgb colour, int style)
+{
+    if (style != kTransparentStyle) {
         DrawingOp op;
         op.kind = DrawingOp::Kind::Line;
-        op.style = static_cast<uint8_t>(drawStyle >= 0 && drawStyle <= 6 ? drawStyle : 0);
+        op.style = static_cast<uint8_t>(style);
         op.colour = Opaque(colour);
         op.x1 = x1;
         op.y1 = y1;

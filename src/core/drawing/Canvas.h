@@ -69,6 +69,9 @@ public:
     void Line(float x1, float y1, float x2, float y2, Rgb colour);
     // Line from the current point.
     void LineTo(float x2, float y2, Rgb colour);
+    // Line from the current point in the hidden edges' short dashes (core/drawing/Raster.h),
+    // whatever the draw style.
+    void HiddenEdgeTo(float x2, float y2, Rgb colour);
     // PSet: one pixel in the fore colour; the current point becomes (x, y).
     void PSet(float x, float y);
     // Circle of radius r pixels, outline in colour, filled with fillColor when fillStyle is 0.
@@ -112,6 +115,7 @@ private:
     void RenderAll();
     // Records an operation and tells the front end.
     void Draw(const DrawingOp& op);
+    void LineInStyle(float x1, float y1, float x2, float y2, Rgb colour, int style);
     void CompactWhenFull();
 
     std::shared_ptr<TextServices> text_;

@@ -22,7 +22,7 @@ struct DashPattern {
     std::array<int, 6> runs{};
     int count = 0; // 0: solid
 };
-constexpr std::array<DashPattern, 7> kDashPatterns{{
+constexpr std::array<DashPattern, 8> kDashPatterns{{
     {{}, 0},                       // 0 solid
     {{18, 6}, 2},                  // 1 dash
     {{3, 3}, 2},                   // 2 dot
@@ -30,6 +30,7 @@ constexpr std::array<DashPattern, 7> kDashPatterns{{
     {{9, 3, 3, 3, 3, 3}, 6},       // 4 dash-dot-dot
     {{}, 0},                       // 5 transparent (not drawn at all)
     {{}, 0},                       // 6 inside solid
+    {{4, 3}, 2},                   // kHiddenEdgeStyle
 }};
 
 bool DashOn(const DashPattern& pattern, int64_t step)

@@ -31,13 +31,17 @@ constexpr double kExactRange = 1 << 26;
 // logical pixels at 1.25 has 404 device pixels).
 int DeviceExtent(int logical, double ratio);
 
+// The draw style of the hidden edges of a solid: short dashes, as a textbook draws them. No
+// classic draw style has this number (a canvas draws its drawStyle 7 solid).
+constexpr int kHiddenEdgeStyle = 7;
+
 // The on and off runs of a draw style in logical pixels, starting with an on run; empty for a
 // solid style (0, 5 and 6, and any unknown one).
 std::span<const int> DashRuns(int drawStyle);
 
 // A line including both end pixels in draw style 0..6 (1 dash, 2 dot, 3 dash-dot,
-// 4 dash-dot-dot; 5, transparent, is never asked for); ends beyond kExactRange are clipped
-// first and non-finite ones draw nothing.
+// 4 dash-dot-dot; 5, transparent, is never asked for) or kHiddenEdgeStyle; ends beyond
+// kExactRange are clipped first and non-finite ones draw nothing.
 void RasterLine(const RasterTarget& target, double x1, double y1, double x2, double y2, Rgb rgb, int drawStyle);
 // One logical pixel; nothing when it is off the image or not finite.
 void RasterPoint(const RasterTarget& target, double x, double y, Rgb rgb);

@@ -92,17 +92,33 @@ std::string Bitmap(const PixelImage& image)
     return bytes;
 }
 
-void WritePart(std::string& svg, const SvgPart& part, const SvgFonts& fonts)
+} // namespace
+
+std::string SvgNumber(double value)
 {
-    const Canvas& canvas = *part.canvas;
-    const int width = canvas.width();
-    const int height = canvas.height();
-    svg += "<svg x=\"" + std::to_string(part.left) + "\" y=\"" + std::to_string(part.top) + "\" width=\"" +
-           std::to_string(width) + "\" height=\"" + std::to_string(height) + "\" viewBox=\"0 0 " +
-           std::to_string(width) + " " + std::to_string(height) + "\" overflow=\"hidden\">\n";
-    svg += "<rect width=\"" + std::to_string(width) + "\" height=\"" + std::to_string(height) + "\" fill=\"" +
-           Hex(canvas.backColor) + "\"/>\n";
-    const DrawingList& list = canvas.drawing();
+    return Number(value);
+}
+
+std::string SvgColour(Rgb rgb)
+{
+    return Hex(rgb);
+}
+
+std::string SvgEscaped(std::string_view utf8)
+{
+    return Escaped(utf8);
+}
+
+void AppendSvgDrawing(std::string& svg, const DrawingList& list, int width, int height, std::optional<Rgb> back,
+                      double x, double y, double drawnWidth, double drawnHeight, const SvgFonts& fonts)
+{
+    svg += "<svg x=\"" + Number(x) + "\" y=\"" + Number(y) + "\" width=\"" + Number(drawnWidth) + "\" height=\"" +
+           Number(drawnHeight) + "\" viewBox=\"0 0 " + std::to_string(width) + " " + std::to_string(height) +
+           "\" overflow=\"hidden\">\n";
+    if (back) {
+        svg += "<rect width=\"" + std::to_string(width) + "\" height=\"" + std::to_string(height) + "\" fill=\"" +
+               Hex(*back) + "\"/>\n";
+    }
     if (!list.base().isNull()) {
         svg += "<image width=\"" + std::to_string(list.base().width()) + "\" height=\"" +
                std::to_string(list.base().height()) + "\" image-rendering=\"pixelated\" href=\"data:image/bmp;base64,";
@@ -155,15 +171,16 @@ void WritePart(std::string& svg, const SvgPart& part, const SvgFonts& fonts)
     svg += "</svg>\n";
 }
 
-} // namespace
-
 std::string SvgPicture(int width, int height, const std::vector<SvgPart>& parts, const SvgFonts& fonts)
 {
     std::string svg = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" +
                       std::to_string(width) + "\" height=\"" + std::to_string(height) + "\" viewBox=\"0 0 " +
                       std::to_string(width) + " " + std::to_string(height) + "\">\n";
-    for (const SvgPart& part : parts)
-        WritePart(svg, part, fonts);
+    for (const SvgPart& part : parts) {
+        const Canvas& canvas = *part.canvas;
+        AppendSvgDrawing(svg, canvas.drawing(), canvas.width(), canvas.height(), canvas.backColor, part.left, part.top,
+                         canvas.width(), canvas.height(), fonts);
+    }
     svg += "</svg>\n";
     return svg;
 }

@@ -5,6 +5,8 @@
 #include "core/drawing/Canvas.h"
 
 #include <functional>
+#include <optional>
+#include <string_view>
 #include <string>
 #include <vector>
 
@@ -27,5 +29,16 @@ using SvgFonts = std::function<SvgFont(const FontDescription& font)>;
 
 // The SVG document (UTF-8) of width x height logical pixels with parts drawn in order.
 std::string SvgPicture(int width, int height, const std::vector<SvgPart>& parts, const SvgFonts& fonts);
+
+// One list of width x height logical pixels as a nested <svg> element, shown at (x, y) as
+// drawnWidth x drawnHeight units of the document around it and cut at its border; back, when
+// given, fills it first.
+void AppendSvgDrawing(std::string& svg, const DrawingList& list, int width, int height, std::optional<Rgb> back,
+                      double x, double y, double drawnWidth, double drawnHeight, const SvgFonts& fonts);
+// A number as the writer writes it, to three decimals without trailing zeros ("160.5", "-3"),
+// independent of the locale; a colour as "#rrggbb"; text escaped for XML.
+std::string SvgNumber(double value);
+std::string SvgColour(Rgb rgb);
+std::string SvgEscaped(std::string_view utf8);
 
 } // namespace rt

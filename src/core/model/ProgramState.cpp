@@ -19,4 +19,5 @@ void InitialiseState(ProgramState& s)
     s.depthX = 2.5f;
     s.depthY = static_cast<float>(static_cast<double>(s.depthX) * 2.5);
     s.radiansPerDegree = static_cast<float>(std::atan(1.0) / 45.0);
+    s.view = ViewSettings{};
 }

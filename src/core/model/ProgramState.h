@@ -3,6 +3,7 @@
 // The one program-wide record of the transformations' parameters, the display switches and the
 // fixed constants. Nothing in it is kept between runs of the program.
 #include "core/model/Triple.h"
+#include "core/model/ViewSettings.h"
 
 #include <array>
 #include <cstdint>
@@ -37,6 +38,7 @@ struct ProgramState {
     float depthY = 0;           // and z / depthY lower
     std::u16string lineBreak;   // CR LF
     std::array<std::u16string, kCatalogueSlots> catalogueBases; // the catalogue's figure files
+    ViewSettings view;          // direction, scale and centre, axes, grid, hidden edges
 };
 
 // Gives every field its start-up value.

@@ -150,6 +150,31 @@ std::u16string RoundedNumber(float value, int decimals)
     return text;
 }
 
+std::u16string WithLeadingZeros(std::u16string_view text)
+{
+    std::u16string result;
+    result.reserve(text.size() + 4);
+    for (size_t i = 0; i < text.size(); ++i) {
+        const char16_t c = text[i];
+        const bool startsNumber = c == u'.' && i + 1 < text.size() && IsAsciiDigit(text[i + 1]) &&
+                                  (i == 0 || (!IsAsciiDigit(text[i - 1]) && text[i - 1] != u'.'));
+        if (startsNumber)
+            result += u'0';
+        result += c;
+    }
+    return result;
+}
+
+std::u16string ExactNumber(float value)
+{
+    return WithLeadingZeros(StrTrimmed(value));
+}
+
+std::u16string TableOperationText(const RecordedPosition& position)
+{
+    return WithLeadingZeros(OperationText(position));
+}
+
 std::u16string OperationText(const RecordedPosition& position)
 {
     if (!position.report.empty())
@@ -187,7 +212,7 @@ std::u16string VertexCellText(const RecordedPosition& position, int vertex, int 
 
 TextRow RecordTableRow(const RecordedPosition& position, int decimals)
 {
-    TextRow row{rt::DecimalText(position.number), OperationText(position)};
+    TextRow row{rt::DecimalText(position.number), TableOperationText(position)};
     for (int v = 0; v < position.vertexCount; ++v)
         row.push_back(VertexCellText(position, v, decimals));
     return row;
@@ -207,8 +232,8 @@ std::u16string RecordRowToolTip(const RecordedPosition& position)
     std::vector<std::u16string> lines;
     for (int v = 0; v < position.vertexCount; ++v) {
         const Vertex& at = position.vertices[static_cast<size_t>(v)];
-        lines.push_back(PrimedName(v, position.number) + u"(" + rt::Str(at.x) + u"," + rt::Str(at.y) + u"," +
-                        rt::Str(at.z) + u")");
+        lines.push_back(PrimedName(v, position.number) + u"(" + WithLeadingZeros(rt::Str(at.x)) + u"," +
+                        WithLeadingZeros(rt::Str(at.y)) + u"," + WithLeadingZeros(rt::Str(at.z)) + u")");
     }
     return rt::Joined(lines, u"\n");
 }
@@ -217,6 +242,31 @@ namespace {
 
 // The header of the CSV and the copied text: the fields of a vertex line.
 const TextRow kVertexLineHeader{u"番号", u"操作", u"頂点", u"x", u"y", u"z"};
+
+// How a vertex line writes the operation and the numbers.
+struct LineTexts {
+    std::u16string (*operation)(const RecordedPosition& position);
+    std::u16string (*number)(float value, int decimals);
+    int decimals;
+};
+
+std::u16string StrNumber(float value, int)
+{
+    return StrTrimmed(value);
+}
+
+std::u16string ExactOf(float value, int)
+{
+    return ExactNumber(value);
+}
+
+// The classic texts: the operation as printed, the numbers as Str writes them.
+constexpr LineTexts kStrTexts{&OperationText, &StrNumber, 0};
+
+LineTexts TextsOf(RecordNumbers numbers)
+{
+    return {&TableOperationText, numbers.exact ? &ExactOf : &RoundedNumber, numbers.decimals};
+}
 
 // The indices of the positions to write: those of positions that the record holds, in its
 // order, each once; all when none is given.
@@ -238,15 +288,17 @@ std::vector<int> PositionsToWrite(const LessonRecord& record, const std::vector<
 
 // The fields of every vertex line of the chosen positions: number, operation, label, x, y, z.
 template <class Line>
-void ForEachVertexLine(const LessonRecord& record, const std::vector<int>& positions, Line&& line)
+void ForEachVertexLine(const LessonRecord& record, const std::vector<int>& positions, const LineTexts& texts,
+                       Line&& line)
 {
     for (const int i : positions) {
         const RecordedPosition& position = record.at(i);
         const std::u16string number = rt::DecimalText(position.number);
-        const std::u16string operation = OperationText(position);
+        const std::u16string operation = texts.operation(position);
         for (int v = 0; v < position.vertexCount; ++v) {
             const Vertex& at = position.vertices[static_cast<size_t>(v)];
-            line(TextRow{number, operation, VertexName(v), StrTrimmed(at.x), StrTrimmed(at.y), StrTrimmed(at.z)});
+            line(TextRow{number, operation, VertexName(v), texts.number(at.x, texts.decimals),
+                         texts.number(at.y, texts.decimals), texts.number(at.z, texts.decimals)});
         }
     }
 }
@@ -264,21 +316,19 @@ std::u16string CsvField(const std::u16string& field)
     return quoted + u"\"";
 }
 
-} // namespace
-
-std::u16string RecordClipboardText(const LessonRecord& record, const std::vector<int>& positions)
+std::u16string ClipboardText(const LessonRecord& record, const std::vector<int>& positions, const LineTexts& texts)
 {
     std::u16string text = rt::Joined(kVertexLineHeader, u"\t") + u"\n";
-    ForEachVertexLine(record, PositionsToWrite(record, positions),
+    ForEachVertexLine(record, PositionsToWrite(record, positions), texts,
                       [&text](const TextRow& fields) { text += rt::Joined(fields, u"\t") + u"\n"; });
     return text;
 }
 
-std::u16string RecordCsvText(const LessonRecord& record)
+std::u16string CsvText(const LessonRecord& record, const LineTexts& texts)
 {
     constexpr std::u16string_view kLineEnd = u"\r\n";
     std::u16string text = rt::Joined(kVertexLineHeader, u",") + std::u16string(kLineEnd);
-    ForEachVertexLine(record, PositionsToWrite(record, {}), [&text, kLineEnd](const TextRow& fields) {
+    ForEachVertexLine(record, PositionsToWrite(record, {}), texts, [&text, kLineEnd](const TextRow& fields) {
         TextRow quoted;
         for (const std::u16string& field : fields)
             quoted.push_back(CsvField(field));
@@ -287,7 +337,40 @@ std::u16string RecordCsvText(const LessonRecord& record)
     return text;
 }
 
+std::string WithByteOrderMark(const std::u16string& text)
+{
+    return "\xEF\xBB\xBF" + rt::Utf8(text);
+}
+
+} // namespace
+
+std::u16string RecordClipboardText(const LessonRecord& record, const std::vector<int>& positions)
+{
+    return ClipboardText(record, positions, kStrTexts);
+}
+
+std::u16string RecordCsvText(const LessonRecord& record)
+{
+    return CsvText(record, kStrTexts);
+}
+
 std::string RecordCsvBytes(const LessonRecord& record)
 {
-    return "\xEF\xBB\xBF" + rt::Utf8(RecordCsvText(record));
+    return WithByteOrderMark(RecordCsvText(record));
+}
+
+std::u16string RecordClipboardText(const LessonRecord& record, RecordNumbers numbers,
+                                   const std::vector<int>& positions)
+{
+    return ClipboardText(record, positions, TextsOf(numbers));
+}
+
+std::u16string RecordCsvText(const LessonRecord& record, RecordNumbers numbers)
+{
+    return CsvText(record, TextsOf(numbers));
+}
+
+std::string RecordCsvBytes(const LessonRecord& record, RecordNumbers numbers)
+{
+    return WithByteOrderMark(RecordCsvText(record, numbers));
 }

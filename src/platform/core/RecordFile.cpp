@@ -12,4 +12,9 @@ Outcome WriteRecordCsv(const LessonRecord& record, const QString& path)
     return SaveFileBytes(path, ToQByteArray(RecordCsvBytes(record)));
 }
 
+Outcome WriteRecordCsv(const LessonRecord& record, RecordNumbers numbers, const QString& path)
+{
+    return SaveFileBytes(path, ToQByteArray(RecordCsvBytes(record, numbers)));
+}
+
 } // namespace rt

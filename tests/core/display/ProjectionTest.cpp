@@ -96,3 +96,62 @@ TEST_F(DisplayTest, PrintLabelPutsTheTextCornerOnThePlanePointAndKeepsItsColour)
 }
 
 } // namespace
+
+namespace {
+
+TEST(Projection, TheFrontTopAndSideViewsAndATurnSeeTheFigureFromTheirDirection)
+{
+    struct Case {
+        const char* view;
+        ViewProjection projection;
+        float yaw, pitch;
+        PlanePoint plane;     // of the point (1, 2, 3)
+        Direction towards;    // the viewer
+    };
+    const Case cases[] = {
+        {"正面図: x right, y up", ViewProjection::Orthographic, 0, 0, {1, 2}, {0, 0, 1}},
+        {"平面図: x right, the front (z) down", ViewProjection::Orthographic, 0, 90, {1, -3}, {0, 1, 0}},
+        {"側面図 from the right: the front (z) to the left", ViewProjection::Orthographic, -90, 0, {-3, 2}, {1, 0, 0}},
+        {"a half turn: x left, the back seen", ViewProjection::Orthographic, 180, 0, {-1, 2}, {0, 0, -1}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.view);
+        ProgramState state;
+        InitialiseState(state);
+        state.view.projection = c.projection;
+        TurnTo(state.view, c.yaw, c.pitch);
+        const Projection view = Projection::Of(state);
+        EXPECT_TRUE(view.turned());
+        const PlanePoint p = view.Plane({1, 2, 3});
+        EXPECT_EQ(p.x, c.plane.x);
+        EXPECT_EQ(p.y, c.plane.y);
+        const Direction d = view.TowardsViewer();
+        for (int i = 0; i < 3; ++i)
+            EXPECT_EQ(d[static_cast<size_t>(i)], c.towards[static_cast<size_t>(i)]) << i;
+    }
+}
+
+TEST(Projection, TheClassicSettingsAndTheFlatModeKeepTheClassicNumbers)
+{
+    ProgramState state;
+    InitialiseState(state);
+    for (const ProjectionCase& c : kProjections) {
+        state.displayMode = c.mode;
+        state.view = ViewSettings{};
+        const PixelPoint classic = Projection::Of(state).Pixel(c.vertex);
+        // A turn does not touch the flat mode; a moved scale and centre move it.
+        state.view.yaw = 40;
+        const PixelPoint turned = Projection::Of(state).Pixel(c.vertex);
+        const bool origin = c.vertex.x == 0 && c.vertex.y == 0 && c.vertex.z == 0;
+        EXPECT_EQ(turned == classic, c.mode != 3 || origin);
+        state.view = ViewSettings{};
+        state.view.scale = 32;
+        state.view.originX = 100;
+        const PixelPoint scaled = Projection::Of(state).Pixel(c.vertex);
+        const PlanePoint plane = Projection::Of(state).Plane(c.vertex);
+        EXPECT_EQ(scaled.x, 100 + 32 * plane.x);
+        EXPECT_EQ(scaled.y, 160 - 32 * plane.y);
+    }
+}
+
+} // namespace

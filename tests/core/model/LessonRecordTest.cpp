@@ -161,7 +161,7 @@ TEST(RecordTexts, TableRowsRoundAndNameByPosition)
     EXPECT_EQ(rows[0], (TextRow{u"1", u"読み込み", u"A(1.00, 0.00, 0.00)", u"B(0.00, 0.00, 3.00)"}));
     EXPECT_EQ(rows[1], (TextRow{u"2", u"回転移動( 0, 0, 1)  90°", u"A′(0.00, 1.00, 0.00)", u"B′(0.00, 0.00, 3.00)"}));
     EXPECT_EQ(RecordTableRows(record, 0)[2], (TextRow{u"3", u"平行移動( 0, 2, 0)", u"A″(0, 3, -1)", u"B″(0, 2, 3)"}));
-    EXPECT_EQ(RecordRowToolTip(record.at(2)), u"A″(-4.371139E-08, 3,-.5)\nB″( 0, 2, 3)");
+    EXPECT_EQ(RecordRowToolTip(record.at(2)), u"A″(-4.371139E-08, 3,-0.5)\nB″( 0, 2, 3)");
     EXPECT_EQ(VertexCellText(record.at(0), 2, 2), std::u16string());
 }
 

@@ -17,7 +17,8 @@ export type FormName =
     | "frmLoad"
     | "frmSave"
     | "frmHelp"
-    | "frmKiroku";
+    | "frmKiroku"
+    | "frmView";
 
 export type SurfaceName = "pctCood" | "pctShiki";
 
@@ -26,6 +27,7 @@ export type CommandName =
     | "actRedo"
     | "actKiroku"
     | "actRedraw"
+    | "actView"
     | "actExportPicture"
     | "actPrintPicture"
     | "actCopyPicture"
@@ -87,6 +89,15 @@ export interface ControlDescription {
     description: string;
 }
 
+// The drawing area's drags, pinches and wheel on the view, in design pixels of the drawing area
+// (323 x 299). A gesture is begun, then dragged (turns the 3D view, moves the flat one), moved
+// (the plane), pinched (scaled about a point), and ended; the wheel scales as one step.
+export type ViewGesture =
+    | { kind: "begin" }
+    | { kind: "drag" | "move"; dx: number; dy: number }
+    | { kind: "pinch" | "wheel"; factor: number; x: number; y: number }
+    | { kind: "end" };
+
 export interface CoreHost {
     // A surface's whole picture at its backing size: design size x pixelRatio (see CoreApi).
     showPixels(surface: SurfaceName, pixels: ImageData): void;
@@ -130,4 +141,8 @@ export interface CoreApi {
     dialogClosed(form: FormName): Promise<void>;
     // A command of the drawing area's menu or its key.
     command(name: CommandName): Promise<void>;
+    // A gesture on the view: true when the view takes it (a begin that is refused, in the
+    // classic view with the 見え方 panel closed or while a run goes on, leaves the press to the
+    // drawing area's menu).
+    viewGesture(gesture: ViewGesture): Promise<boolean>;
 }

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The seam to the core, with the last calls across it kept: what the windows asked of the core,
 // for the tests and for a look from the console (figuran.core.calls).
-import type { CommandName, CoreApi, CoreHost, FormFields, FormName, UiEvent } from "./CoreApi.ts";
+import type { CommandName, CoreApi, CoreHost, FormFields, FormName, UiEvent, ViewGesture } from "./CoreApi.ts";
 
 const mostCalls = 200;
 
@@ -48,5 +48,11 @@ export class RecordingCore implements CoreApi {
     command(name: CommandName): Promise<void> {
         this.record("command", { name });
         return this.inner.command(name);
+    }
+
+    viewGesture(gesture: ViewGesture): Promise<boolean> {
+        // A drag's moves come at every frame: only its begin and end are kept.
+        if (gesture.kind === "begin" || gesture.kind === "end" || gesture.kind === "wheel") this.record("viewGesture", gesture);
+        return this.inner.viewGesture(gesture);
     }
 }

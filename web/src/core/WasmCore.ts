@@ -3,9 +3,9 @@
 // control of each form asks of it. Every number, text, file byte and figure pixel is the core's;
 // this file only says which run a control starts with which of its form's texts, and shows
 // what the runs draw, tell and ask.
-import type { CommandName, CoreApi, CoreHost, FormFields, FormName, UiEvent } from "./CoreApi.ts";
+import type { CommandName, CoreApi, CoreHost, FormFields, FormName, UiEvent, ViewGesture } from "./CoreApi.ts";
 import { bootFiles, loadCore, type CorePage, type CoreSession, type Switches } from "./wasm/CoreModule.ts";
-import { PageText, svgFont } from "./wasm/PageText.ts";
+import { openFirstFonts, PageText, svgFont } from "./wasm/PageText.ts";
 import { RunDriver } from "./wasm/RunDriver.ts";
 import { exportPicture, printPicture, copyPicture } from "./wasm/Pictures.ts";
 
@@ -51,9 +51,11 @@ export class WasmCore implements CoreApi {
     async start(host: CoreHost, pixelRatio: number): Promise<void> {
         this.host = host;
         performance.mark("figuran-start");
+        // While the core's code finishes compiling: the fonts of the first drawing.
+        const text = new PageText();
+        openFirstFonts(text, pixelRatio);
         const module = await loadCore();
         performance.mark("figuran-core-loaded");
-        const text = new PageText();
         const page: CorePage = {
             lineHeight: (f, p, b) => text.lineHeight(f, p, b),
             advance: (t, f, p, b) => text.advance(t, f, p, b),
@@ -62,8 +64,14 @@ export class WasmCore implements CoreApi {
             svgFont: (f, p, b) => svgFont(f, p, b),
             pointer: (busy) => document.documentElement.classList.toggle("busy", busy),
             figureDrawn: () => {},
-            displayModeChosen: (mode) => this.showSwitches({ ...this.session.switches(), displayMode: mode }),
-            switchesPutBack: (switches) => this.showSwitches(switches),
+            displayModeChosen: (mode) => {
+                this.showSwitches({ ...this.session.switches(), displayMode: mode });
+                this.showView();
+            },
+            switchesPutBack: (switches) => {
+                this.showSwitches(switches);
+                this.showView();
+            },
             recordChanged: () => (this.recordDirty = true),
             historyChanged: () => {},
         };
@@ -76,7 +84,10 @@ export class WasmCore implements CoreApi {
             readFile: (path) => this.readFile(path),
             writeFile: (path, bytes) => this.writeFile(path, bytes),
         });
-        this.setPixelRatio(pixelRatio);
+        // The canvases are painted once, when the first figure is drawn.
+        this.ratio = pixelRatio;
+        this.session.setRatio(pixelRatio);
+        this.driver.hold();
         performance.mark("figuran-session");
         this.session.startSession();
         this.titles = (await this.driver.take(this.session.run("readCatalogue", {})))?.list ?? [];
@@ -91,6 +102,7 @@ export class WasmCore implements CoreApi {
             await this.driver.take(this.session.run("clear", {}));
         }
         this.session.forgetHistory();
+        this.driver.release();
         this.paint();
         // The first figure is on the screen with the next frame (bench/speed.ts measures to it).
         requestAnimationFrame(() => performance.mark("figuran-first-figure"));
@@ -181,6 +193,9 @@ export class WasmCore implements CoreApi {
             case "frmKiroku":
                 this.recordChanged();
                 break;
+            case "frmView":
+                this.showView();
+                break;
         }
         this.openedOnce.add(form);
     }
@@ -207,11 +222,14 @@ export class WasmCore implements CoreApi {
             case "actKiroku":
                 this.recordChanged();
                 break;
+            case "actView":
+                this.showView();
+                break;
             case "actExportPicture":
                 await exportPicture(this.session, this.host, this.ratio);
                 break;
             case "actPrintPicture":
-                printPicture(this.session, this.ratio);
+                await printPicture(this.session, this.ratio);
                 break;
             case "actCopyPicture":
                 await copyPicture(this.session, this.host, this.ratio);
@@ -305,6 +323,8 @@ export class WasmCore implements CoreApi {
             }
             case "frmKiroku":
                 return this.recordEvent(control, event);
+            case "frmView":
+                return this.viewEvent(control, fields);
         }
     }
 
@@ -527,17 +547,76 @@ export class WasmCore implements CoreApi {
                 this.recordChanged();
                 return;
             case "cmdCopy":
-                // The selected positions, or all when none is selected.
-                await navigator.clipboard?.writeText(s.recordClipboardText(event.fields.rows?.grdKiroku ?? []).replace(/\n/g, "\r\n"));
+                // The selected positions, or all when none is selected; in the table's decimals
+                // unless 正確な値でコピー・保存 is ticked.
+                await navigator.clipboard?.writeText(
+                    s.recordClipboardText(event.fields.rows?.grdKiroku ?? [], event.fields.checked.chkSeikaku ?? false).replace(/\n/g, "\r\n"),
+                );
                 return;
             case "cmdSave":
-                await this.host.saveToDevice(`${s.figureName() || "記録"}.csv`, s.recordCsvBytes().slice(), "text/csv");
+                await this.host.saveToDevice(`${s.figureName() || "記録"}.csv`, s.recordCsvBytes(event.fields.checked.chkSeikaku ?? false).slice(), "text/csv");
                 return;
             case "grdKiroku":
                 if (event.index !== undefined && event.index >= 0) s.highlight(event.index);
                 else s.endHighlight();
                 return;
         }
+    }
+
+    // ---- The 見え方 panel and the drawing area's gestures on the view ----------------------------
+
+    private viewEvent(control: string, fields: FormFields) {
+        const commands: Record<string, string> = {
+            cmdMitorizu: "oblique", cmdShoumen: "front", cmdHeimen: "top", cmdSokumen: "side",
+            cmdFit: "fit", cmdClassicScale: "classicScale",
+            chkWholeAxes: "wholeAxes", chkGrid: "grid", chkHidden: "hiddenEdges",
+        };
+        const name = commands[control];
+        if (name && !this.driver.running) this.session.chooseView(name, fields.checked[control] ?? false);
+        this.showView();
+    }
+
+    // The panel's texts and boxes as the core has them (a refused box goes back).
+    private showView() {
+        const view = this.session.view();
+        const set = (control: string, change: object) => this.host.update("frmView", control, change);
+        set("lblDirection", { text: view.direction });
+        set("lblScale", { text: view.scale });
+        set("chkWholeAxes", { checked: view.wholeAxes });
+        set("chkGrid", { checked: view.grid });
+        set("chkHidden", { checked: view.hiddenEdges });
+    }
+
+    async viewGesture(gesture: ViewGesture): Promise<boolean> {
+        const s = this.session;
+        if (!s) return false;
+        let taken = true;
+        switch (gesture.kind) {
+            case "begin":
+                // In the classic view a press does nothing unless the panel is open.
+                taken = !this.driver.running && (this.host.isDialogOpen("frmView") || s.view().follows) && s.gestureBegin();
+                break;
+            case "drag":
+                s.gestureDrag(gesture.dx, gesture.dy);
+                break;
+            case "move":
+                s.gestureMove(gesture.dx, gesture.dy);
+                break;
+            case "pinch":
+                s.gesturePinch(gesture.factor, gesture.x, gesture.y);
+                break;
+            case "wheel":
+                taken = !this.driver.running && (this.host.isDialogOpen("frmView") || s.view().follows) && s.scaleViewAbout(gesture.factor, gesture.x, gesture.y);
+                break;
+            case "end": {
+                const end = s.gestureEnd();
+                if (end) await this.driver.take(end);
+                break;
+            }
+        }
+        this.paint();
+        if (this.host.isDialogOpen("frmView")) this.showView();
+        return taken;
     }
 
     // ---- Showing what the core drew ---------------------------------------------------------------

@@ -7,6 +7,7 @@ import { pickDeviceFiles, saveToDevice } from "../storage/DeviceFiles.ts";
 import { closers, extraChains, facts, opens } from "virtual:forms";
 import { Dialogs } from "./Dialogs.ts";
 import { DrawingMenu } from "./DrawingMenu.ts";
+import { ViewGestures } from "./ViewGestures.ts";
 import { applyFit, type Fit } from "./Fit.ts";
 import { FormView } from "./FormView.ts";
 import { IdYes, messageBox } from "./MessageBox.ts";
@@ -19,6 +20,7 @@ export class App {
     readonly views = new Map<FormName, FormView>();
     readonly dialogs: Dialogs;
     readonly menu: DrawingMenu;
+    readonly gestures: ViewGestures;
     readonly host: CoreHost;
     private fit: Fit;
     private started = false;
@@ -34,6 +36,7 @@ export class App {
                 dblclick: (index) => void this.send({ form, control, kind: "dblclick", index }),
             })));
         }
+        document.documentElement.classList.add("starting");
         this.fit = applyFit(this.main.root);
         this.dialogs = new Dialogs(this.views, () => this.fit);
         this.dialogs.onOpened = (form) => void this.opened(form);
@@ -49,7 +52,8 @@ export class App {
         for (const view of this.views.values()) this.wire(view);
         this.wireFileDialogs();
         const cood = this.surface("pctCood");
-        this.menu = new DrawingMenu(cood, (name) => void this.command(name), () => this.dialogs.top() !== null);
+        this.menu = new DrawingMenu(cood, (name) => void this.command(name), () => this.dialogs.topModal() !== null);
+        this.gestures = new ViewGestures(cood, core, () => this.dialogs.topModal() !== null);
         for (const name of ["pctCood", "pctShiki"] as const) {
             const canvas = this.surface(name);
             canvas.addEventListener("resized", () => this.blank(name));
@@ -70,8 +74,12 @@ export class App {
     }
 
     async start() {
-        await this.core.start(this.host, this.fit.ratio);
-        this.started = true;
+        try {
+            await this.core.start(this.host, this.fit.ratio);
+            this.started = true;
+        } finally {
+            document.documentElement.classList.remove("starting");
+        }
     }
 
     surface(name: SurfaceName): HTMLCanvasElement {
@@ -108,6 +116,7 @@ export class App {
 
     async command(name: CommandName) {
         if (name === "actKiroku") this.dialogs.open("frmKiroku");
+        if (name === "actView") this.dialogs.open("frmView");
         await this.core.command(name);
     }
 
@@ -319,7 +328,12 @@ export class App {
             describe: (text) => this.describe(text),
             describeControls: (texts, mnemonics) => this.describeControls(texts, mnemonics),
             commandChecked: (name, checked) => document.querySelector(`#coodMenu [data-command=${name}]`)?.setAttribute("aria-checked", String(checked)),
-            messageBox: (request) => messageBox(request),
+            messageBox: (request) => {
+                // A message while the first figure is drawn shows over the window, as the
+                // driver's hold ends with it.
+                document.documentElement.classList.remove("starting");
+                return messageBox(request);
+            },
             update: (form, control, change: ControlUpdate) => this.views.get(form)?.update(control, change),
             fields: (form) => this.views.get(form)!.fields(),
             focus: (form, control, selectAll) => {

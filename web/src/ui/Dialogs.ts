@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Opening and closing the dialogs: modal, at the main window's corner, kept (only hidden, with
-// their contents) or started afresh at every opening as the classic windows were.
+// Opening and closing the dialogs: modal (but the 見え方 panel), at the main window's corner,
+// kept (only hidden, with their contents) or started afresh at every opening as the classic
+// windows were.
 import type { FormName } from "../core/CoreApi.ts";
-import { keptDialogs } from "virtual:forms";
+import { keptDialogs, modelessDialogs } from "virtual:forms";
 import { placeDialog, type Fit } from "./Fit.ts";
 import type { FormView } from "./FormView.ts";
 
@@ -40,6 +41,11 @@ export class Dialogs {
         return this.stack[this.stack.length - 1] ?? null;
     }
 
+    // The topmost open dialog that keeps the main window from the pupil.
+    topModal(): FormName | null {
+        return [...this.stack].reverse().find((form) => !modelessDialogs.includes(form)) ?? null;
+    }
+
     open(form: FormName) {
         const view = this.views.get(form);
         if (!view || !(view.root instanceof HTMLDialogElement) || this.isOpen(form)) return;
@@ -47,7 +53,8 @@ export class Dialogs {
         if (!kept || !this.openedOnce.has(form)) view.reset();
         this.openedOnce.add(form);
         placeDialog(view.root, this.fit());
-        view.root.showModal();
+        if (modelessDialogs.includes(form)) view.root.show();
+        else view.root.showModal();
         this.stack.push(form);
         const first = [...view.root.querySelectorAll<HTMLElement>("input, select, [role=listbox], textarea, button")].find((e) => e.getClientRects().length > 0);
         first?.focus();

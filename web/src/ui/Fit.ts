@@ -100,13 +100,17 @@ function sizeSurface(canvas: HTMLCanvasElement, fit: Fit, dpr: number) {
     }
 }
 
-// A dialog at the main window's corner (of its controls, when stacked), as large as the main
-// window's scale allows and wholly inside the window.
+// A dialog at the main window's corner (of its controls, when stacked), at the main window's
+// scale and wholly inside the window. On a touch screen a dialog whose controls stand too close
+// for a finger at that scale opens larger (data-touch-u, from the build: the scale at which every
+// hit area reaches 44 pixels), as far as the window allows: it is modal, so it may cover the
+// main window.
 export function placeDialog(dialog: HTMLElement, fit: Fit) {
     const viewport = document.documentElement;
     const w = Number(dialog.dataset.w);
     const h = Number(dialog.dataset.h) + 20 + 2; // the title strip and the border
-    const scale = Math.min(fit.scale, viewport.clientWidth / (w + 2), viewport.clientHeight / h);
+    const touch = matchMedia("(any-pointer: coarse)").matches ? Number(dialog.dataset.touchU) || 0 : 0;
+    const scale = Math.min(Math.max(fit.scale, touch), viewport.clientWidth / (w + 2), viewport.clientHeight / h);
     dialog.style.setProperty("--u", `${scale}px`);
     const controls = document.getElementById("frmMain-controls")!.getBoundingClientRect();
     const left = Math.max(0, Math.min(controls.left, viewport.clientWidth - (w + 2) * scale));

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The core compiled to WebAssembly (figuran-core.js and .wasm beside the page), and the shapes of
-// what it hands out.
+// The core compiled to WebAssembly (figuran-core.wasm beside the page; emscripten's script for it
+// is bundled into the page's script), and the shapes of what it hands out.
+import createCore from "virtual:core-module";
 
 export interface MessageBoxStep {
     text: string;
@@ -68,6 +69,16 @@ export interface EditorControls {
     selectAllOfCoordinate(axis: number): void;
 }
 
+// What the 見え方 panel shows.
+export interface ViewState {
+    direction: string; // 見取図, 正面図, …, or the turn in degrees
+    scale: string; // 縮尺 100%
+    wholeAxes: boolean;
+    grid: boolean;
+    hiddenEdges: boolean;
+    follows: boolean; // the drawing area's drags act on the view by themselves
+}
+
 export interface CoreSession {
     setRatio(ratio: number): void;
     picture(canvas: number): { width: number; height: number; pixels: Uint8Array };
@@ -94,14 +105,16 @@ export interface CoreSession {
     recordHeader(): string[];
     recordRow(index: number): string[];
     recordToolTip(index: number): string;
-    recordClipboardText(positions: number[]): string; // none: every position
+    // The selected positions (none: every position) under the CSV's header, in the table's
+    // decimals or, when exact, with every digit; the CSV the same.
+    recordClipboardText(positions: number[], exact: boolean): string;
     controlTexts(): { form: string; control: string; name: string; description: string }[];
     mnemonics(): { control: string; letter: string }[];
     // 頂点の名前, 頂点の丸 and 表示モード draw the whole trace anew (true, at the start) or the
     // current figure alone on fresh axes, as the classic program did.
     switchesRedrawTrace(): boolean;
     setSwitchesRedrawTrace(trace: boolean): void;
-    recordCsvBytes(): Uint8Array;
+    recordCsvBytes(exact: boolean): Uint8Array;
     decimals(): number;
     setDecimals(decimals: number): void;
     coloured(): boolean;
@@ -113,11 +126,29 @@ export interface CoreSession {
     undo(): boolean;
     redo(): boolean;
     acting(): boolean;
+    chooseView(name: string, on: boolean): boolean;
+    view(): ViewState;
+    gestureBegin(): boolean;
+    gestureDrag(dx: number, dy: number): void;
+    gestureMove(dx: number, dy: number): void;
+    gesturePinch(factor: number, x: number, y: number): void;
+    gestureEnd(): CoreRun | null;
+    scaleViewAbout(factor: number, x: number, y: number): boolean;
     forgetHistory(): void;
     figureName(): string;
     wire(): string;
     svgPicture(): Uint8Array;
+    worksheetSvg(options: WorksheetOptions): Uint8Array;
     figureFileBytes(): Uint8Array;
+}
+
+// The worksheet's choices (core/worksheet/WorksheetLayout.h).
+export interface WorksheetOptions {
+    title: string;
+    landscape: boolean;
+    grid: boolean;
+    panel: boolean;
+    blankGrid: boolean;
 }
 
 // What the core calls on the page.
@@ -139,19 +170,12 @@ export interface CoreModule {
     Session: new (page: CorePage, programFolder: string) => CoreSession;
 }
 
-type Factory = (options?: {
-    locateFile?: (name: string) => string;
-    instantiateWasm?: (imports: WebAssembly.Imports, receive: (instance: WebAssembly.Instance, module: WebAssembly.Module) => void) => object;
-}) => Promise<CoreModule>;
-
 const coreUrl = (name: string) => new URL(name, document.baseURI).href;
 
-// Started as soon as the page's script runs, beside the windows' own set-up: the module's
-// script, and its code compiled while it streams in.
-let factory: Promise<{ default: Factory }> | null = null;
+// Started as soon as the page's script runs, beside the windows' own set-up (src/boot.ts has
+// started it before, while the page was read): the module's code, compiled while it streams in.
 let compiled: Promise<WebAssembly.Module> | null = null;
 export function prefetchCore() {
-    factory ??= import(/* @vite-ignore */ coreUrl("figuran-core.js")) as Promise<{ default: Factory }>;
     compiled ??= bootFiles()?.core ?? WebAssembly.compileStreaming(fetch(coreUrl("figuran-core.wasm"), { credentials: "same-origin" }));
 }
 
@@ -160,16 +184,17 @@ export function bootFiles(): { core: Promise<WebAssembly.Module>; files: Map<str
     return (globalThis as { figuranBoot?: ReturnType<typeof bootFiles> }).figuranBoot;
 }
 
-// The module is a file of its own beside the page's script, so that the service worker keeps it
-// and the page's script stays small.
+// Its script is part of the page's, so that it needs no request and no module of its own before
+// the core can start.
 export async function loadCore(): Promise<CoreModule> {
     prefetchCore();
-    const { default: create } = await factory!;
     const code = compiled!;
-    return create({
+    return createCore({
         locateFile: coreUrl,
         instantiateWasm: (imports, receive) => {
-            void code.then((module) => WebAssembly.instantiate(module, imports).then((instance) => receive(instance, module)));
+            // At once, once compiled: an asynchronous instantiation would let a frame of the page
+            // without its figure in between.
+            void code.then((module) => receive(new WebAssembly.Instance(module, imports), module));
             return {};
         },
     });

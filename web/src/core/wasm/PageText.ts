@@ -3,19 +3,21 @@
 // fonts, measured in logical pixels, and each text drawn once into an alpha mask at the canvas's
 // device resolution, which the core lays onto its pixels in list order.
 
-// The classic families and the installed fonts that stand in for them, as on the desktop; the
-// last of each list is always there.
+// The classic families and the installed fonts that stand in for them: first the desktop's order
+// (the classic font, then IPA's and Noto's, as on Linux and ChromeOS), then Apple's and
+// Windows' others; the last of each list is always there. On Linux and ChromeOS every name
+// before the installed one costs the page a lookup by the system, so the common ones come first.
 const families: Record<string, { css: string; alwaysBold: boolean }> = {
     "ＭＳ Ｐゴシック": {
-        css: '"MS PGothic", "ＭＳ Ｐゴシック", "IPAPGothic", "Hiragino Kaku Gothic ProN", "Hiragino Sans", "Yu Gothic", "Meiryo", "Noto Sans CJK JP", "Noto Sans JP", sans-serif',
+        css: '"MS PGothic", "ＭＳ Ｐゴシック", "IPAPGothic", "Noto Sans CJK JP", "Hiragino Kaku Gothic ProN", "Hiragino Sans", "Yu Gothic", "Meiryo", "Noto Sans JP", sans-serif',
         alwaysBold: false,
     },
     "ＭＳ ゴシック": {
-        css: '"MS Gothic", "ＭＳ ゴシック", "IPAGothic", "Osaka-Mono", "Noto Sans Mono CJK JP", "Hiragino Kaku Gothic ProN", "Noto Sans CJK JP", monospace',
+        css: '"MS Gothic", "ＭＳ ゴシック", "IPAGothic", "Noto Sans Mono CJK JP", "Noto Sans CJK JP", "Osaka-Mono", "Hiragino Kaku Gothic ProN", monospace',
         alwaysBold: false,
     },
     System: {
-        css: '"IPAGothic", "Hiragino Kaku Gothic ProN", "Hiragino Sans", "Yu Gothic", "Meiryo", "Noto Sans CJK JP", "Noto Sans JP", sans-serif',
+        css: '"IPAGothic", "Noto Sans CJK JP", "Hiragino Kaku Gothic ProN", "Hiragino Sans", "Yu Gothic", "Meiryo", "Noto Sans JP", sans-serif',
         alwaysBold: true,
     },
 };
@@ -91,5 +93,22 @@ export class PageText {
         const alpha = new Uint8Array(width * height);
         for (let i = 0; i < alpha.length; ++i) alpha[i] = rgba[4 * i + 3];
         return { width, height, alpha };
+    }
+}
+
+// The fonts the first figure is drawn with (the drawing area's name and axes). The first use of
+// a family has the system look up every name of its list, open the font file and read its
+// glyphs, some milliseconds each time, and each size is set up anew: the page has it done while
+// the core's code finishes compiling, so that the first drawing finds them open.
+const firstFonts: [family: string, points: number, bold: boolean][] = [
+    ["ＭＳ ゴシック", 14.25, true],
+    ["System", 13.5, true],
+];
+
+// ratio: device pixels per logical pixel, at which the canvases' texts are drawn.
+export function openFirstFonts(text: PageText, ratio: number) {
+    for (const [family, points, bold] of firstFonts) {
+        text.lineHeight(family, points, bold);
+        text.mask("図形ファイル Ｏ５ｘｙz", family, points, bold, ratio);
     }
 }

@@ -4,6 +4,8 @@
 // every few milliseconds, so that a drawing runs at full speed and a long run still shows at many
 // frames a second. A run started while another waits at a yield (a tap in the middle of a
 // drawing) runs to its end before the first goes on, as a click inside the desktop's yield does.
+// While the first figure is drawn the driver holds the frames back, as the desktop's first frame
+// does: the page paints once, with the figure whole; a message box ends the hold.
 import type { CoreRun, MessageBoxStep, RunResults } from "./CoreModule.ts";
 
 export interface RunServices {
@@ -30,12 +32,22 @@ export class RunDriver {
     private readonly stack: CoreRun[] = [];
     private sliceStart = performance.now();
     private waiting: (() => void)[] = [];
+    private held = false;
 
     constructor(private readonly services: RunServices) {}
 
     // Whether a run is under way (its own or one it waits for).
     get running(): boolean {
         return this.stack.length > 0;
+    }
+
+    // No frame and no paint until release(), unless a message box comes first.
+    hold() {
+        this.held = true;
+    }
+
+    release() {
+        this.held = false;
     }
 
     // Takes run to its end and gives what it found; nothing for null. The run object is freed at
@@ -53,14 +65,16 @@ export class RunDriver {
                     case "finished":
                         return run.results();
                     case "yield":
-                        if (performance.now() - this.sliceStart >= sliceMs) await this.breathe();
+                        if (!this.held && performance.now() - this.sliceStart >= sliceMs) await this.breathe();
                         break;
                     case "tell":
+                        this.release();
                         this.services.paint();
                         await this.services.messageBox(step.box);
                         this.sliceStart = performance.now();
                         break;
                     case "ask":
+                        this.release();
                         this.services.paint();
                         run.answerButton(await this.services.messageBox(step.box));
                         this.sliceStart = performance.now();
@@ -82,7 +96,7 @@ export class RunDriver {
         } finally {
             this.stack.splice(this.stack.indexOf(run), 1);
             run.delete();
-            if (this.stack.length === 0) this.services.paint();
+            if (this.stack.length === 0 && !this.held) this.services.paint();
             const waiting = this.waiting;
             this.waiting = [];
             for (const resume of waiting) resume();
