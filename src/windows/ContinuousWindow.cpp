@@ -73,6 +73,7 @@ ContinuousWindow::ContinuousWindow(MainView& view, QWidget* parent)
     ApplyColours(*this, kColours);
 
     auto* keys = new DialogKeys(*this);
+    keys->CloseWith(ui_->Command1);
     // The thirteen parameter fields form a closed loop; passes and command lead to 実行.
     keys->Chain({ui_->Text1, ui_->Text2, ui_->Text3, ui_->Text4, ui_->Text5, ui_->Text6,
                  ui_->txtRAngle, ui_->Text7, ui_->Text8, ui_->Text9, ui_->TextA, ui_->TextB,

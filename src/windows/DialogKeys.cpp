@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "windows/DialogKeys.h"
 
+#include <QAbstractButton>
 #include <QDialog>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -37,6 +38,11 @@ void DialogKeys::Link(QLineEdit* from, QWidget* to)
     next_.insert(from, to);
 }
 
+void DialogKeys::CloseWith(QAbstractButton* button)
+{
+    closeButton_ = button;
+}
+
 void DialogKeys::SelectAllOnFocus(QLineEdit* box)
 {
     box->installEventFilter(this);
@@ -49,7 +55,9 @@ bool DialogKeys::eventFilter(QObject* watched, QEvent* event)
         auto* key = static_cast<QKeyEvent*>(event);
         if (watched == &dialog_) {
             // Keys the focused control did not take. A focused button takes Enter itself, so
-            // what arrives here must not press a default button or close the dialog.
+            // what arrives here must not press a default button; Esc presses the closing button.
+            if (key->key() == Qt::Key_Escape && closeButton_ && closeButton_->isEnabled())
+                closeButton_->click();
             return IsEnter(*key) || key->key() == Qt::Key_Escape;
         }
         if (IsEnter(*key)) {

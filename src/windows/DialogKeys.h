@@ -3,13 +3,16 @@
 // Keyboard behaviour shared by the dialogs: Enter in a text box is swallowed and moves the focus
 // along a fixed chain (past the controls of it that are hidden); a text box that gets the focus
 // selects its whole text, also when a mouse click brings the focus (unless the click drags over
-// a part). Enter on a focused button presses it; Enter and Esc anywhere else do nothing.
+// a part). Enter on a focused button presses it; Enter anywhere else does nothing. Esc presses
+// the dialog's closing button (閉じる or キャンセル, CloseWith) wherever the focus is, and does
+// nothing in a dialog without one.
 #include <QHash>
 #include <QObject>
 #include <QPointer>
 #include <QSet>
 #include <initializer_list>
 
+class QAbstractButton;
 class QDialog;
 class QLineEdit;
 class QWidget;
@@ -26,6 +29,8 @@ public:
     // Enter in from moves the focus to to.
     void Link(QLineEdit* from, QWidget* to);
     void SelectAllOnFocus(QLineEdit* box);
+    // Esc anywhere in the dialog presses button, as a click would.
+    void CloseWith(QAbstractButton* button);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -34,5 +39,6 @@ private:
     QDialog& dialog_;
     QHash<QObject*, QPointer<QWidget>> next_;
     QSet<QObject*> selectAll_;
+    QPointer<QAbstractButton> closeButton_; // pressed by Esc
     QPointer<QLineEdit> clickedInto_; // the box a mouse press has just given the focus
 };

@@ -28,7 +28,7 @@ FilePicker* SetUpFileDialog(Dialog& dialog, Form& ui, FilePickerKind kind, const
     ApplyColours(dialog, colours);
     ui.Image2->SetPicture(QStringLiteral(":/icons/ok.svg"));
     ui.Image1->SetPicture(QStringLiteral(":/icons/cancel.svg"));
-    new DialogKeys(dialog);
+    (new DialogKeys(dialog))->CloseWith(ui.cmdCancel);
 
     auto* picker = new FilePicker(dialog, FilePickerControls::Of(ui), kind, programFolder);
     QObject::connect(ui.File1, &FileList::DblClick, &dialog, &Dialog::Confirm);

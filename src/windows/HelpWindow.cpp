@@ -43,7 +43,7 @@ HelpWindow::HelpWindow(MainView& view, QWidget* parent)
     ApplyFonts(*this, kFonts);
     ApplyColours(*this, kColours);
     setWindowIcon(QIcon(SvgPixmap(QStringLiteral(":/icons/help.svg"), QSize(32, 32))));
-    new DialogKeys(*this);
+    (new DialogKeys(*this))->CloseWith(ui_->cmdReturn);
     ui_->txtHelp->installEventFilter(this);
 
     connect(ui_->cmdUsage, &QPushButton::clicked, this, &HelpWindow::ShowUsage);
@@ -97,7 +97,7 @@ bool HelpWindow::eventFilter(QObject* watched, QEvent* event)
     if (watched == ui_->txtHelp && event->type() == QEvent::KeyPress) {
         const auto* key = static_cast<const QKeyEvent*>(event);
         if (key->key() == Qt::Key_Escape) {
-            ui_->cmdReturn->setFocus(Qt::OtherFocusReason);
+            ui_->cmdReturn->click(); // as 戻る
             return true;
         }
         // The box is read-only, so typed characters change nothing; Enter must not reach the

@@ -32,6 +32,10 @@ const std::vector<MainCommand>& MainCommands()
         {"actZoomReset", u"標準の大きさ", "Ctrl+0", &MainWindow::ZoomReset},
         {"actFullScreen", u"全画面表示", "F11", &MainWindow::ToggleFullScreen},
         {"actLeaveFullScreen", nullptr, "Esc", &MainWindow::LeaveFullScreen},
+        // 頂点の名前, 頂点の丸 and 表示モード draw the whole trace anew (on at start), or the
+        // current figure alone on fresh axes as the classic program did.
+        {"actTraceOnSwitch", u"表示を変えたら軌跡ごと描き直す", "", &MainWindow::ToggleSwitchesRedrawTrace, true,
+         &MainWindow::switchesRedrawTrace},
     };
     return kCommands;
 }
@@ -49,7 +53,15 @@ QMenu* InstallMainCommands(MainWindow& window)
             keys.append(QKeySequence::fromString(key, QKeySequence::PortableText));
         action->setShortcuts(keys);
         action->setShortcutContext(Qt::WindowShortcut);
-        QObject::connect(action, &QAction::triggered, &window, [&window, run = command.run] { (window.*run)(); });
+        if (command.checked) {
+            action->setCheckable(true);
+            action->setChecked((window.*command.checked)());
+        }
+        QObject::connect(action, &QAction::triggered, &window, [&window, action, command] {
+            (window.*command.run)();
+            if (command.checked)
+                action->setChecked((window.*command.checked)());
+        });
         window.addAction(action);
         if (!command.text)
             continue;

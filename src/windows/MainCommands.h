@@ -14,6 +14,8 @@ struct MainCommand {
     const char* keys;     // its shortcuts in portable text, separated by ';' ("Ctrl+Y;Ctrl+Shift+Z")
     void (MainWindow::*run)();
     bool separatorBefore = false; // a line above it in the menu
+    // A setting the command turns on and off: its menu entry shows a check mark when this says so.
+    bool (MainWindow::*checked)() const = nullptr;
 };
 
 const std::vector<MainCommand>& MainCommands();

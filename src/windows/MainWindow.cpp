@@ -10,6 +10,8 @@
 #include "core/actions/SessionWorksheet.h"
 #include "core/actions/TransformationRuns.h"
 #include "core/actions/VertexEditor.h"
+#include "core/actions/DrawingDescription.h"
+#include "core/model/Messages.h"
 #include "platform/core/QtText.h"
 #include "platform/ui/Fonts.h"
 #include "platform/ui/GroupFrames.h"
@@ -25,6 +27,8 @@
 #include "windows/Worksheet.h"
 #include "windows/Zoom.h"
 #include "windows/VertexEditorWindow.h"
+#include "windows/Accessibility.h"
+#include "windows/KeyboardAccess.h"
 #include "windows/HelpWindow.h"
 #include "windows/TranslationWindow.h"
 #include "windows/RecordWindow.h"
@@ -48,6 +52,7 @@
 #include <QPainter>
 #include <QScreen>
 #include <QTimer>
+#include <QToolTip>
 
 #include <cmath>
 #include <cstdio>
@@ -196,6 +201,8 @@ MainWindow::MainWindow(const QString& programFolder, QWidget* parent)
     ConnectHandlers();
     ConnectSession();
     ConnectCommands();
+    AddMnemonics(*this);
+    new KeyboardAccess(*this);
 }
 
 MainWindow::~MainWindow()
@@ -302,11 +309,33 @@ void MainWindow::ConnectSession()
     connect(signals_, &SessionSignals::figureDrawn, this, &MainWindow::figureDrawn);
     connect(signals_, &SessionSignals::switchesPutBack, this, &MainWindow::ShowSwitches);
     connect(signals_, &SessionSignals::displayModeChosen, this, &MainWindow::ShowDisplayMode);
+    // What a screen reader reads for the drawing area and the report panel follows them.
+    for (auto signal : {&SessionSignals::figureDrawn, &SessionSignals::lastPositionChanged, &SessionSignals::recordReplaced,
+                        &SessionSignals::positionAdded})
+        connect(signals_, signal, this, &MainWindow::ScheduleDescription);
+    connect(signals_, &SessionSignals::pointerChanged, this, [this](bool busy) {
+        if (!busy)
+            ScheduleDescription();
+    });
+}
+
+void MainWindow::ScheduleDescription()
+{
+    if (describing_)
+        return;
+    describing_ = true;
+    QTimer::singleShot(0, this, [this] {
+        describing_ = false;
+        const DrawingDescription description = DescribeDrawing(*session_);
+        ui_->pctCood->setAccessibleDescription(ToQString(DrawingAreaText(description)));
+        ui_->pctShiki->setAccessibleDescription(ToQString(ReportPanelText(description)));
+    });
 }
 
 void MainWindow::ConnectCommands()
 {
     drawingMenu_ = InstallMainCommands(*this);
+    connect(&zoom_, &WindowZoom::limitReached, this, &MainWindow::ShowZoomLimit);
     connect(signals_, &SessionSignals::historyChanged, this, &MainWindow::EnableHistoryCommands);
     EnableHistoryCommands();
     // A right click on the drawing area opens its menu; a press of any button draws nothing.
@@ -348,6 +377,8 @@ void MainWindow::Start()
     }
     // The lesson begins with the first figure: there is nothing before it to go back to.
     session_->lesson().ForgetHistory();
+    if (pendingZoomLimit_ > 0)
+        ShowZoomLimit(pendingZoomLimit_);
 }
 
 void MainWindow::CentreOnScreen()
@@ -451,6 +482,16 @@ void MainWindow::Redo()
 void MainWindow::RedrawTrace()
 {
     Drive(::RedrawTrace(*session_));
+}
+
+void MainWindow::ToggleSwitchesRedrawTrace()
+{
+    session_->lesson().SetSwitchesRedrawTrace(!session_->lesson().switchesRedrawTrace());
+}
+
+bool MainWindow::switchesRedrawTrace() const
+{
+    return session_->lesson().switchesRedrawTrace();
 }
 
 void MainWindow::ShowRecord()
@@ -728,6 +769,19 @@ void MainWindow::LeaveFullScreen()
 void MainWindow::SetZoom(double factor)
 {
     zoom_.SetFactor(factor);
+}
+
+void MainWindow::ShowZoomLimit(double factor)
+{
+    if (!isVisible()) {
+        pendingZoomLimit_ = factor;
+        return;
+    }
+    pendingZoomLimit_ = 0;
+    const QString text = ToQString(msg::kZoomLimitPrefix) + QString::number(std::lround(factor * 100))
+                       + ToQString(msg::kZoomLimitSuffix);
+    QWidget* panel = ui_->pctShiki;
+    QToolTip::showText(panel->mapToGlobal(QPoint(0, panel->height())), text, panel, QRect(), 5000);
 }
 
 // ---- Ending ---------------------------------------------------------------------------------

@@ -64,6 +64,10 @@ public:
     void Redo();
     void ShowRecord();
     void RedrawTrace();
+    // What the display options draw in their new look: the whole trace (at start), or the
+    // current figure alone as the classic program did.
+    void ToggleSwitchesRedrawTrace();
+    bool switchesRedrawTrace() const;
     // The dialogs that are opened from the drawing area's menu only.
     void OpenView();    // 見え方…: the view panel (windows/ViewWindow.h)
     void OpenCentred(); // 中心・軸・面を決めて移動…
@@ -110,6 +114,9 @@ public:
     void LeaveFullScreen();
     void SetZoom(double factor);
     const WindowZoom& zoom() const { return zoom_; }
+    // The note over the report panel that the zoom stopped at factor, the largest that fits the
+    // screen (shown once the window is, when it is not yet).
+    void ShowZoomLimit(double factor);
 
     // How the program ends (終了, its picture, the close box): at once, by default.
     using EndAction = std::function<void()>;
@@ -132,6 +139,9 @@ private:
     void ConnectHandlers();
     void ConnectSession();
     void ConnectCommands();
+    // The drawing area's and the report panel's descriptions, brought up to date once the
+    // events of the moment are handled.
+    void ScheduleDescription();
     void CentreOnScreen();
     void CatalogueWidthChanged(int value); // the list's scroll bar (hsbTangen)
     // The display options.
@@ -168,6 +178,8 @@ private:
     EndAction endAction_;
     QMenu* drawingMenu_ = nullptr; // the drawing area's right-click menu
     bool firstFramePainted_ = false;
+    bool describing_ = false;
+    double pendingZoomLimit_ = 0; // a zoom limit to tell once the window shows
     WindowZoom zoom_{*this};
 };
 

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "windows/PrintChoices.h"
 
+#include "windows/Accessibility.h"
+
 #include <QCheckBox>
 #include <QFormLayout>
 #include <QLineEdit>
@@ -39,6 +41,7 @@ PrintChoices::PrintChoices(const QString& title, QWidget* parent)
     for (QWidget* choice : {static_cast<QWidget*>(title_), static_cast<QWidget*>(grid_),
                             static_cast<QWidget*>(panel_), static_cast<QWidget*>(blankGrid_)})
         connect(worksheet_, &QRadioButton::toggled, choice, &QWidget::setEnabled);
+    DescribeControls(*this);
 }
 
 bool PrintChoices::worksheet() const

@@ -22,6 +22,9 @@
 #include <QScreen>
 #include <QStandardPaths>
 
+#include <algorithm>
+#include <vector>
+
 namespace {
 
 const FontLook kFonts[] = {kDialogFont};
@@ -53,6 +56,7 @@ RecordWindow::RecordWindow(Session& session, SessionSignals& sessionSignals, QWi
     model_ = new RecordTableModel(session_.lesson(), sessionSignals, this);
     ui_->grdKiroku->setModel(model_);
     ui_->grdKiroku->verticalHeader()->hide();
+    KeepRowHeight();
     // Columns fit the rows in view when the window is shown and when columns come or go; fitting
     // them at every new row would measure the whole table each time.
     ui_->grdKiroku->horizontalHeader()->setResizeContentsPrecision(0);
@@ -81,6 +85,15 @@ RecordWindow::RecordWindow(Session& session, SessionSignals& sessionSignals, QWi
 
 RecordWindow::~RecordWindow() = default;
 
+std::vector<int> RecordWindow::SelectedPositions() const
+{
+    std::vector<int> positions;
+    for (const QModelIndex& row : ui_->grdKiroku->selectionModel()->selectedRows())
+        positions.push_back(row.row());
+    std::sort(positions.begin(), positions.end());
+    return positions;
+}
+
 RecordNumbers RecordWindow::Numbers() const
 {
     return RecordNumbers{ui_->chkSeikaku->isChecked(), session_.lesson().decimals()};
@@ -88,7 +101,9 @@ RecordNumbers RecordWindow::Numbers() const
 
 void RecordWindow::CopyRecord()
 {
-    QGuiApplication::clipboard()->setText(ToQString(RecordClipboardText(session_.lesson().record(), Numbers())));
+    // The selected positions, or the whole record when none is selected.
+    QGuiApplication::clipboard()->setText(
+        ToQString(RecordClipboardText(session_.lesson().record(), Numbers(), SelectedPositions())));
 }
 
 void RecordWindow::OpenSave()
@@ -109,13 +124,15 @@ bool RecordWindow::eventFilter(QObject* watched, QEvent* event)
     if (watched == ui_->grdKiroku && (event->type() == QEvent::KeyPress || event->type() == QEvent::ShortcutOverride)) {
         auto* key = static_cast<QKeyEvent*>(event);
         if (key->matches(QKeySequence::Copy)) {
-            // The whole record, not only the current cell as the table would copy.
+            // The selected positions whole, not only the current cell as the table would copy.
             event->accept();
             if (event->type() == QEvent::KeyPress)
                 CopyRecord();
             return true;
         }
     }
+    if (watched == ui_->grdKiroku && event->type() == QEvent::FontChange)
+        KeepRowHeight();
     return QDialog::eventFilter(watched, event);
 }
 
@@ -128,11 +145,19 @@ void RecordWindow::hideEvent(QHideEvent* event)
 
 void RecordWindow::SelectionChanged()
 {
-    const QModelIndexList rows = ui_->grdKiroku->selectionModel()->selectedRows();
-    if (rows.size() == 1)
-        session_.lesson().Highlight(rows.first().row());
-    else
+    const std::vector<int> positions = SelectedPositions();
+    if (positions.empty())
         session_.lesson().EndHighlight();
+    else
+        session_.lesson().Highlight(positions);
+}
+
+void RecordWindow::KeepRowHeight()
+{
+    // Every row one line of the table's font high, at every zoom: no row grows with its texts.
+    QHeaderView* rows = ui_->grdKiroku->verticalHeader();
+    rows->setSectionResizeMode(QHeaderView::Fixed);
+    rows->setDefaultSectionSize(ui_->grdKiroku->fontMetrics().height() + 6);
 }
 
 void RecordWindow::SetColoured(bool coloured)

@@ -1,15 +1,18 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// The 記録 window: the lesson record as a table of positions, following new steps live; the
-// decimals of the coordinates; positions in colour; copy to the clipboard and save as CSV, in
-// the table's decimals or, by choice (正確な値でコピー・保存), exact.
-// Selecting a row highlights that position on the drawing area until the selection ends.
+// The 記録 window: the lesson record as a table of positions, following new steps live, every
+// row one line high; the decimals of the coordinates; positions in colour; copy to the clipboard
+// (the selected positions, or all when none is selected, under the CSV's header line) and save
+// as CSV, in the table's decimals or, by choice (正確な値でコピー・保存), exact. Selecting rows
+// (several with Ctrl and Shift) highlights those positions on the drawing area until the
+// selection ends.
 // Not modal: the pupil goes on working beside it. Its settings are not saved. It reads the
 // session's lesson (core/actions/LessonRecorder.h) and follows it through SessionSignals.
 #include <QDialog>
 
 #include <functional>
 #include <memory>
+#include <vector>
 
 class RecordTableModel;
 struct RecordNumbers;
@@ -40,6 +43,9 @@ protected:
 private:
     RecordNumbers Numbers() const;
     void SelectionChanged();
+    // The record's indices of the selected rows, in order.
+    std::vector<int> SelectedPositions() const;
+    void KeepRowHeight();
     void SetColoured(bool coloured);
     void ShowNewest();
     void FitColumns();

@@ -48,6 +48,7 @@ ReflectionWindow::ReflectionWindow(MainView& view, QWidget* parent)
     ApplyColours(*this, kColours);
 
     auto* keys = new DialogKeys(*this);
+    keys->CloseWith(ui_->btnClose);
     keys->Chain({ui_->Text1, ui_->Text2, ui_->Text3, ui_->cmdOk});
 
     const std::pair<QRadioButton*, int> options[] = {{ui_->optXjiku, 0},

@@ -69,6 +69,7 @@ RotationWindow::RotationWindow(MainView& view, QWidget* parent)
     ApplyColours(*this, kColours);
 
     auto* keys = new DialogKeys(*this);
+    keys->CloseWith(ui_->btnClose);
     keys->Chain({ui_->txtAngle, ui_->txtRCount, ui_->cmdOK});
 
     const std::pair<QRadioButton*, int> options[] = {

@@ -33,6 +33,7 @@ ScalingWindow::ScalingWindow(MainView& view, QWidget* parent)
     ApplyColours(*this, kColours);
 
     auto* keys = new DialogKeys(*this);
+    keys->CloseWith(ui_->btnClose);
     keys->Chain({ui_->txtBairitsu, ui_->txtScount, ui_->cmdOK});
 
     connect(ui_->cmdOK, &QPushButton::clicked, this, &ScalingWindow::Execute);

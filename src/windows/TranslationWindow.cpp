@@ -36,6 +36,7 @@ TranslationWindow::TranslationWindow(MainView& view, QWidget* parent)
     ApplyColours(*this, kColours);
 
     auto* keys = new DialogKeys(*this);
+    keys->CloseWith(ui_->btnClose);
     keys->Chain({ui_->txtKyori, ui_->txtICount, ui_->cmdOK});
 
     const std::pair<QRadioButton*, int> options[] = {

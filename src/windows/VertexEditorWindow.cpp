@@ -56,6 +56,7 @@ VertexEditorWindow::VertexEditorWindow(MainView& view, QWidget* parent)
     ApplyColours(*this, kColours);
 
     auto* keys = new DialogKeys(*this);
+    keys->CloseWith(ui_->cmdCancel);
     keys->Link(ui_->txtWire, ui_->TextX);
     for (QLineEdit* box : {ui_->txtWire, ui_->TextX, ui_->TextY, ui_->TextZ})
         keys->SelectAllOnFocus(box);

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "windows/Zoom.h"
 
+#include "windows/Accessibility.h"
+
 #include "platform/ui/GroupFrames.h"
 #include "platform/ui/SurfaceWidget.h"
 #include "platform/ui/UiScale.h"
@@ -16,6 +18,7 @@
 #include <QScreen>
 #include <QString>
 #include <QWidget>
+#include <QWindow>
 
 #include <algorithm>
 #include <charconv>
@@ -337,6 +340,8 @@ bool IsPopup(const QWidget& window)
 void MarkAsForm(QWidget& window)
 {
     window.setProperty(kFormMark, true);
+    // Every form passes here just after it is made: its controls get their accessible names.
+    DescribeControls(window);
 }
 
 double ZoomOf(const QWidget& window)
@@ -368,6 +373,11 @@ void SetDesignWidth(QWidget& control, int width)
 }
 
 namespace {
+
+// A factor this close to the largest that fits counts as that one.
+constexpr double kFitSlack = 1e-9;
+// The frame a window was last fitted on the screen with (a dynamic property).
+constexpr char kFittedFrame[] = "figuranFittedFrame";
 
 QRect Centred(QPointF centre, QSize size)
 {
@@ -443,36 +453,116 @@ void WindowZoom::ShowAll(const Placement& before, std::optional<QRect> mainGeome
             continue; // never zoomed: it shows its design already
         Apply(design ? *design : Capture(*window), *window, after.factor);
         if (window->parentWidget() == &main_ && !IsPopup(*window)) {
-            // Its place relative to the main window's design corner, scaled.
+            // Its place relative to the main window's design corner, scaled; then whole on the
+            // screen, at a smaller factor when it does not fit at this one.
             const QPointF offset = QPointF(window->pos() - before.anchor) * (after.factor / before.factor);
             window->move(after.anchor + offset.toPoint());
+            KeepOnScreen(*window);
         }
     }
+}
+
+QMargins WindowZoom::FrameOf(const QWidget& window) const
+{
+    if (const QWindow* handle = window.windowHandle()) {
+        const QMargins frame = handle->frameMargins();
+        if (!frame.isNull()) {
+            lastFrame_ = frame;
+            return frame;
+        }
+    }
+    // Not framed yet, or full screen: a frame like the last one seen (none without a window
+    // manager).
+    return lastFrame_;
+}
+
+double WindowZoom::FittingFactor() const
+{
+    const QScreen* screen = ScreenOf(main_);
+    if (!screen)
+        return zoom::kMost;
+    const QRect area = screen->availableGeometry();
+    const QMargins frame = FrameOf(main_);
+    const QSize design = DesignSize(main_);
+    const double most = std::min((area.width() - frame.left() - frame.right()) / double(design.width()),
+                                 (area.height() - frame.top() - frame.bottom()) / double(design.height()));
+    return std::clamp(most, zoom::kLeast, zoom::kMost);
 }
 
 void WindowZoom::SetFactor(double factor)
 {
     factor = std::isfinite(factor) ? std::clamp(factor, zoom::kLeast, zoom::kMost) : zoom::kLeast;
-    if (factor == factor_)
-        return;
-    if (fullScreen_) {
-        factor_ = factor;
-        return;
+    const double most = FittingFactor();
+    const bool limited = factor > most + kFitSlack;
+    if (limited)
+        factor = most;
+    if (factor != factor_) {
+        if (fullScreen_) {
+            factor_ = factor;
+        } else {
+            const Placement before = Current();
+            const QRect client = main_.geometry();
+            const QPoint frameOffset = main_.pos() - client.topLeft();
+            factor_ = factor;
+            std::optional<QRect> place;
+            if (main_.isVisible()) // the window keeps its centre on the screen
+                place = Centred(QRectF(client).center(), zoom::Scaled(DesignFor(main_).size, factor_));
+            ShowAll(before, place, frameOffset);
+            KeepOnScreen(main_);
+        }
     }
-    const Placement before = Current();
-    const QRect client = main_.geometry();
-    const QPoint frameOffset = main_.pos() - client.topLeft();
-    factor_ = factor;
-    std::optional<QRect> place;
-    if (main_.isVisible()) // the window keeps its centre on the screen
-        place = Centred(QRectF(client).center(), zoom::Scaled(DesignFor(main_).size, factor_));
-    ShowAll(before, place, frameOffset);
+    if (limited)
+        emit limitReached(factor);
 }
 
 void WindowZoom::StepUp()
 {
-    if (!fullScreen_)
-        SetFactor(zoom::StepUp(factor_));
+    if (fullScreen_)
+        return;
+    const double most = FittingFactor();
+    const double next = std::min(zoom::StepUp(factor_), most);
+    if (next > factor_ + kFitSlack)
+        SetFactor(next);
+    if (next >= most - kFitSlack)
+        emit limitReached(most);
+}
+
+void WindowZoom::KeepOnScreen(QWidget& window)
+{
+    const QScreen* screen = ScreenOf(main_);
+    if (keeping_ || !screen || !window.isVisible() || (&window == &main_ && fullScreen_))
+        return;
+    keeping_ = true;
+    const QRect area = screen->availableGeometry();
+    const QMargins frame = FrameOf(window);
+    window.setProperty(kFittedFrame, QVariant::fromValue(frame));
+    const QSize room(area.width() - frame.left() - frame.right(), area.height() - frame.top() - frame.bottom());
+    if (&window == &main_) {
+        keeping_ = false;
+        const double most = FittingFactor();
+        if (factor_ > most + kFitSlack)
+            SetFactor(most); // and it comes back here, inside the area
+        keeping_ = true;
+    } else if (WindowDesign* design = DesignOf(window); design && design->form) {
+        // Smaller than the main window's factor when that does not fit; never below the design.
+        const double most = std::min(room.width() / double(design->size.width()), room.height() / double(design->size.height()));
+        const double factor = std::max(zoom::kLeast, std::min(shownFactor(), most));
+        if (std::abs(factor - design->factor) > kFitSlack)
+            Apply(*design, window, factor);
+    } else if (window.minimumSize() != window.maximumSize() && !QSize(room).expandedTo(window.size()).isEmpty()
+               && (window.width() > room.width() || window.height() > room.height())) {
+        window.resize(window.size().boundedTo(room)); // a window the toolkit lays out
+    }
+    // Its frame whole in the area; a window larger than the area keeps its top left corner in it.
+    QRect outer = window.frameGeometry();
+    if (outer == window.geometry())
+        outer = window.geometry().marginsAdded(frame);
+    QPoint to = outer.topLeft();
+    to.setX(std::max(area.left(), std::min(to.x(), area.right() + 1 - outer.width())));
+    to.setY(std::max(area.top(), std::min(to.y(), area.bottom() + 1 - outer.height())));
+    if (to != outer.topLeft())
+        window.move(to);
+    keeping_ = false;
 }
 
 void WindowZoom::StepDown()
@@ -521,6 +611,7 @@ void WindowZoom::LeaveFullScreen()
     fullScreen_ = false;
     main_.setWindowState(main_.windowState() & ~Qt::WindowFullScreen);
     ShowAll(before, Centred(windowedCentre_, zoom::Scaled(DesignFor(main_).size, factor_)), frameOffset_);
+    KeepOnScreen(main_);
 }
 
 void WindowZoom::ToggleFullScreen()
@@ -540,10 +631,22 @@ QRect WindowZoom::Place(const QRect& design) const
 
 bool WindowZoom::eventFilter(QObject* watched, QEvent* event)
 {
-    if (event->type() != QEvent::Polish || !watched->isWidgetType())
+    const QEvent::Type type = event->type();
+    if ((type != QEvent::Polish && type != QEvent::Show && type != QEvent::Move) || !watched->isWidgetType())
         return false;
     auto* window = static_cast<QWidget*>(watched);
-    if (!window->isWindow() || window == &main_ || DesignOf(*window))
+    if (!window->isWindow())
+        return false;
+    if (type != QEvent::Polish) {
+        // The main window and its dialogs stay whole on the screen: when shown, and when the
+        // window manager has just framed them (their frame is not the one they were fitted
+        // with); a move by the pupil leaves them where they are put.
+        const bool ours = window == &main_ || (window->parentWidget() == &main_ && !IsPopup(*window));
+        if (ours && (type == QEvent::Show || window->property(kFittedFrame).value<QMargins>() != FrameOf(*window)))
+            KeepOnScreen(*window);
+        return false;
+    }
+    if (window == &main_ || DesignOf(*window))
         return false;
     // Made at 100 % and about to be shown for the first time: zoom it now.
     Apply(Capture(*window), *window, shownFactor());

@@ -14,6 +14,7 @@
 // Windows made later come up at the current factor: while the factor is not 1, an
 // application-wide filter zooms every window as it is polished, just before it is first shown.
 // At 100 % nothing is kept and nothing filters: start-up does no extra work.
+#include <QMargins>
 #include <QObject>
 #include <QPoint>
 #include <QPointF>
@@ -79,11 +80,16 @@ public:
     double shownFactor() const { return fullScreen_ ? fullFactor_ : factor_; }
     bool fullScreen() const { return fullScreen_; }
 
-    // Shows the windows at factor (kLeast to kMost; the nearest of them otherwise). The main
-    // window keeps its centre on the screen; a dialog keeps its place relative to the main
-    // window's corner, scaled. In full screen the factor is kept for when full screen ends.
+    // Shows the windows at factor (kLeast to kMost; the nearest of them otherwise), and at most
+    // at the largest factor that fits the screen (FittingFactor; limitReached tells when it
+    // stopped there). The main window keeps its centre on the screen, and the whole of it stays
+    // in the screen's available area; a dialog keeps its place relative to the main window's
+    // corner, scaled. In full screen the factor is kept for when full screen ends.
     void SetFactor(double factor);
-    // The zoom keys; in full screen they change nothing.
+    // The largest factor at which the main window, its frame included, fits the available area
+    // of its screen (at least kLeast).
+    double FittingFactor() const;
+    // The zoom keys; in full screen they change nothing. A step up stops at FittingFactor.
     void StepUp();
     void StepDown();
     void Reset();
@@ -98,6 +104,11 @@ public:
 
     // Where a rectangle of the main window's design lies in it now.
     QRect Place(const QRect& design) const;
+
+signals:
+    // A factor asked for (a step up, --zoom) was more than the screen holds: the windows show
+    // factor, the largest that fits, instead.
+    void limitReached(double factor);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -115,6 +126,13 @@ private:
     void ApplyToMain();
     // Filters the windows' polish while anything is zoomed.
     void UpdateFilter();
+    // The frame around a window's client area: as the window system tells it once the window
+    // has one, else as the last framed window had (none without a window manager).
+    QMargins FrameOf(const QWidget& window) const;
+    // The main window, or a dialog of it, whole in the available area of the main window's
+    // screen: a dialog shown at a smaller factor when it does not fit at the main window's,
+    // then moved in; the main window shown at FittingFactor when it does not fit.
+    void KeepOnScreen(QWidget& window);
 
     QWidget& main_;
     double factor_ = 1.0;
@@ -124,5 +142,7 @@ private:
     QPointF windowedCentre_; // the window's centre before full screen
     QPoint frameOffset_;     // its frame's corner from its client area's corner
     bool filtering_ = false;
+    mutable QMargins lastFrame_; // of the last window that had a frame
+    bool keeping_ = false;       // KeepOnScreen is moving a window
     const WindowDesign* mainDesign_ = nullptr; // a child of the main window, once it was zoomed
 };

@@ -132,6 +132,16 @@ for step in "ctrl+minus 1.5" "ctrl+plus 2" "ctrl+equal 2.5" "ctrl+0 1" "ctrl+KP_
 done
 echo "Ctrl+-, Ctrl++, Ctrl+=, Ctrl+0 and the keypad's + and - step the zoom about the window's centre"
 
+# Ctrl++ stops at the largest factor that fits the screen (1080 / 376), not at 300 %, and back.
+for _ in 1 2 3 4; do key ctrl+plus; done
+fits_w=$(awk -v s=$screen_h 'BEGIN { printf "%d", 640 * s / 376 + 0.5 }')
+wait_geometry "$main" "$(((screen_w - fits_w) / 2)) 0 $fits_w $screen_h" || fail "Ctrl++ went past the screen"
+key ctrl+0
+wait_geometry "$main" "$(((screen_w - 640) / 2)) $(((screen_h - 376) / 2)) 640 376" || fail "Ctrl+0 did not give 100 %"
+key ctrl+plus
+wait_geometry "$main" "$(((screen_w - 960) / 2)) $(((screen_h - 564) / 2)) 960 564" || fail "Ctrl++ did not give 1.5"
+echo "Ctrl++ stops at the largest factor that fits the screen: $fits_w x $screen_h"
+
 # ---- F11 ------------------------------------------------------------------------------------
 best=$(awk -v w=$screen_w -v h=$screen_h 'BEGIN { a = w / 640; b = h / 376; printf "%.17g", a < b ? a : b }')
 content_w=$(awk -v f="$best" 'BEGIN { printf "%d", 640 * f + 0.5 }')

@@ -100,7 +100,7 @@ TEST_F(HelpWindowTest, ButtonsReplaceTheTextAndTheLastOneStaysForTheNextOpening)
     });
 }
 
-TEST_F(HelpWindowTest, TypedKeysChangeNothingAndEscThenEnterCloses)
+TEST_F(HelpWindowTest, TypedKeysChangeNothingAndEscCloses)
 {
     Show([&](HelpWindow& help) {
         auto* box = Child<QPlainTextEdit>(help, "txtHelp");
@@ -118,11 +118,8 @@ TEST_F(HelpWindowTest, TypedKeysChangeNothingAndEscThenEnterCloses)
         QTest::keyClick(box, Qt::Key_PageDown);
         EXPECT_GT(box->textCursor().position(), start) << "arrow and page keys still move";
 
+        // Esc closes the window as 閉じる does.
         QTest::keyClick(box, Qt::Key_Escape);
-        auto* close = Child<QPushButton>(help, "cmdReturn");
-        EXPECT_EQ(help.focusWidget(), close);
-        EXPECT_TRUE(help.isVisible());
-        PressEnter(close);
         EXPECT_FALSE(help.isVisible());
     });
 }

@@ -91,6 +91,7 @@ TEST_F(Lesson, ClipboardAfterALoadARotationAndATranslationHoldsTheWorkedValues)
     // The quarter turn about z takes (1, 0, 0) to (-4.371139E-08, 1, 0) and (0, 0, 3) to
     // (0, 0, 2.9999998), which Str shows as 3.
     const QString expected = QStringLiteral(
+        "番号\t操作\t頂点\tx\ty\tz\n"
         "1\t読み込み\tA\t1\t0\t0\n"
         "1\t読み込み\tB\t0\t0\t3\n"
         "2\t回転移動( 0, 0, 1)  90°\tA\t-4.371139E-08\t1\t0\n"
@@ -100,19 +101,11 @@ TEST_F(Lesson, ClipboardAfterALoadARotationAndATranslationHoldsTheWorkedValues)
     EXPECT_EQ(QGuiApplication::clipboard()->text(), expected);
 }
 
-TEST_F(Lesson, NamesOnAfterThreeStepsThenRedrawShowsTheThreePositionsWithNames)
+// The trace of three translations by (1, 0, 0) of the triangle, drawn on fresh axes.
+QImage ThreeStepsTrace(const ProgramState& state, bool names)
 {
-    Load(QStringLiteral("三角形.usd"), kTriangleFile);
-    Click(ControlOf(*main, "cmdSenClear"));
-    for (int i = 0; i < 3; ++i)
-        Click(ControlOf(*main, "imgIdou")); // one translation by (1, 0, 0)
-    Click(ControlOf(*main, "optNameOn"));
-    // As ever, names on shows the figure alone on fresh axes.
-    EXPECT_EQ(Canvas(), mainwindow::FreshDrawing(program(), true));
-
-    Press("Ctrl+R");
     Program expected;
-    expected.state = program().state;
+    expected.state = state;
     rt::Canvas drawingArea = desktop::NewDrawingArea();
     DrawAxes(expected.state, drawingArea);
     for (float dx : {1.0f, 2.0f, 3.0f}) {
@@ -121,10 +114,69 @@ TEST_F(Lesson, NamesOnAfterThreeStepsThenRedrawShowsTheThreePositionsWithNames)
         expected.figure.vertices[0] = {-6 + dx, -5, 0};
         expected.figure.vertices[1] = {-2 + dx, -5, 0};
         expected.figure.vertices[2] = {-4 + dx, -2, 0};
+        expected.state.showNames = names ? kTrue : kFalse;
         desktop::DrawFigureOn(drawingArea, expected, true);
     }
-    EXPECT_EQ(Canvas(), desktop::ImageOf(drawingArea));
+    return desktop::ImageOf(drawingArea);
+}
+
+QStringList PanelTexts(MainWindow& window)
+{
+    QStringList texts;
+    const rt::DrawingList& drawing = window.reportPanel().drawing();
+    for (int i = 0; i < drawing.size(); ++i) {
+        if (drawing.at(i).kind == rt::DrawingOp::Kind::Text)
+            texts.append(ToQString(drawing.textOf(drawing.at(i)).text));
+    }
+    return texts;
+}
+
+// The fault: turning on 頂点の名前 wiped the trace and the panel, and only Ctrl+R brought the
+// trace back, with nothing on the screen saying so.
+TEST_F(Lesson, NamesOnAfterThreeStepsShowTheThreePositionsWithNamesAndThePanelSaysSo)
+{
+    Load(QStringLiteral("三角形.usd"), kTriangleFile);
+    Click(ControlOf(*main, "cmdSenClear"));
+    for (int i = 0; i < 3; ++i)
+        Click(ControlOf(*main, "imgIdou")); // one translation by (1, 0, 0)
+    const QImage before = Canvas();
+    Click(ControlOf(*main, "optNameOn"));
+    EXPECT_EQ(Canvas(), ThreeStepsTrace(program().state, true));
+    EXPECT_EQ(PanelTexts(*main), (QStringList{QStringLiteral("平行移動( 1, 0, 0)"), ToQString(msg::kSwitchDrewTrace)}));
+    EXPECT_EQ(record().size(), 3) << "the figure shown is the last position already";
+    Press("Ctrl+R");
+    EXPECT_EQ(Canvas(), ThreeStepsTrace(program().state, true));
+    Press("Ctrl+Z");
+    Press("Ctrl+Z");
+    EXPECT_EQ(Canvas(), before);
+    EXPECT_TRUE(Child<QRadioButton>(*main, "optNameOff")->isChecked());
+}
+
+TEST_F(Lesson, NamesOnInTheClassicWayShowTheFigureAloneThenRedrawShowsTheThreePositions)
+{
+    Load(QStringLiteral("三角形.usd"), kTriangleFile);
+    auto* choice = main->findChild<QAction*>(QStringLiteral("actTraceOnSwitch"));
+    ASSERT_NE(choice, nullptr);
+    EXPECT_TRUE(choice->isCheckable());
+    EXPECT_TRUE(choice->isChecked());
+    EXPECT_TRUE(main->findChild<QMenu*>()->actions().contains(choice));
+    choice->trigger();
+    EXPECT_FALSE(choice->isChecked());
+    EXPECT_FALSE(lesson().switchesRedrawTrace());
+
+    Click(ControlOf(*main, "cmdSenClear"));
+    for (int i = 0; i < 3; ++i)
+        Click(ControlOf(*main, "imgIdou"));
+    Click(ControlOf(*main, "optNameOn"));
+    // As ever, names on shows the figure alone on fresh axes; the panel says so.
+    EXPECT_EQ(Canvas(), mainwindow::FreshDrawing(program(), true));
+    EXPECT_EQ(PanelTexts(*main), (QStringList{ToQString(msg::kSwitchDrewFigure)}));
+
+    Press("Ctrl+R");
+    EXPECT_EQ(Canvas(), ThreeStepsTrace(program().state, true));
     EXPECT_EQ(record().size(), 3);
+    choice->trigger();
+    EXPECT_TRUE(lesson().switchesRedrawTrace());
 }
 
 TEST_F(Lesson, ThousandActionsThenThousandUndosGiveBackTheLoadedFigure)
@@ -337,19 +389,24 @@ TEST_F(Lesson, EveryClearStartsANewRecordThatUndoBringsBack)
 
 TEST_F(Lesson, DisplayOptionsShowTheFigureAnewAndTheRecordGoesOn)
 {
-    Load(QStringLiteral("三角形.usd"), kTriangleFile);
-    Click(ControlOf(*main, "imgIdou"));
-    Click(ControlOf(*main, "optNameOn"));
-    Click(ControlOf(*main, "optMaruoff"));
-    Click(ControlOf(*main, "opt3D"));
-    EXPECT_EQ(record().size(), 2) << "the figure shown anew is the last position";
-    // After the editor's キャンセル the figure differs from what was drawn; shown anew, it is a
-    // position of its own.
-    Drive<VertexEditorWindow>(&MainWindow::EditVertices, [&](VertexEditorWindow& d) { Click(Child<QPushButton>(d, "cmdCancel")); });
-    Click(ControlOf(*main, "opt2D"));
-    ASSERT_EQ(record().size(), 3);
-    EXPECT_EQ(ToQString(OperationText(record().at(2))), QStringLiteral("表示"));
-    EXPECT_EQ(record().at(2).vertices[0].x, -6.0f);
+    for (const bool trace : {true, false}) {
+        SCOPED_TRACE(trace ? "the trace" : "the classic way");
+        lesson().SetSwitchesRedrawTrace(trace);
+        Load(QStringLiteral("三角形.usd"), kTriangleFile);
+        Click(ControlOf(*main, "imgIdou"));
+        Click(ControlOf(*main, "optNameOn"));
+        Click(ControlOf(*main, "optMaruoff"));
+        Click(ControlOf(*main, "opt3D"));
+        EXPECT_EQ(record().size(), 2) << "the figure shown anew is the last position";
+        // After 消去 the record is empty; the figure shown anew is its first position.
+        Click(ControlOf(*main, "cmdSenClear"));
+        Click(ControlOf(*main, "opt2D"));
+        ASSERT_EQ(record().size(), 1);
+        EXPECT_EQ(ToQString(OperationText(record().at(0))), QStringLiteral("表示"));
+        EXPECT_EQ(record().at(0).vertices[0].x, -5.0f);
+        Click(ControlOf(*main, "optNameOff"));
+        Click(ControlOf(*main, "optMaruOn"));
+    }
 }
 
 TEST_F(Lesson, EditorSessionIsOneActionEndingWithAnEditPosition)

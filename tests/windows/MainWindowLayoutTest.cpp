@@ -85,11 +85,12 @@ const Caption kCaptions[] = {
     {"optNameOff", "なし"},       {"frmClear", "前の図形"}, {"optClear", "消す"},
     {"optNotClear", "残す"},      {"Frame3", "頂点の丸"},   {"optMaruOn", "付ける"},
     {"optMaruoff", "なし"},       {"Frame1", "表示モード"}, {"opt2D", "２次元"},
-    {"opt3D", "３次元"},          {"cmdSenClear", "消去"},  {"cmdReset", "ﾘｾｯﾄ"},
-    {"cmdHelp", "使い方"},        {"cmdEnd", "終 了"},      {"cmdDispAll", "表示"},
-    {"cmdChouten", "編集"},       {"cmdLoad", "LOAD"},      {"cmdSave", "SAVE"},
-    {"cmdIdou", "平行移動"},      {"cmdRotate", "回転移動"}, {"cmdTaisho", "対称移動"},
-    {"cmdScale", "拡大縮小"},     {"cmdFukugou", "連続変形"},
+    // The buttons' captions carry their mnemonics (Alt and the letter presses the button).
+    {"opt3D", "３次元"},          {"cmdSenClear", "消去(&C)"},  {"cmdReset", "ﾘｾｯﾄ(&A)"},
+    {"cmdHelp", "使い方(&H)"},    {"cmdEnd", "終 了(&Q)"},      {"cmdDispAll", "表示(&D)"},
+    {"cmdChouten", "編集(&E)"},   {"cmdLoad", "&LOAD"},         {"cmdSave", "&SAVE"},
+    {"cmdIdou", "平行移動(&T)"},  {"cmdRotate", "回転移動(&R)"}, {"cmdTaisho", "対称移動(&M)"},
+    {"cmdScale", "拡大縮小(&K)"}, {"cmdFukugou", "連続変形(&F)"},
 };
 
 QString CaptionOf(QWidget* control)

@@ -50,9 +50,10 @@ protected:
         return table->model()->index(row, column).data().toString();
     }
 
+    // A click on the row's first cell: that row alone is selected.
     static void SelectRow(QTableView* table, int row)
     {
-        table->selectRow(row);
+        QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, table->visualRect(table->model()->index(row, 0)).center());
     }
 
     // The trace as the lesson's record, redrawn on a fresh surface.
@@ -154,25 +155,58 @@ TEST_F(RecordWindowTest, LongRunKeepsTheNewestPositionsAndTheRowsFollow)
               QStringLiteral("操作（位置 1〜5000 は、記録が 10000 位置を超えたので消えました。）"));
 }
 
-TEST_F(RecordWindowTest, CopyButtonAndCtrlCPutTheWholeRecordOnTheClipboard)
+// The fault: Ctrl+C and コピー copied the whole record whatever rows were selected, only one row
+// could be selected, and the copied text had no header row.
+TEST_F(RecordWindowTest, CopyTakesTheSelectedPositionsOrAllUnderTheCsvHeader)
 {
     Step();
     RecordWindow* window = Open();
     ASSERT_NE(window, nullptr);
     ChooseExactValues(window);
-    const QString expected = QStringLiteral(
-        "1\t読み込み\tA\t-6\t-5\t0\n1\t読み込み\tB\t-2\t-5\t0\n1\t読み込み\tC\t-4\t-2\t0\n"
-        "2\t平行移動( 1, 0, 0)\tA\t-5\t-5\t0\n2\t平行移動( 1, 0, 0)\tB\t-1\t-5\t0\n2\t平行移動( 1, 0, 0)\tC\t-3\t-2\t0\n");
-    QGuiApplication::clipboard()->clear();
-    Click(Child<QPushButton>(*window, "cmdCopy"));
-    EXPECT_EQ(QGuiApplication::clipboard()->text(), expected);
-
-    QGuiApplication::clipboard()->clear();
+    const QString header = QStringLiteral("番号\t操作\t頂点\tx\ty\tz\n");
+    const QString first = QStringLiteral("1\t読み込み\tA\t-6\t-5\t0\n1\t読み込み\tB\t-2\t-5\t0\n1\t読み込み\tC\t-4\t-2\t0\n");
+    const QString second = QStringLiteral("2\t平行移動( 1, 0, 0)\tA\t-5\t-5\t0\n2\t平行移動( 1, 0, 0)\tB\t-1\t-5\t0\n"
+                                          "2\t平行移動( 1, 0, 0)\tC\t-3\t-2\t0\n");
     QTableView* table = Table(window);
-    table->setFocus();
-    table->setCurrentIndex(table->model()->index(0, 2)); // not just this cell
-    Press("Ctrl+C", table);
-    EXPECT_EQ(QGuiApplication::clipboard()->text(), expected);
+    auto copied = [&](bool byKey) {
+        QGuiApplication::clipboard()->clear();
+        if (byKey) {
+            table->setFocus();
+            Press("Ctrl+C", table);
+        } else {
+            Click(Child<QPushButton>(*window, "cmdCopy"));
+        }
+        return QGuiApplication::clipboard()->text();
+    };
+    for (const bool byKey : {false, true}) {
+        SCOPED_TRACE(byKey ? "Ctrl+C" : "コピー");
+        table->clearSelection();
+        EXPECT_EQ(copied(byKey), header + first + second) << "none selected: all";
+        table->setCurrentIndex(table->model()->index(1, 2)); // the position, not just this cell
+        EXPECT_EQ(copied(byKey), header + second);
+        // Ctrl+click adds the other row; both are copied in the record's order.
+        QTest::mouseClick(table->viewport(), Qt::LeftButton, Qt::ControlModifier,
+                          table->visualRect(table->model()->index(0, 0)).center());
+        EXPECT_EQ(table->selectionModel()->selectedRows().size(), 2);
+        EXPECT_EQ(copied(byKey), header + first + second);
+    }
+}
+
+TEST_F(RecordWindowTest, RowsKeepOneHeightThatHoldsTheirTextAtEveryZoom)
+{
+    Step();
+    RecordWindow* window = Open();
+    ASSERT_NE(window, nullptr);
+    QTableView* table = Table(window);
+    for (const double factor : {1.0, 2.0, 1.0}) {
+        main->SetZoom(factor);
+        const int line = table->fontMetrics().height();
+        EXPECT_EQ(table->verticalHeader()->sectionResizeMode(0), QHeaderView::Fixed);
+        for (int row = 0; row < table->model()->rowCount(); ++row) {
+            EXPECT_EQ(table->rowHeight(row), table->rowHeight(0)) << factor;
+            EXPECT_GE(table->rowHeight(row), line) << factor;
+        }
+    }
 }
 
 TEST_F(RecordWindowTest, SaveWritesTheCsvWhereTheDialogSays)
@@ -222,7 +256,15 @@ TEST_F(RecordWindowTest, CopyAndSaveWriteTheTablesDecimalsUnlessExactValuesAreCh
 
     Click(Child<QPushButton>(*window, "cmdCopy"));
     QStringList lines = QGuiApplication::clipboard()->text().split(QLatin1Char('\n'));
-    EXPECT_EQ(lines.value(3), QStringLiteral("2\t") + operation + QStringLiteral("\tA\t-3.00\t-2.50\t0.00"));
+    EXPECT_EQ(lines.value(4), QStringLiteral("2\t") + operation + QStringLiteral("\tA\t-3.00\t-2.50\t0.00"));
+    // The selected position alone, in the table's decimals too.
+    SelectRow(Table(window), 1);
+    Click(Child<QPushButton>(*window, "cmdCopy"));
+    lines = QGuiApplication::clipboard()->text().split(QLatin1Char('\n'));
+    EXPECT_EQ(lines.value(0), QStringLiteral("番号\t操作\t頂点\tx\ty\tz"));
+    EXPECT_EQ(lines.value(1), QStringLiteral("2\t") + operation + QStringLiteral("\tA\t-3.00\t-2.50\t0.00"));
+    EXPECT_EQ(lines.size(), 5); // the header, three vertices and the last line's end
+    Table(window)->clearSelection();
     Child<QSpinBox>(*window, "spnKeta")->setValue(1);
     Click(Child<QPushButton>(*window, "cmdSave"));
     EXPECT_TRUE(ReadBytes(path).contains(QStringLiteral(",A,-3.0,-2.5,0.0\r\n").toUtf8()));
@@ -230,7 +272,7 @@ TEST_F(RecordWindowTest, CopyAndSaveWriteTheTablesDecimalsUnlessExactValuesAreCh
     ChooseExactValues(window);
     Click(Child<QPushButton>(*window, "cmdCopy"));
     lines = QGuiApplication::clipboard()->text().split(QLatin1Char('\n'));
-    EXPECT_EQ(lines.value(3), QStringLiteral("2\t") + operation + QStringLiteral("\tA\t-3\t-2.5\t0"));
+    EXPECT_EQ(lines.value(4), QStringLiteral("2\t") + operation + QStringLiteral("\tA\t-3\t-2.5\t0"));
     Click(Child<QPushButton>(*window, "cmdSave"));
     EXPECT_TRUE(ReadBytes(path).contains(QStringLiteral(",A,-3,-2.5,0\r\n").toUtf8()));
 }
@@ -304,6 +346,15 @@ TEST_F(RecordWindowTest, SelectedRowIsHighlightedUntilTheSelectionEnds)
     EXPECT_TRUE(table->selectionModel()->selectedRows().isEmpty());
     main->Undo();
     EXPECT_EQ(Canvas(), trace);
+
+    // Several rows: every one of them is highlighted.
+    SelectRow(table, 1);
+    QTest::mouseClick(table->viewport(), Qt::LeftButton, Qt::ShiftModifier,
+                      table->visualRect(table->model()->index(2, 0)).center());
+    ASSERT_EQ(table->selectionModel()->selectedRows().size(), 2);
+    const QPoint c = QPoint(160 + 16 * -2, 160 + 16 * 2); // C″(-2, -2, 0)
+    EXPECT_EQ(Canvas().pixel(b.x() + 4, b.y()) | 0xFF000000u, highlight);
+    EXPECT_EQ(Canvas().pixel(c.x() + 4, c.y()) | 0xFF000000u, highlight);
 
     SelectRow(table, 2);
     Click(Child<QPushButton>(*window, "cmdClose"));

@@ -226,7 +226,7 @@ TEST_F(TranslationWindowTest, EnterWalksFromDistanceToCountToRun)
         PressEnter(run);
         EXPECT_EQ(Draws(), drawsBefore + 1);
         QTest::keyClick(run, Qt::Key_Escape);
-        EXPECT_TRUE(d.isVisible()) << "Esc does not close the dialog";
+        EXPECT_FALSE(d.isVisible()) << "Esc closes the dialog as 閉じる does";
     });
     EXPECT_EQ(At(1).x, 5.0f);
 }

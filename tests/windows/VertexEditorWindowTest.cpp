@@ -3,6 +3,7 @@
 #include "MainWindowFixture.h"
 #include "FileDialogFixture.h"
 
+#include "core/actions/LessonRecorder.h"
 #include "core/display/ReportPanel.h"
 #include "core/model/Messages.h"
 #include "core/model/Transformations.h"
@@ -338,29 +339,40 @@ TEST_F(VertexEditorWindowTest, OkKeepsTheEditAsTheNewSnapshotAndRedrawsWithNames
     EXPECT_TRUE(SameVertex(At(3), Vertex{4, 3, 0}));
 }
 
-TEST_F(VertexEditorWindowTest, CancelRestoresTheSnapshotWithoutRedrawing)
+// The fault: 編集 followed by キャンセル wiped the drawing, and then names were drawn while the
+// option still said なし.
+TEST_F(VertexEditorWindowTest, CancelLeavesTheScreenTheOptionsAndTheFigureAsBeforeEditing)
 {
     UseTriangle();
+    main->lesson().ForgetHistory();
     program().state.translation = Triple{1, 1, 0};
     ASSERT_TRUE(Translate(program()).done()); // moved since the snapshot
-    QImage edited;
+    const FigureStore before = program().figure;
+    const QImage canvas = Canvas();
+    const QImage panel = Panel();
+    const int positions = main->lesson().record().size();
     Edit([&](VertexEditorWindow& d) {
         Select(d, 0);
         Type(Child<QLineEdit>(d, "TextX"), QStringLiteral("7"));
         PressEnter(Child<QLineEdit>(d, "TextX"));
         Click(Child<QPushButton>(d, "cmdApend"));
-        edited = Canvas();
+        ASSERT_NE(Canvas(), canvas);
         Click(Child<QPushButton>(d, "cmdCancel"));
         EXPECT_FALSE(d.isVisible());
     });
     EXPECT_EQ(lastResult, QDialog::Rejected);
     EXPECT_EQ(program().figure.vertexCount, 3);
     EXPECT_EQ(ToQString(program().figure.wire), QStringLiteral("@A-B-C-A"));
-    EXPECT_TRUE(SameVertex(At(0), Vertex{0, 0, 0})) << "the translation is undone as well";
-    EXPECT_TRUE(SameVertex(At(1), Vertex{2, 0, 0}));
-    EXPECT_EQ(Canvas(), edited) << "the edited drawing stays until the next redraw";
+    for (int i = 0; i < kVertexSlots; ++i) {
+        EXPECT_TRUE(SameVertex(program().figure.vertices[i], before.vertices[i])) << i;
+        EXPECT_TRUE(SameVertex(program().figure.savedVertices[i], before.savedVertices[i])) << i;
+    }
+    EXPECT_EQ(Canvas(), canvas);
+    EXPECT_EQ(Panel(), panel);
     EXPECT_TRUE(Child<QRadioButton>(*main, "optNameOff")->isChecked());
-    EXPECT_EQ(program().state.showNames, kTrue) << "the names stay drawn although なし is selected";
+    EXPECT_EQ(program().state.showNames, kFalse);
+    EXPECT_EQ(main->lesson().record().size(), positions);
+    EXPECT_FALSE(main->lesson().canUndo()) << "nothing happened to undo";
 }
 
 TEST_F(VertexEditorWindowTest, RefreshVertexListRewritesEntriesWithoutAddingAny)

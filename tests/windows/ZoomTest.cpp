@@ -14,6 +14,10 @@
 #include "windows/HelpWindow.h"
 #include "windows/TranslationWindow.h"
 #include "windows/ContinuousWindow.h"
+#include "windows/VertexEditorWindow.h"
+#include "windows/ReflectionWindow.h"
+#include "windows/RotationWindow.h"
+#include "windows/ScalingWindow.h"
 
 #include <QAction>
 #include <QFileDialog>
@@ -28,6 +32,7 @@
 #include <QScrollBar>
 #include <QStyle>
 #include <QTest>
+#include <QToolTip>
 
 #include <cmath>
 #include <vector>
@@ -39,6 +44,8 @@ constexpr QRect kCoodDesign(312, 72, 323, 299);
 constexpr QRect kShikiDesign(312, 0, 324, 73);
 // The control font, ＭＳ Ｐゴシック 9 points, is 12 pixels at 100 %.
 constexpr int kControlPixels = 12;
+// The largest factor at which the main window fits the projector's 1920 x 1080 (no frames).
+constexpr double kProjectorFits = 1080.0 / 376;
 
 // Logical pixels whose device pixels text or a circle may cover: those are drawn at device
 // resolution, not as enlarged logical pixels.
@@ -136,7 +143,8 @@ class StartZoomed : public ZoomTest, public ::testing::WithParamInterface<double
 
 TEST_P(StartZoomed, WindowControlsFontsPicturesAndDrawingAreTheDesignScaled)
 {
-    const double f = GetParam();
+    // 300 % is more than the projector holds: the windows stop at the largest factor that fits.
+    const double f = std::min(GetParam(), kProjectorFits);
     StartAt(f);
     // The drawing as the same start at 100 % leaves it, vertex circles on.
     const QImage design = mainwindow::FreshDrawing(program(), true);
@@ -236,8 +244,8 @@ TEST_F(ZoomTest, ZoomKeysWorkWhereverTheFocusIsAndTypeNothing)
         {Qt::Key_Plus, Qt::ControlModifier, 1.5},
         {Qt::Key_Equal, Qt::ControlModifier, 2.0},
         {Qt::Key_Plus, Qt::ControlModifier, 2.5},
-        {Qt::Key_Plus, Qt::ControlModifier | Qt::KeypadModifier, 3.0},
-        {Qt::Key_Plus, Qt::ControlModifier, 3.0}, // the last step
+        {Qt::Key_Plus, Qt::ControlModifier | Qt::KeypadModifier, kProjectorFits}, // not 300 %
+        {Qt::Key_Plus, Qt::ControlModifier, kProjectorFits}, // the last step
         {Qt::Key_Minus, Qt::ControlModifier, 2.5},
         {Qt::Key_Minus, Qt::ControlModifier | Qt::KeypadModifier, 2.0},
         {Qt::Key_Equal, Qt::ControlModifier, 2.5},
@@ -259,6 +267,72 @@ TEST_F(ZoomTest, ZoomKeysWorkWhereverTheFocusIsAndTypeNothing)
     }
     EXPECT_EQ(list->currentRow(), row);
     EXPECT_EQ(bar->value(), value);
+}
+
+// The zoom's note over the report panel, hidden (a tooltip hides after a moment).
+static void HideNote()
+{
+    QToolTip::hideText();
+    EXPECT_TRUE(QTest::qWaitFor([] { return !QToolTip::isVisible(); }));
+}
+
+// Regression: Ctrl++ went on to 300 % on 1920 x 1080 (a window of 1920 x 1128, its bottom row cut
+// off) and --zoom 4 put the window at (-320, -212).
+TEST_F(ZoomTest, ZoomStopsAtTheLargestFactorThatFitsTheScreenAndSaysSoOverThePanel)
+{
+    const QRect area = main->screen()->availableGeometry();
+    const QString note = QStringLiteral("画面に入る最大の大きさです（287%）");
+    for (double asked : {3.0, 4.0}) {
+        StartAt(asked);
+        EXPECT_DOUBLE_EQ(Factor(), kProjectorFits) << asked;
+        EXPECT_TRUE(area.contains(main->frameGeometry())) << asked;
+        EXPECT_EQ(main->size(), zoom::Scaled(kMainDesign, kProjectorFits));
+        EXPECT_TRUE(QToolTip::isVisible());
+        EXPECT_EQ(QToolTip::text(), note);
+        HideNote();
+    }
+    // The last step stops there and says so, and so does a step at the limit.
+    Key(Qt::Key_0);
+    Key(Qt::Key_Plus);
+    EXPECT_FALSE(QToolTip::isVisible()) << "no note below the limit";
+    for (int step = 0; step < 4; ++step)
+        Key(Qt::Key_Plus);
+    EXPECT_DOUBLE_EQ(Factor(), kProjectorFits);
+    EXPECT_TRUE(area.contains(main->frameGeometry()));
+    EXPECT_EQ(QToolTip::text(), note);
+    HideNote();
+    Key(Qt::Key_Plus);
+    EXPECT_EQ(QToolTip::text(), note);
+    HideNote();
+}
+
+// Every dialog lies whole on the screen at the largest factor and in full screen, wherever the
+// main window's corner puts it.
+TEST_F(ZoomTest, ZoomedDialogsLieWholeOnTheScreen)
+{
+    const QRect area = main->screen()->availableGeometry();
+    auto whole = [&](const char* what) {
+        return [&, what](QWidget& d) { EXPECT_TRUE(area.contains(d.frameGeometry())) << what << " " << d.frameGeometry().y(); };
+    };
+    for (bool full : {false, true}) {
+        StartAt(4.0);
+        HideNote();
+        if (full)
+            main->ToggleFullScreen();
+        Drive<TranslationWindow>(&MainWindow::OpenTranslation, whole("平行移動"));
+        Drive<RotationWindow>(&MainWindow::OpenRotation, whole("回転移動"));
+        Drive<ScalingWindow>(&MainWindow::OpenScaling, whole("拡大縮小"));
+        Drive<ReflectionWindow>(&MainWindow::OpenReflection, whole("対称移動"));
+        Drive<ContinuousWindow>(&MainWindow::OpenContinuous, whole("連続変形"));
+        Drive<VertexEditorWindow>(&MainWindow::EditVertices, [&](VertexEditorWindow& d) {
+            whole("編集")(d);
+            Click(Child<QPushButton>(d, "cmdCancel"));
+        });
+        Drive<HelpWindow>(&MainWindow::OpenHelp, [&](HelpWindow& d) {
+            whole("使い方")(d);
+            Click(Child<QPushButton>(d, "cmdReturn"));
+        });
+    }
 }
 
 TEST_F(ZoomTest, DrawingAreaMenuHasTheZoomCommands)

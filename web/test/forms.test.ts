@@ -123,14 +123,41 @@ describe("forms", () => {
         await page.click("#frmSettei-Command1");
     });
 
-    test("Esc does not close a dialog; Esc in the help text goes to 閉じる", async () => {
-        await openDialog(page, "frmHelp");
-        await page.focus("#frmHelp-txtHelp");
-        await page.keyboard.press("Escape");
-        assert.equal(await focusedId(page), "frmHelp-cmdReturn");
-        assert.equal(await page.$eval("#frmHelp", (d) => (d as HTMLDialogElement).open), true);
-        await page.keyboard.press("Enter");
-        await page.waitForSelector("dialog#frmHelp:not([open])");
+    test("Esc closes each dialog as its 閉じる or キャンセル does, in the help text too", async () => {
+        const closers: [string, string][] = [
+            ["frmIdou", "btnClose"], ["frmRotate", "btnClose"], ["frmScale", "btnClose"], ["frmTaisho", "btnClose"],
+            ["frmSettei", "Command1"], ["frmEdit", "cmdCancel"], ["frmHelp", "cmdReturn"], ["frmKiroku", "cmdClose"],
+            ["frmLoad", "cmdCancel"], ["frmSave", "cmdCancel"], ["frmView", "cmdClose"],
+        ];
+        for (const [form, closer] of closers) {
+            await openDialog(page, form);
+            if (form === "frmHelp") await page.focus("#frmHelp-txtHelp");
+            const before = (await coreCalls(page, "event")).length;
+            await page.keyboard.press("Escape");
+            await page.waitForSelector(`dialog#${form}:not([open])`);
+            const events = ((await coreCalls(page, "event")) as { form: string; control: string }[]).slice(before);
+            assert.ok(events.some((e) => e.form === form && e.control === closer), `${form}: ${JSON.stringify(events)}`);
+        }
+    });
+
+    test("the main window's buttons have access keys (Alt and the letter), and the controls descriptions", async () => {
+        const keys = await page.$$eval("#frmMain button[accesskey]", (buttons) => buttons.map((b) => `${b.id}:${b.getAttribute("accesskey")}:${b.getAttribute("aria-keyshortcuts")}`));
+        assert.ok(keys.includes("frmMain-cmdIdou:t:Alt+T"), JSON.stringify(keys));
+        assert.equal(keys.length, 13);
+        assert.equal(new Set(keys.map((k) => k.split(":")[1])).size, 13, "each letter once");
+        assert.equal(await page.$eval("#frmMain-cmdIdou", (b) => b.getAttribute("aria-description")), "図形を平行移動します");
+        await openDialog(page, "frmIdou");
+        assert.equal(await page.$eval("#frmIdou-btnClose", (b) => b.getAttribute("aria-description")), "この画面を閉じます（Esc）");
+        await page.click("#frmIdou-btnClose");
+        await page.waitForSelector("dialog#frmIdou:not([open])");
+        await openDialog(page, "frmView");
+        assert.equal(await page.$eval("#frmView-chkHidden-box", (b) => b.getAttribute("aria-description")), "立体の隠れた辺を破線でかきます");
+        await page.click("#frmView-cmdClose");
+        await page.waitForSelector("dialog#frmView:not([open])");
+        await openDialog(page, "frmKiroku");
+        assert.equal(await page.$eval("#frmKiroku-chkSeikaku-box", (b) => b.getAttribute("aria-description")), "コピーと保存の座標を、表の桁数に丸めずに正確な値で書きます");
+        await page.click("#frmKiroku-cmdClose");
+        await page.waitForSelector("dialog#frmKiroku:not([open])");
     });
 
     test("the commands' keys reach their commands; the drawing area's menu lists them", async () => {

@@ -244,6 +244,95 @@ describe("the program in the browser", () => {
         await page.close();
     });
 
+    test("編集 then キャンセル changes nothing on the screen nor in the options", async () => {
+        await openDialog(page, "frmIdou");
+        await press(page, "frmIdou-cmdOK");
+        await page.click("#frmIdou-btnClose");
+        const screen = () =>
+            page.evaluate(() =>
+                ["pctCood", "pctShiki"].map((name) => (document.getElementById(`frmMain-${name}`) as HTMLCanvasElement).toDataURL()),
+            );
+        const before = await screen();
+        const report = (await described(page)).report;
+        await press(page, "frmMain-cmdChouten");
+        await page.waitForSelector("dialog#frmEdit[open]");
+        await press(page, "frmEdit-cmdCancel");
+        await page.waitForSelector("dialog#frmEdit:not([open])");
+        await idle(page);
+        assert.deepEqual((await described(page)).report, report);
+        assert.ok((await screen()).every((picture, i) => picture === before[i]), "the drawing and the panel as they were");
+        const off = await page.$eval("#frmMain-optNameOff", (o) => (o instanceof HTMLInputElement ? o : o.querySelector("input"))?.checked);
+        assert.equal(off, true, "頂点の名前 still なし");
+        assert.equal(await page.evaluate(() => w().figuran.core.inner.core.switches().showNames), false);
+        await page.close();
+    });
+
+    test("頂点の名前 draws the whole trace anew with a note; the menu's choice gives back the classic way", async () => {
+        await openDialog(page, "frmIdou");
+        await press(page, "frmIdou-cmdOK");
+        await page.click("#frmIdou-btnClose");
+        const choice = "#coodMenu [data-command=actTraceOnSwitch]";
+        const checked = () => page.$eval(choice, (item) => item.getAttribute("aria-checked"));
+        assert.equal(await checked(), "true");
+        await press(page, "frmMain-optNameOn");
+        assert.ok((await described(page)).report.includes("軌跡ごと描き直しました"), JSON.stringify(await described(page)));
+        await page.evaluate(() => w().figuran.app.command("actTraceOnSwitch"));
+        assert.equal(await checked(), "false");
+        await press(page, "frmMain-optNameOff");
+        assert.ok((await described(page)).report.includes("いまの図形だけ描き直しました"), JSON.stringify(await described(page)));
+        await page.close();
+    });
+
+    test("the record copies the selected positions under the CSV's header, or all of them when none is selected", async () => {
+        await page.evaluate(() => {
+            const g = globalThis as unknown as { copied: string[] };
+            g.copied = [];
+            Object.defineProperty(navigator, "clipboard", { configurable: true, value: { writeText: async (text: string) => void g.copied.push(text) } });
+        });
+        const copied = async () => {
+            await press(page, "frmKiroku-cmdCopy");
+            return page.evaluate(() => (globalThis as unknown as { copied: string[] }).copied.pop() ?? "");
+        };
+        await openDialog(page, "frmIdou");
+        await press(page, "frmIdou-cmdOK");
+        await press(page, "frmIdou-cmdOK");
+        await page.click("#frmIdou-btnClose");
+        await page.evaluate(() => w().figuran.app.command("actKiroku"));
+        await page.waitForSelector("dialog#frmKiroku[open] tbody tr");
+        const rows = await page.$$("#frmKiroku tbody tr");
+        assert.equal(rows.length, 3);
+        const numbers = (text: string) => [...new Set(text.split("\r\n").slice(1, -1).map((line) => line.split("\t")[0]))];
+        const header = "番号\t操作\t頂点\tx\ty\tz\r\n";
+        await rows[1].click();
+        const second = await copied();
+        assert.ok(second.startsWith(header), second.slice(0, 40));
+        assert.deepEqual(numbers(second), ["2"]);
+        // In the table's decimals, unless 正確な値でコピー・保存 is ticked.
+        assert.equal(second.split("\r\n")[1], "2\t平行移動( 1, 0, 0)\tA\t2.00\t1.00\t0.00");
+        await page.click("#frmKiroku-chkSeikaku");
+        assert.equal((await copied()).split("\r\n")[1], "2\t平行移動( 1, 0, 0)\tA\t2\t1\t0");
+        await page.click("#frmKiroku-chkSeikaku");
+        // Ctrl adds a row; Shift takes the rows from the last one clicked.
+        await page.keyboard.down("Control");
+        await rows[0].click();
+        await page.keyboard.up("Control");
+        assert.deepEqual(numbers(await copied()), ["1", "2"]);
+        await page.keyboard.down("Shift");
+        await rows[2].click();
+        await page.keyboard.up("Shift");
+        assert.deepEqual(numbers(await copied()), ["1", "2", "3"]);
+        await rows[2].click();
+        await page.keyboard.down("Control");
+        await rows[2].click(); // taken away again: nothing selected
+        await page.keyboard.up("Control");
+        assert.equal(await page.$$eval("#frmKiroku tbody tr.selected", (r) => r.length), 0);
+        const all = await copied();
+        assert.ok(all.startsWith(header));
+        assert.deepEqual(numbers(all), ["1", "2", "3"]);
+        await page.click("#frmKiroku-cmdClose");
+        await page.close();
+    });
+
     test("the record's CSV and the pictures are saved to the device", async () => {
         await catchSaves(page);
         await page.evaluate(() => w().figuran.app.command("actKiroku"));
@@ -288,9 +377,14 @@ describe("the program in the browser", () => {
         const count = await page.evaluate(() => w().saved.length);
         void page.evaluate(() => w().figuran.app.command("actExportPicture"));
         await page.waitForSelector("dialog.export-choice[open]");
-        await (await page.$$("dialog.export-choice button"))[2].click();
+        const entry = (await page.$$("dialog.export-choice button"))[2];
+        assert.equal(await entry.evaluate((b) => b.getAttribute("aria-description")), "A4 のワークシートを SVG で保存します");
+        await entry.click();
         await page.waitForSelector("dialog.worksheet-choice[open]");
         assert.equal(await page.$("dialog.worksheet-choice input[value=picture]"), null, "saving asks only for the worksheet");
+        // Described from the core's table, as the desktop's print dialog's tab.
+        assert.equal(await page.$eval("dialog.worksheet-choice input[name=grid]", (c) => c.getAttribute("aria-description")), "図の下に方眼を入れます");
+        assert.equal(await page.$eval("dialog.worksheet-choice button[value=cancel]", (c) => c.getAttribute("aria-description")), "取り消して閉じます（Esc）");
         await page.$eval("dialog.worksheet-choice input[name=title]", (box) => ((box as HTMLInputElement).value = "回転移動の練習"));
         await page.click("dialog.worksheet-choice input[name=grid]");
         await page.click("dialog.worksheet-choice button[value=ok]");

@@ -13,7 +13,7 @@ function menu(commands: Command[]): string {
     const items = commands.map((c, i) => {
         const separator = c.separatorBefore && i > 0 ? `<hr role="separator">` : "";
         return (
-            `${separator}<button type="button" role="menuitem" tabindex="-1" data-command="${c.name}"${c.keys.length ? ` aria-keyshortcuts="${ariaKeys(c.keys)}"` : ""}>` +
+            `${separator}<button type="button" role="${c.checkable ? `menuitemcheckbox" aria-checked="false` : "menuitem"}" tabindex="-1" data-command="${c.name}"${c.keys.length ? ` aria-keyshortcuts="${ariaKeys(c.keys)}"` : ""}>` +
             `<span>${escapeHtml(c.text ?? "")}</span><span class="keys" aria-hidden="true">${escapeHtml(c.keys[0] ?? "")}</span></button>`
         );
     });

@@ -25,7 +25,7 @@ function unitOf(windows: string, form: string): string {
 export function readCommands(windows: string): Command[] {
     const source = readFileSync(path.join(windows, "MainCommands.cpp"), "utf8");
     const rows = [
-        ...source.matchAll(/\{"(\w+)",\s*(?:u"([^"]*)"|nullptr),\s*"([^"]*)",\s*&MainWindow::\w+(?:,\s*(true|false))?\}/g),
+        ...source.matchAll(/\{"(\w+)",\s*(?:u"([^"]*)"|nullptr),\s*"([^"]*)",\s*&MainWindow::\w+(?:,\s*(true|false))?(?:,\s*&MainWindow::(\w+))?\}/g),
     ];
     if (rows.length < 7) throw new Error("MainCommands.cpp: the command table was not found");
     return rows.map((m) => ({
@@ -33,6 +33,7 @@ export function readCommands(windows: string): Command[] {
         text: m[2] ?? null,
         keys: m[3].split(";").filter(Boolean),
         separatorBefore: m[4] === "true",
+        checkable: m[5] !== undefined,
     }));
 }
 

@@ -194,5 +194,5 @@ export const closers: Record<string, string[]> = {
 // The drawing area's commands the browser offers: the main window's table less the zoom and full
 // screen, which the browser does itself (the app always fits its window). Ctrl+R stays the
 // browser's reload; the command is in the menu.
-export const webCommands = ["actUndo", "actRedo", "actKiroku", "actRedraw", "actView", "actKijun", "actUgoki", "actExportPicture", "actPrintPicture", "actCopyPicture"];
+export const webCommands = ["actUndo", "actRedo", "actKiroku", "actRedraw", "actView", "actKijun", "actUgoki", "actExportPicture", "actPrintPicture", "actCopyPicture", "actTraceOnSwitch"];
 export const browserKeys = ["Ctrl+R"];

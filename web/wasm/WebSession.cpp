@@ -9,6 +9,8 @@
 #include "core/worksheet/WorksheetSvg.h"
 
 #include "core/actions/ContinuousDialog.h"
+#include "core/actions/DrawingDescription.h"
+#include "core/model/ControlTexts.h"
 #include "core/actions/FigureRuns.h"
 #include "core/actions/FileRuns.h"
 #include "core/actions/HeldAction.h"
@@ -67,19 +69,6 @@ val ListOf(const std::vector<std::u16string>& texts)
 val ThreeOf(const std::array<std::u16string, 3>& texts)
 {
     return ListOf({texts[0], texts[1], texts[2]});
-}
-
-// The texts printed on a canvas since its last clear.
-std::vector<std::u16string> PrintedTexts(const rt::Canvas& canvas)
-{
-    std::vector<std::u16string> texts;
-    const rt::DrawingList& list = canvas.drawing();
-    for (int i = 0; i < list.size(); ++i) {
-        const rt::DrawingOp& op = list.at(i);
-        if (op.kind == rt::DrawingOp::Kind::Text)
-            texts.push_back(list.textOf(op).text);
-    }
-    return texts;
 }
 
 // The system colours of a browser page: the classic Windows scheme, white windows and black
@@ -288,16 +277,12 @@ val WebSession::switches() const
 
 val WebSession::description() const
 {
-    const FigureStore& figure = session_.program().figure;
-    std::vector<std::u16string> vertices;
-    for (int i = 0; i < figure.vertexCount; ++i) {
-        const Vertex& v = figure.vertices[static_cast<size_t>(i)];
-        vertices.push_back(VertexName(i) + VectorText(v));
-    }
+    const DrawingDescription description = DescribeDrawing(const_cast<Session&>(session_));
     val result = val::object();
-    result.set("figure", session_.figureName());
-    result.set("report", ListOf(PrintedTexts(const_cast<Session&>(session_).reportPanel())));
-    result.set("vertices", ListOf(vertices));
+    result.set("figure", description.figure);
+    result.set("report", ListOf(description.report));
+    result.set("vertices", ListOf(description.vertices));
+    result.set("text", DrawingAreaText(description));
     return result;
 }
 
@@ -422,9 +407,46 @@ std::u16string WebSession::recordToolTip(int index) const
     return RecordRowToolTip(record.at(index));
 }
 
-std::u16string WebSession::recordClipboardText(bool exact) const
+std::u16string WebSession::recordClipboardText(const val& positions, bool exact) const
 {
-    return RecordClipboardText(session_.lesson().record(), RecordNumbers{exact, session_.lesson().decimals()});
+    return RecordClipboardText(session_.lesson().record(), RecordNumbers{exact, session_.lesson().decimals()},
+                               emscripten::vecFromJSArray<int>(positions));
+}
+
+val WebSession::controlTexts() const
+{
+    val list = val::array();
+    for (const ControlText& entry : ControlTexts()) {
+        val item = val::object();
+        item.set("form", std::string(entry.form));
+        item.set("control", std::string(entry.control));
+        item.set("name", std::u16string(entry.name));
+        item.set("description", std::u16string(entry.description));
+        list.call<void>("push", item);
+    }
+    return list;
+}
+
+bool WebSession::switchesRedrawTrace() const
+{
+    return const_cast<Session&>(session_).lesson().switchesRedrawTrace();
+}
+
+void WebSession::setSwitchesRedrawTrace(bool trace)
+{
+    session_.lesson().SetSwitchesRedrawTrace(trace);
+}
+
+val WebSession::mnemonics() const
+{
+    val list = val::array();
+    for (const Mnemonic& mnemonic : MainWindowMnemonics()) {
+        val item = val::object();
+        item.set("control", std::string(mnemonic.control));
+        item.set("letter", std::u16string(1, mnemonic.letter));
+        list.call<void>("push", item);
+    }
+    return list;
 }
 
 val WebSession::recordCsvBytes(bool exact)

@@ -46,7 +46,7 @@ public:
 
     // The state the windows show.
     emscripten::val switches() const;         // {displayMode, showNames, clearPrevious, showCircles}
-    emscripten::val description() const;      // {figure, report, vertices}: the drawing area's text
+    emscripten::val description() const;      // {figure, report, vertices, text}: the drawing area's text (core/actions/DrawingDescription.h)
     emscripten::val continuousFields();       // the continuous dialog's opening (sets the commands)
     std::u16string rotationAngleText() const;
     emscripten::val rotationAxisTexts(int axis) const;
@@ -69,9 +69,16 @@ public:
     emscripten::val recordHeader() const;
     emscripten::val recordRow(int index) const;
     std::u16string recordToolTip(int index) const;
-    // The copy and the CSV: in the table's decimals, or with every digit when exact (the 記録
-    // window's 正確な値でコピー・保存).
-    std::u16string recordClipboardText(bool exact) const;
+    // The selected positions' rows (indices; none: every position) under the CSV's header, and
+    // the CSV: in the table's decimals, or with every digit when exact (the 記録 window's
+    // 正確な値でコピー・保存).
+    std::u16string recordClipboardText(const emscripten::val& positions, bool exact) const;
+    // The controls' accessible names and descriptions, [{form, control, name, description}],
+    // and the main window's mnemonics, [{control, letter}] (core/model/ControlTexts.h).
+    emscripten::val controlTexts() const;
+    emscripten::val mnemonics() const;
+    bool switchesRedrawTrace() const;
+    void setSwitchesRedrawTrace(bool trace);
     emscripten::val recordCsvBytes(bool exact);
     int decimals() const;
     void setDecimals(int decimals);

@@ -6,6 +6,7 @@
 #include "core/display/FigureDrawing.h"
 #include "core/display/ReportPanel.h"
 #include "core/display/TraceDrawing.h"
+#include "core/model/Messages.h"
 
 namespace {
 
@@ -273,6 +274,23 @@ std::unique_ptr<Run> Redisplay(Session& session)
         [&session] { return std::make_unique<ClearRun>(session, false); },
         [&session] { return DrawFigure(session, PositionKind::Display, true); },
     }));
+}
+
+std::unique_ptr<Run> ShowTraceInNewLook(Session& session)
+{
+    return AsAction(session, Sequence({
+        [&session]() -> std::unique_ptr<Run> {
+            session.lesson().FigureDrawn(PositionKind::Display, true);
+            return DrawTraceAnew(session);
+        },
+    }));
+}
+
+void NoteSwitchDrawing(Session& session)
+{
+    PrintNote(session.reportPanel(),
+              session.lesson().switchesRedrawTrace() ? msg::kSwitchDrewTrace : msg::kSwitchDrewFigure);
+    session.lesson().PanelChanged();
 }
 
 std::unique_ptr<Run> DrawTraceAnew(Session& session)

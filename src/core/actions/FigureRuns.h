@@ -41,6 +41,14 @@ std::unique_ptr<Run> DrawFigure(Session& session, PositionKind kind, bool redisp
 // Clears and draws the figure in the look just chosen; the record goes on.
 std::unique_ptr<Run> Redisplay(Session& session);
 
+// The whole trace in the look just chosen: the current figure recorded first when it is not the
+// record's last position (after 消去, say), then the drawing area cleared to its axes and every
+// position drawn anew. The record goes on; the report panel keeps its lines.
+std::unique_ptr<Run> ShowTraceInNewLook(Session& session);
+// The note on the report panel after a display option, of which drawing the lesson's setting
+// chose (LessonRecorder::switchesRedrawTrace).
+void NoteSwitchDrawing(Session& session);
+
 // Clears the drawing area to the axes and draws every recorded position again in the look of
 // now (names, circles, colours), as the record holds them when it begins.
 std::unique_ptr<Run> DrawTraceAnew(Session& session);

@@ -173,13 +173,31 @@ bool LessonRecorder::SetColoured(bool coloured)
 
 void LessonRecorder::Highlight(int index)
 {
+    Highlight(std::vector<int>{index});
+}
+
+void LessonRecorder::Highlight(const std::vector<int>& indices)
+{
     if (acting())
         return;
     EndHighlight();
-    if (index < 0 || index >= record_.size())
-        return;
-    beforeHighlight_ = drawingArea_.State();
-    DrawHighlight(drawingArea_, program_.state, record_.at(index));
+    for (const int index : indices) {
+        if (index < 0 || index >= record_.size())
+            continue;
+        if (!beforeHighlight_)
+            beforeHighlight_ = drawingArea_.State();
+        DrawHighlight(drawingArea_, program_.state, record_.at(index));
+    }
+}
+
+bool LessonRecorder::PutBackActionStart()
+{
+    if (depth_ == 0 || !before_)
+        return false;
+    Show(*before_);
+    touched_ = false;
+    added_ = false;
+    return true;
 }
 
 void LessonRecorder::EndHighlight()

@@ -19,6 +19,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace rt { class Canvas; }
 
@@ -84,9 +85,19 @@ public:
     bool coloured() const { return coloured_; }
     // The look the trace is drawn anew with now.
     TraceLook CurrentTraceLook() const;
-    // Highlights a position of the record on the drawing area until EndHighlight; nothing while
+    // What 頂点の名前, 頂点の丸 and 表示モード draw in their new look: the whole trace, from the
+    // record (true, at start), or, as the classic program did, the drawing area cleared and the
+    // current figure alone.
+    void SetSwitchesRedrawTrace(bool trace) { switchesRedrawTrace_ = trace; }
+    bool switchesRedrawTrace() const { return switchesRedrawTrace_; }
+    // Puts back everything the running action has changed (the figure, the switches, both
+    // canvases and the record), as an undo of it would, and leaves nothing of it to undo;
+    // false when no action runs.
+    bool PutBackActionStart();
+    // Highlights positions of the record on the drawing area until EndHighlight; nothing while
     // an action runs.
     void Highlight(int index);
+    void Highlight(const std::vector<int>& indices);
     void EndHighlight();
     bool highlighting() const { return beforeHighlight_.has_value(); }
     // Forgets every undoable action (start-up ends with it).
@@ -124,6 +135,7 @@ private:
     bool added_ = false;           // the running action added positions
     bool redrawPending_ = false;
     bool coloured_ = false;
+    bool switchesRedrawTrace_ = true;
     int decimals_ = 2;
     std::optional<rt::CanvasState> beforeHighlight_;
 };

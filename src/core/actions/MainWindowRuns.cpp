@@ -70,28 +70,41 @@ std::unique_ptr<Run> Reset(Session& session)
     }));
 }
 
+namespace {
+
+// A display option: the switch set, the drawing shown in the new look as the lesson's setting
+// says, and the note on the report panel of which drawing that was.
+std::unique_ptr<Run> SwitchLook(Session& session, std::function<void(ProgramState&)> set)
+{
+    return AsAction(session, Sequence({
+        [&session, set]() -> std::unique_ptr<Run> {
+            set(session.program().state);
+            if (session.lesson().switchesRedrawTrace())
+                return ShowTraceInNewLook(session);
+            return Redisplay(session);
+        },
+        [&session]() -> std::unique_ptr<Run> {
+            NoteSwitchDrawing(session);
+            return nullptr;
+        },
+    }));
+}
+
+} // namespace
+
 std::unique_ptr<Run> ChooseNames(Session& session, bool shown)
 {
-    return AsAction(session, Sequence({[&session, shown] {
-        session.program().state.showNames = shown ? kTrue : kFalse;
-        return Redisplay(session);
-    }}));
+    return SwitchLook(session, [shown](ProgramState& state) { state.showNames = shown ? kTrue : kFalse; });
 }
 
 std::unique_ptr<Run> ChooseCircles(Session& session, bool shown)
 {
-    return AsAction(session, Sequence({[&session, shown] {
-        session.program().state.showCircles = shown ? kTrue : kFalse;
-        return Redisplay(session);
-    }}));
+    return SwitchLook(session, [shown](ProgramState& state) { state.showCircles = shown ? kTrue : kFalse; });
 }
 
 std::unique_ptr<Run> ChooseDisplayMode(Session& session, int displayMode)
 {
-    return AsAction(session, Sequence({[&session, displayMode] {
-        session.program().state.displayMode = static_cast<int16_t>(displayMode);
-        return Redisplay(session);
-    }}));
+    return SwitchLook(session, [displayMode](ProgramState& state) { state.displayMode = static_cast<int16_t>(displayMode); });
 }
 
 void ChooseClearPrevious(Session& session, bool clear)
@@ -105,7 +118,11 @@ std::unique_ptr<Run> ChooseDisplayModeOfFigure(Session& session, bool threeD)
     if (session.program().state.displayMode == mode)
         return nullptr;
     session.observer().DisplayModeChosen(mode);
-    return ChooseDisplayMode(session, mode);
+    // The load clears and draws its figure itself right after: the classic redisplay, no note.
+    return AsAction(session, Sequence({[&session, mode] {
+        session.program().state.displayMode = static_cast<int16_t>(mode);
+        return Redisplay(session);
+    }}));
 }
 
 std::unique_ptr<Run> ChooseCatalogueEntry(Session& session, int position, std::function<std::u16string()> selectedTitle)

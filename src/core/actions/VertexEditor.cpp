@@ -249,5 +249,8 @@ std::unique_ptr<Run> VertexEditor::Accept(bool& accepted)
 
 void VertexEditor::Cancel()
 {
-    session_.program().figure.RestoreSnapshot();
+    // Inside the editor's action: everything as it was before 編集, the screen and the option
+    // buttons too. Outside one, the classic way: the snapshot back.
+    if (!session_.lesson().PutBackActionStart())
+        session_.program().figure.RestoreSnapshot();
 }

@@ -39,9 +39,9 @@ public:
     virtual void SelectAllOfCoordinate(int axis) = 0;
 };
 
-// 編集 of the main window, before the editor opens: the names switched on and the figure shown
-// anew with them (as 頂点の名前 付ける's handler, without selecting that option button). The front
-// end holds the whole session as one action (HeldAction).
+// 編集 of the main window, before the editor opens: the names switched on and shown (as 頂点の名前
+// 付ける's handler, without selecting that option button). The front end holds the whole session
+// as one action (HeldAction).
 std::unique_ptr<Run> StartEditing(Session& session);
 // After OK, once the front end has selected 頂点の名前 付ける (whose handler runs when it was not
 // selected yet): a clear and the edited figure drawn.
@@ -77,7 +77,10 @@ public:
     // OK: an assign, the wire box into the figure and a new snapshot; accepted becomes true when
     // all of it was done (the dialog then closes).
     std::unique_ptr<Run> Accept(bool& accepted);
-    // キャンセル: the snapshot back; nothing is redrawn.
+    // キャンセル: everything as it was before 編集 (the figure, the display switches, both
+    // canvases and the record), when the front end holds the editor's session as one action
+    // (HeldAction), which then leaves nothing to undo; else the classic way, the snapshot back
+    // and nothing redrawn.
     void Cancel();
 
 private:

@@ -42,3 +42,10 @@ void PrintReport(rt::Canvas& reportPanel, std::u16string_view line)
 {
     reportPanel.Print(line);
 }
+
+void PrintNote(rt::Canvas& reportPanel, std::u16string_view note)
+{
+    if (reportPanel.currentY + static_cast<float>(reportPanel.LineHeight()) > static_cast<float>(reportPanel.height()))
+        reportPanel.Cls();
+    reportPanel.Print(note);
+}

@@ -17,3 +17,6 @@ void ShowPrompt(rt::Canvas& reportPanel, const ProgramState& state, std::u16stri
 void ClearPanel(rt::Canvas& reportPanel);
 // Prints a line at the panel's current point.
 void PrintReport(rt::Canvas& reportPanel, std::u16string_view line);
+// Prints a note at the panel's current point, below what it shows; when the panel has no room
+// left for a line there, it is cleared first and the note stands on its first line.
+void PrintNote(rt::Canvas& reportPanel, std::u16string_view note);

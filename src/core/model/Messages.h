@@ -74,4 +74,14 @@ inline constexpr std::u16string_view kReasonDeviceError = u"ディスクまた�
 inline constexpr std::u16string_view kReasonNumberPrefix = u"（エラー番号";
 inline constexpr std::u16string_view kReasonNumberSuffix = u"）";
 
+// The report panel's note after 頂点の名前, 頂点の丸 or 表示モード: the whole trace was drawn in
+// the new look, or (the classic way, chosen in the drawing area's menu) the figure alone.
+inline constexpr std::u16string_view kSwitchDrewTrace = u"軌跡ごと描き直しました";
+inline constexpr std::u16string_view kSwitchDrewFigure = u"いまの図形だけ描き直しました";
+
+// The note over the report panel when the desktop's zoom stops at the largest factor that fits
+// the screen: prefix, the factor in per cent, suffix.
+inline constexpr std::u16string_view kZoomLimitPrefix = u"画面に入る最大の大きさです（";
+inline constexpr std::u16string_view kZoomLimitSuffix = u"%）";
+
 } // namespace msg

@@ -273,6 +273,9 @@ std::u16string RecordRowToolTip(const RecordedPosition& position)
 
 namespace {
 
+// The header of the CSV and the copied text: the fields of a vertex line.
+const TextRow kVertexLineHeader{u"番号", u"操作", u"頂点", u"x", u"y", u"z"};
+
 // How a vertex line writes the operation and the numbers.
 struct LineTexts {
     std::u16string (*operation)(const RecordedPosition& position);
@@ -298,11 +301,30 @@ LineTexts TextsOf(RecordNumbers numbers)
     return {&TableOperationText, numbers.exact ? &ExactOf : &RoundedNumber, numbers.decimals};
 }
 
-// The fields of every vertex line: number, operation, label, x, y, z.
-template <class Line>
-void ForEachVertexLine(const LessonRecord& record, const LineTexts& texts, Line&& line)
+// The indices of the positions to write: those of positions that the record holds, in its
+// order, each once; all when none is given.
+std::vector<int> PositionsToWrite(const LessonRecord& record, const std::vector<int>& positions)
 {
-    for (int i = 0; i < record.size(); ++i) {
+    std::vector<int> chosen;
+    for (const int i : positions) {
+        if (i >= 0 && i < record.size())
+            chosen.push_back(i);
+    }
+    std::sort(chosen.begin(), chosen.end());
+    chosen.erase(std::unique(chosen.begin(), chosen.end()), chosen.end());
+    if (chosen.empty()) {
+        for (int i = 0; i < record.size(); ++i)
+            chosen.push_back(i);
+    }
+    return chosen;
+}
+
+// The fields of every vertex line of the chosen positions: number, operation, label, x, y, z.
+template <class Line>
+void ForEachVertexLine(const LessonRecord& record, const std::vector<int>& positions, const LineTexts& texts,
+                       Line&& line)
+{
+    for (const int i : positions) {
         const RecordedPosition& position = record.at(i);
         const std::u16string number = rt::DecimalText(position.number);
         const std::u16string operation = texts.operation(position);
@@ -327,10 +349,11 @@ std::u16string CsvField(const std::u16string& field)
     return quoted + u"\"";
 }
 
-std::u16string ClipboardText(const LessonRecord& record, const LineTexts& texts)
+std::u16string ClipboardText(const LessonRecord& record, const std::vector<int>& positions, const LineTexts& texts)
 {
-    std::u16string text;
-    ForEachVertexLine(record, texts, [&text](const TextRow& fields) { text += rt::Joined(fields, u"\t") + u"\n"; });
+    std::u16string text = rt::Joined(kVertexLineHeader, u"\t") + u"\n";
+    ForEachVertexLine(record, PositionsToWrite(record, positions), texts,
+                      [&text](const TextRow& fields) { text += rt::Joined(fields, u"\t") + u"\n"; });
     return text;
 }
 
@@ -340,8 +363,8 @@ std::u16string CsvText(const LessonRecord& record, const LineTexts& texts)
     std::u16string text;
     if (const std::u16string note = DroppedNote(record); !note.empty())
         text = CsvField(note) + std::u16string(kLineEnd);
-    text += u"番号,操作,頂点,x,y,z" + std::u16string(kLineEnd);
-    ForEachVertexLine(record, texts, [&text, kLineEnd](const TextRow& fields) {
+    text += rt::Joined(kVertexLineHeader, u",") + std::u16string(kLineEnd);
+    ForEachVertexLine(record, PositionsToWrite(record, {}), texts, [&text, kLineEnd](const TextRow& fields) {
         TextRow quoted;
         for (const std::u16string& field : fields)
             quoted.push_back(CsvField(field));
@@ -357,9 +380,9 @@ std::string WithByteOrderMark(const std::u16string& text)
 
 } // namespace
 
-std::u16string RecordClipboardText(const LessonRecord& record)
+std::u16string RecordClipboardText(const LessonRecord& record, const std::vector<int>& positions)
 {
-    return ClipboardText(record, kStrTexts);
+    return ClipboardText(record, positions, kStrTexts);
 }
 
 std::u16string RecordCsvText(const LessonRecord& record)
@@ -372,9 +395,10 @@ std::string RecordCsvBytes(const LessonRecord& record)
     return WithByteOrderMark(RecordCsvText(record));
 }
 
-std::u16string RecordClipboardText(const LessonRecord& record, RecordNumbers numbers)
+std::u16string RecordClipboardText(const LessonRecord& record, RecordNumbers numbers,
+                                   const std::vector<int>& positions)
 {
-    return ClipboardText(record, TextsOf(numbers));
+    return ClipboardText(record, positions, TextsOf(numbers));
 }
 
 std::u16string RecordCsvText(const LessonRecord& record, RecordNumbers numbers)

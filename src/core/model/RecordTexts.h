@@ -56,10 +56,12 @@ std::vector<TextRow> RecordTableRows(const LessonRecord& record, int decimals);
 // "A′( 1, 0,-1)", "A″( 0.5, 3,-0.25)".
 std::u16string RecordRowToolTip(const RecordedPosition& position);
 
-// The whole record as tab-separated text for the clipboard: one line per vertex of each
-// position, each line ended by a line feed: number, operation text, the vertex's own label (no
-// primes), x, y, z exact as Str writes them without the leading blank. No header line.
-std::u16string RecordClipboardText(const LessonRecord& record);
+// The record as tab-separated text for the clipboard: the CSV's header line, then one line per
+// vertex of each position, each line ended by a line feed: number, operation text, the vertex's
+// own label (no primes), x, y, z exact as Str writes them without the leading blank. positions
+// are the indices of the positions to copy, in the record's order; none (or none in the record)
+// copies them all.
+std::u16string RecordClipboardText(const LessonRecord& record, const std::vector<int>& positions = {});
 // The same as CSV: a header line, fields separated by commas and quoted where needed, CR LF
 // line ends. Where positions went, the note (DroppedNote) is the first line, before the header.
 std::u16string RecordCsvText(const LessonRecord& record);
@@ -73,8 +75,9 @@ struct RecordNumbers {
     bool exact = false; // ExactNumber: every digit Str shows, with a zero before the point
     int decimals = 2;   // else RoundedNumber to these decimals
 };
-// The copy and the CSV as above, with the numbers so and the operation as the table writes it
-// (TableOperationText).
-std::u16string RecordClipboardText(const LessonRecord& record, RecordNumbers numbers);
+// The copy (of the positions given, as above) and the CSV as above, with the numbers so and the
+// operation as the table writes it (TableOperationText).
+std::u16string RecordClipboardText(const LessonRecord& record, RecordNumbers numbers,
+                                   const std::vector<int>& positions = {});
 std::u16string RecordCsvText(const LessonRecord& record, RecordNumbers numbers);
 std::string RecordCsvBytes(const LessonRecord& record, RecordNumbers numbers);

@@ -197,9 +197,10 @@ TEST(RecordTexts, OperationNamesWhereNoReportWasPrinted)
               u"回転移動( 0, 0, 1)  30°\u3000拡大縮小( .8, .8, .8)");
 }
 
-TEST(RecordTexts, ClipboardHasOneTabSeparatedLinePerVertexWithExactValues)
+TEST(RecordTexts, ClipboardHasTheCsvHeaderThenOneTabSeparatedLinePerVertexWithExactValues)
 {
     const std::u16string expected =
+        u"番号\t操作\t頂点\tx\ty\tz\n"
         u"1\t読み込み\tA\t1\t0\t0\n"
         u"1\t読み込み\tB\t0\t0\t3\n"
         u"2\t回転移動( 0, 0, 1)  90°\tA\t-4.371139E-08\t1\t0\n"
@@ -207,7 +208,28 @@ TEST(RecordTexts, ClipboardHasOneTabSeparatedLinePerVertexWithExactValues)
         u"3\t平行移動( 0, 2, 0)\tA\t-4.371139E-08\t3\t-.5\n"
         u"3\t平行移動( 0, 2, 0)\tB\t0\t2\t3\n";
     EXPECT_EQ(RecordClipboardText(ThreePositions()), expected);
-    EXPECT_EQ(RecordClipboardText(LessonRecord{}), std::u16string());
+    EXPECT_EQ(RecordClipboardText(LessonRecord{}), u"番号\t操作\t頂点\tx\ty\tz\n");
+}
+
+// The selected rows of the record window, however they were picked: in the record's order, each
+// once; indices beyond the record are no positions; none at all copies the whole record.
+TEST(RecordTexts, ClipboardTakesTheChosenPositionsInTheRecordsOrder)
+{
+    const LessonRecord record = ThreePositions();
+    const std::u16string header = u"番号\t操作\t頂点\tx\ty\tz\n";
+    const std::u16string first = u"1\t読み込み\tA\t1\t0\t0\n1\t読み込み\tB\t0\t0\t3\n";
+    const std::u16string third = u"3\t平行移動( 0, 2, 0)\tA\t-4.371139E-08\t3\t-.5\n"
+                                 u"3\t平行移動( 0, 2, 0)\tB\t0\t2\t3\n";
+    const std::pair<std::vector<int>, std::u16string> cases[] = {
+        {{2}, header + third},
+        {{2, 0}, header + first + third},
+        {{0, 2, 2, 0}, header + first + third},
+        {{-1, 7, 2}, header + third},
+        {{}, RecordClipboardText(record)},
+        {{3}, RecordClipboardText(record)},
+    };
+    for (const auto& [positions, text] : cases)
+        EXPECT_EQ(RecordClipboardText(record, positions), text) << positions.size();
 }
 
 TEST(RecordTexts, CsvHasAHeaderQuotesFieldsWithCommasAndStartsWithAByteOrderMark)

@@ -66,6 +66,7 @@ TEST(RecordNumbers, CopyAndCsvUseTheTablesDecimalsByDefault)
     const LessonRecord record = AfterThreeTurns();
     EXPECT_EQ(RecordTableRows(record, 2)[0][2], u"A(10.00, 8.50, 0.00)");
     EXPECT_EQ(RecordClipboardText(record, RecordNumbers{}),
+              u"番号\t操作\t頂点\tx\ty\tz\n"
               u"1\t拡大縮小( 0.5, 0.5, 1)\tA\t10.00\t8.50\t0.00\n"
               u"1\t拡大縮小( 0.5, 0.5, 1)\tB\t-0.25\t0.50\t0.00\n");
     EXPECT_EQ(RecordCsvText(record, RecordNumbers{false, 1}),
@@ -82,6 +83,7 @@ TEST(RecordNumbers, ExactValuesAreOneChoiceAwayWithAZeroBeforeThePoint)
 {
     const LessonRecord record = AfterThreeTurns();
     EXPECT_EQ(RecordClipboardText(record, RecordNumbers{true, 2}),
+              u"番号\t操作\t頂点\tx\ty\tz\n"
               u"1\t拡大縮小( 0.5, 0.5, 1)\tA\t9.999999\t8.499999\t0\n"
               u"1\t拡大縮小( 0.5, 0.5, 1)\tB\t-0.25\t0.5\t0\n");
     EXPECT_EQ(RecordCsvText(record, RecordNumbers{true, 0}),
@@ -93,6 +95,7 @@ TEST(RecordNumbers, ExactValuesAreOneChoiceAwayWithAZeroBeforeThePoint)
     EXPECT_EQ(RecordTableRows(record, 2)[0][1], u"拡大縮小( 0.5, 0.5, 1)");
     EXPECT_EQ(RecordRowToolTip(record.at(0)), u"A( 9.999999, 8.499999, 0)\nB(-0.25, 0.5, 0)");
     EXPECT_EQ(RecordClipboardText(record),
+              u"番号\t操作\t頂点\tx\ty\tz\n"
               u"1\t拡大縮小( .5, .5, 1)\tA\t9.999999\t8.499999\t0\n"
               u"1\t拡大縮小( .5, .5, 1)\tB\t-.25\t.5\t0\n");
 }

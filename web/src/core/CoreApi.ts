@@ -34,7 +34,8 @@ export type CommandName =
     | "actUgoki"
     | "actExportPicture"
     | "actPrintPicture"
-    | "actCopyPicture";
+    | "actCopyPicture"
+    | "actTraceOnSwitch";
 
 // What a window's controls hold at the moment of an event: every text box's text (as typed:
 // full-width digits and all; the core reads it with the program's rules), every option button's
@@ -43,6 +44,7 @@ export interface FormFields {
     texts: Record<string, string>;
     checked: Record<string, boolean>;
     lists: Record<string, { index: number; text: string }>;
+    rows?: Record<string, number[]>; // the rows selected in each table
 }
 
 export type EventKind = "click" | "dblclick" | "change";
@@ -82,6 +84,15 @@ export interface FigureDescription {
     vertices: string[]; // "A( 1, 0, 0)" ...
 }
 
+// What assistive technology is told about a control (core/model/ControlTexts.h): its name where
+// it shows no text of its own (empty: its text names it) and its description.
+export interface ControlDescription {
+    form: string;
+    control: string;
+    name: string;
+    description: string;
+}
+
 // The drawing area's drags, pinches and wheel on the view, in design pixels of the drawing area
 // (323 x 299). A gesture is begun, then dragged (turns the 3D view, moves the flat one), moved
 // (the plane), pinched (scaled about a point), and ended; the wheel scales as one step.
@@ -95,9 +106,14 @@ export interface CoreHost {
     // A surface's whole picture at its backing size: design size x pixelRatio (see CoreApi).
     showPixels(surface: SurfaceName, pixels: ImageData): void;
     describe(text: FigureDescription): void;
+    // The controls' accessible names and descriptions, and the main window's buttons' access
+    // keys (Alt and the letter), once at the start.
+    describeControls(texts: ControlDescription[], mnemonics: { control: string; letter: string }[]): void;
     // Shows a modal box and resolves with the classic result number of the button pressed.
     messageBox(request: MessageBoxRequest): Promise<number>;
     update(form: FormName, control: string, change: ControlUpdate): void;
+    // A choice of the drawing area's menu is on or off (表示を変えたら軌跡ごと描き直す).
+    commandChecked(name: CommandName, checked: boolean): void;
     // What a window's controls hold now.
     fields(form: FormName): FormFields;
     focus(form: FormName, control: string, selectAll?: boolean): void;

@@ -76,6 +76,8 @@ export class WasmCore implements CoreApi {
             historyChanged: () => {},
         };
         this.session = new module.Session(page, programFolder);
+        host.describeControls(this.session.controlTexts(), this.session.mnemonics());
+        host.commandChecked("actTraceOnSwitch", this.session.switchesRedrawTrace());
         this.driver = new RunDriver({
             paint: () => this.paint(),
             messageBox: (box) => host.messageBox(box),
@@ -250,6 +252,10 @@ export class WasmCore implements CoreApi {
                 break;
             case "actCopyPicture":
                 await copyPicture(this.session, this.host, this.ratio);
+                break;
+            case "actTraceOnSwitch":
+                s.setSwitchesRedrawTrace(!s.switchesRedrawTrace());
+                this.host.commandChecked(name, s.switchesRedrawTrace());
                 break;
         }
         this.paint();
@@ -651,7 +657,11 @@ export class WasmCore implements CoreApi {
                 this.recordChanged();
                 return;
             case "cmdCopy":
-                await navigator.clipboard?.writeText(s.recordClipboardText(event.fields.checked.chkSeikaku ?? false).replace(/\n/g, "\r\n"));
+                // The selected positions, or all when none is selected; in the table's decimals
+                // unless 正確な値でコピー・保存 is ticked.
+                await navigator.clipboard?.writeText(
+                    s.recordClipboardText(event.fields.rows?.grdKiroku ?? [], event.fields.checked.chkSeikaku ?? false).replace(/\n/g, "\r\n"),
+                );
                 return;
             case "cmdSave":
                 await this.host.saveToDevice(`${s.figureName() || "記録"}.csv`, s.recordCsvBytes(event.fields.checked.chkSeikaku ?? false).slice(), "text/csv");

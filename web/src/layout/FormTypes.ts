@@ -76,4 +76,5 @@ export interface Command {
     text: string | null; // the menu text; null for a key without a menu entry
     keys: string[]; // "Ctrl+Z", "Ctrl+Shift+Z"
     separatorBefore: boolean;
+    checkable: boolean; // a choice the menu shows ticked or not
 }

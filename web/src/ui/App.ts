@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The browser's windows: wires every control of the forms to the core (CoreApi), and the core's
 // answers (CoreHost) back to the controls, the surfaces and the message boxes.
-import type { CommandName, ControlUpdate, CoreApi, CoreHost, FigureDescription, FormName, SurfaceName, UiEvent } from "../core/CoreApi.ts";
+import type { CommandName, ControlDescription, ControlUpdate, CoreApi, CoreHost, FigureDescription, FormName, SurfaceName, UiEvent } from "../core/CoreApi.ts";
 import { BrowserFolder, FolderError, folderMessages } from "../storage/BrowserFolder.ts";
 import { pickDeviceFiles, saveToDevice } from "../storage/DeviceFiles.ts";
 import { closers, extraChains, facts, opens } from "virtual:forms";
@@ -45,6 +45,11 @@ export class App {
         this.dialogs.onOpened = (form) => void this.opened(form);
         this.dialogs.onClosed = (form, byCore) => {
             if (!byCore) void this.core.dialogClosed(form);
+        };
+        // Esc presses the dialog's 閉じる or キャンセル.
+        this.dialogs.onEscape = (form) => {
+            const closer = closers[form]?.[0];
+            if (closer) this.views.get(form)?.control(closer)?.click();
         };
         this.host = this.makeHost();
         for (const view of this.views.values()) this.wire(view);
@@ -156,11 +161,25 @@ export class App {
         // A table's rows are chosen by a click or a tap: its event gives the row (-1 for none).
         for (const table of view.root.querySelectorAll<HTMLElement>(".table[data-c]")) {
             table.addEventListener("click", (event) => {
+                // Ctrl (or ⌘) adds a row to the selection or takes it away, Shift selects the rows
+                // from the last one clicked; a plain click selects its row alone.
                 const row = (event.target as HTMLElement).closest("tbody tr");
                 const rows = [...table.querySelectorAll("tbody tr")];
                 const index = row ? rows.indexOf(row) : -1;
-                rows.forEach((r, i) => r.classList.toggle("selected", i === index));
-                void this.send({ form, control: table.dataset.c!, kind: "click", index });
+                const anchor = Number(table.dataset.anchor ?? -1);
+                if (index >= 0 && (event.ctrlKey || event.metaKey)) {
+                    rows[index].classList.toggle("selected");
+                    table.dataset.anchor = String(index);
+                } else if (index >= 0 && event.shiftKey && anchor >= 0 && anchor < rows.length) {
+                    const [from, to] = [Math.min(anchor, index), Math.max(anchor, index)];
+                    rows.forEach((r, i) => r.classList.toggle("selected", i >= from && i <= to));
+                } else {
+                    rows.forEach((r, i) => r.classList.toggle("selected", i === index));
+                    table.dataset.anchor = String(index);
+                }
+                rows.forEach((r) => r.setAttribute("aria-selected", String(r.classList.contains("selected"))));
+                const shown = index >= 0 && rows[index].classList.contains("selected") ? index : -1;
+                void this.send({ form, control: table.dataset.c!, kind: "click", index: shown });
             });
         }
         // The catalogue list's width follows its scroll bar (in twips, as the classic program).
@@ -183,7 +202,8 @@ export class App {
             text?.addEventListener("keydown", (event) => {
                 if (event.key === "Escape") {
                     event.preventDefault();
-                    view.control("cmdReturn")?.focus();
+                    event.stopPropagation();
+                    view.control("cmdReturn")?.click(); // as 閉じる
                 }
             });
         }
@@ -288,6 +308,20 @@ export class App {
         });
     }
 
+    private describeControls(texts: ControlDescription[], mnemonics: { control: string; letter: string }[]) {
+        // The page names its controls from their labels already (names alike); it takes the
+        // descriptions.
+        for (const { form, control, description } of texts) {
+            const element = this.views.get(form as FormName)?.control(control);
+            if (element && description) element.setAttribute("aria-description", description);
+        }
+        for (const { control, letter } of mnemonics) {
+            const button = this.main.control(control);
+            button?.setAttribute("accesskey", letter.toLowerCase());
+            button?.setAttribute("aria-keyshortcuts", `Alt+${letter}`);
+        }
+    }
+
     private describe(text: FigureDescription) {
         document.getElementById("cood-figure")!.textContent = text.figure;
         const list = (id: string, lines: string[]) =>
@@ -306,6 +340,8 @@ export class App {
                 canvas.getContext("2d")?.putImageData(pixels, 0, 0);
             },
             describe: (text) => this.describe(text),
+            describeControls: (texts, mnemonics) => this.describeControls(texts, mnemonics),
+            commandChecked: (name, checked) => document.querySelector(`#coodMenu [data-command=${name}]`)?.setAttribute("aria-checked", String(checked)),
             messageBox: (request) => {
                 // A message while the first figure is drawn shows over the window, as the
                 // driver's hold ends with it.

@@ -12,6 +12,7 @@ export class Dialogs {
     private readonly stack: FormName[] = [];
     onOpened: (form: FormName) => void = () => {};
     onClosed: (form: FormName, byCore: boolean) => void = () => {};
+    onEscape: (form: FormName) => void = () => {};
 
     constructor(
         private readonly views: Map<FormName, FormView>,
@@ -20,10 +21,14 @@ export class Dialogs {
         for (const view of views.values()) {
             if (!(view.root instanceof HTMLDialogElement)) continue;
             const dialog = view.root;
-            // Esc does nothing in the classic dialogs: they are left through their buttons.
+            // Esc closes a dialog as its 閉じる or キャンセル does (onEscape presses it), never by
+            // the browser's own closing.
+            const form = [...views.entries()].find(([, v]) => v === view)![0];
             dialog.addEventListener("cancel", (event) => event.preventDefault());
             dialog.addEventListener("keydown", (event) => {
-                if (event.key === "Escape" && !event.isComposing) event.preventDefault();
+                if (event.key !== "Escape" || event.isComposing) return;
+                event.preventDefault();
+                if (this.top() === form) this.onEscape(form);
             });
         }
     }

@@ -31,7 +31,7 @@ export class DrawingMenu {
             }
         });
         this.menu.addEventListener("click", (event) => {
-            const item = (event.target as HTMLElement).closest<HTMLButtonElement>("[role=menuitem]");
+            const item = (event.target as HTMLElement).closest<HTMLButtonElement>("[role=menuitem], [role=menuitemcheckbox]");
             if (!item) return;
             this.close();
             this.run(item.dataset.command as CommandName);
@@ -73,7 +73,7 @@ export class DrawingMenu {
     }
 
     private items() {
-        return [...this.menu.querySelectorAll<HTMLButtonElement>("[role=menuitem]")];
+        return [...this.menu.querySelectorAll<HTMLButtonElement>("[role=menuitem], [role=menuitemcheckbox]")];
     }
 
     private menuKey(event: KeyboardEvent) {

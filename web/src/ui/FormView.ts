@@ -35,6 +35,10 @@ export class FormView {
         for (const option of this.root.querySelectorAll<HTMLInputElement>("input[type=radio][data-c], input[type=checkbox][data-c]"))
             fields.checked[option.dataset.c!] = option.checked;
         for (const [name, list] of this.lists) fields.lists[name] = { index: list.selectedIndex, text: list.selectedText };
+        for (const table of this.root.querySelectorAll<HTMLElement>(".table[data-c]")) {
+            const rows = [...table.querySelectorAll("tbody tr")];
+            (fields.rows ??= {})[table.dataset.c!] = rows.flatMap((r, i) => (r.classList.contains("selected") ? [i] : []));
+        }
         for (const select of this.root.querySelectorAll<HTMLSelectElement>("select[data-c]"))
             fields.lists[select.dataset.c!] = { index: select.selectedIndex, text: select.selectedOptions[0]?.text ?? "" };
         return fields;

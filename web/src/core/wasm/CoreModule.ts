@@ -105,7 +105,15 @@ export interface CoreSession {
     recordHeader(): string[];
     recordRow(index: number): string[];
     recordToolTip(index: number): string;
-    recordClipboardText(exact: boolean): string;
+    // The selected positions (none: every position) under the CSV's header, in the table's
+    // decimals or, when exact, with every digit; the CSV the same.
+    recordClipboardText(positions: number[], exact: boolean): string;
+    controlTexts(): { form: string; control: string; name: string; description: string }[];
+    mnemonics(): { control: string; letter: string }[];
+    // 頂点の名前, 頂点の丸 and 表示モード draw the whole trace anew (true, at the start) or the
+    // current figure alone on fresh axes, as the classic program did.
+    switchesRedrawTrace(): boolean;
+    setSwitchesRedrawTrace(trace: boolean): void;
     recordCsvBytes(exact: boolean): Uint8Array;
     decimals(): number;
     setDecimals(decimals: number): void;

@@ -6,6 +6,7 @@
 // printed or saved as SVG.
 import type { CoreHost } from "../CoreApi.ts";
 import type { CoreSession } from "./CoreModule.ts";
+import { describeControls } from "./ControlDescriptions.ts";
 import { askWorksheet, worksheetElement } from "./Worksheet.ts";
 
 const pictureWidth = 324;
@@ -43,8 +44,9 @@ function pictureName(session: CoreSession): string {
     return name || "図";
 }
 
-// Asks for the kind of picture (PNG or SVG), in a dialog of its own; null when cancelled.
-function askKind(): Promise<"png" | "svg" | "worksheet" | null> {
+// Asks for the kind of picture (PNG or SVG) or the worksheet, in a dialog of its own; null when
+// cancelled.
+function askKind(session: CoreSession): Promise<"png" | "svg" | "worksheet" | null> {
     return new Promise((resolve) => {
         const dialog = document.createElement("dialog");
         dialog.className = "export-choice";
@@ -59,7 +61,9 @@ function askKind(): Promise<"png" | "svg" | "worksheet" | null> {
             });
             return b;
         };
-        dialog.append(heading, button("PNG（画像）", "png"), button("SVG（図）", "svg"), button("ワークシート（A4 の SVG）", "worksheet"), button("キャンセル", null));
+        const buttons = { png: button("PNG（画像）", "png"), svg: button("SVG（図）", "svg"), worksheet: button("ワークシート（A4 の SVG）", "worksheet"), cancel: button("キャンセル", null) };
+        describeControls(session, "exportChoice", buttons);
+        dialog.append(heading, buttons.png, buttons.svg, buttons.worksheet, buttons.cancel);
         dialog.addEventListener("cancel", () => {
             dialog.remove();
             resolve(null);
@@ -70,14 +74,14 @@ function askKind(): Promise<"png" | "svg" | "worksheet" | null> {
 }
 
 export async function exportPicture(session: CoreSession, host: CoreHost, currentRatio: number): Promise<void> {
-    const kind = await askKind();
+    const kind = await askKind(session);
     if (kind === "png") {
         const blob = await pngBlob(pictureCanvas(session, 2, currentRatio));
         await host.saveToDevice(`${pictureName(session)}.png`, new Uint8Array(await blob.arrayBuffer()), "image/png");
     } else if (kind === "svg") {
         await host.saveToDevice(`${pictureName(session)}.svg`, session.svgPicture().slice(), "image/svg+xml");
     } else if (kind === "worksheet") {
-        const choice = await askWorksheet(session.figureName(), "save");
+        const choice = await askWorksheet(session, "save");
         if (choice) await host.saveToDevice(`${pictureName(session)}のワークシート.svg`, session.worksheetSvg(choice).slice(), "image/svg+xml");
     }
 }
@@ -94,7 +98,7 @@ export async function copyPicture(session: CoreSession, host: CoreHost, currentR
 // 印刷…: the worksheet's choices, then the browser's print of the worksheet or of the page of the
 // picture and the table (see the print style sheet).
 export async function printPicture(session: CoreSession, currentRatio: number): Promise<void> {
-    const choice = await askWorksheet(session.figureName(), "print");
+    const choice = await askWorksheet(session, "print");
     if (!choice) return;
     const page = document.getElementById("print-page") ?? Object.assign(document.createElement("section"), { id: "print-page" });
     page.className = "";

@@ -2,15 +2,18 @@
 // The worksheet in the browser: its choices asked in a dialog of their own (what to print, the
 // title, the paper's orientation, a grid, the report panel, a blank grid beside the figure), and
 // the core's A4 page, an SVG document in millimetres, made ready for the browser's print.
+import { describeControls } from "./ControlDescriptions.ts";
 import type { CoreSession, WorksheetOptions } from "./CoreModule.ts";
 
 export interface WorksheetChoice extends WorksheetOptions {
     worksheet: boolean; // else the page of the picture and the record's table
 }
 
-// Asks for the worksheet's choices; null when cancelled. purpose "print" offers the page of the
-// picture and the table instead; "save" asks only for the worksheet.
-export function askWorksheet(title: string, purpose: "print" | "save"): Promise<WorksheetChoice | null> {
+// Asks for the worksheet's choices, the figure's name the first title; null when cancelled.
+// purpose "print" offers the page of the picture and the table instead; "save" asks only for the
+// worksheet.
+export function askWorksheet(session: CoreSession, purpose: "print" | "save"): Promise<WorksheetChoice | null> {
+    const title = session.figureName();
     return new Promise((resolve) => {
         const dialog = document.createElement("dialog");
         dialog.className = "worksheet-choice";
@@ -55,6 +58,7 @@ export function askWorksheet(title: string, purpose: "print" | "save"): Promise<
         if (purpose === "print") form.append(what);
         form.append(sheet, buttons);
         dialog.append(form);
+        describeControls(session, "printChoices", { worksheet, picturePage, title: titleBox, portrait, landscape, grid, panel, blankGrid, ok, cancel });
         dialog.addEventListener("close", () => {
             dialog.remove();
             if (dialog.returnValue !== "ok") return resolve(null);
