@@ -49,6 +49,7 @@ CentredWindow::CentredWindow(MainView& view, QWidget* parent)
     auto* keys = new DialogKeys(*this);
     keys->Chain({ui_->txtPx, ui_->txtPy, ui_->txtPz, ui_->txtQx, ui_->txtQy, ui_->txtQz, ui_->txtAngle,
                  ui_->txtFactor, ui_->txtCount, ui_->cmdOK});
+    keys->CloseWith(ui_->btnClose);
 
     for (const std::u16string_view name : CentredKindNames())
         ui_->cboKind->addItem(ToQString(std::u16string(name)));

@@ -5,6 +5,7 @@
 #include "core/actions/Session.h"
 #include "platform/ui/Palette.h"
 #include "ui_frmUgoki.h"
+#include "windows/DialogKeys.h"
 #include "windows/DialogLook.h"
 #include "windows/MainView.h"
 #include "windows/Zoom.h"
@@ -37,6 +38,7 @@ MotionWindow::MotionWindow(MainView& view, QWidget* parent)
         });
     }
     connect(ui_->btnClose, &QPushButton::clicked, this, &MotionWindow::CloseWindow);
+    (new DialogKeys(*this))->CloseWith(ui_->btnClose);
 }
 
 MotionWindow::~MotionWindow() = default;

@@ -139,6 +139,30 @@ constexpr ControlText kTexts[] = {
     {"frmView", "cmdFit", u"", u"かいたものがすべて描画欄に入る縮尺にします"},
     {"frmView", "cmdClassicScale", u"", u"縮尺を 100% に戻します"},
     {"frmView", "cmdClose", u"", u"見え方を閉じます（Esc）"},
+    // 中心・軸・面を決めて移動.
+    {"frmKijun", "cboKind", u"変換の種類", u"中心・軸・面を決めて行う変換を選びます"},
+    {"frmKijun", "cboWay", u"決め方", u"直線や面の決め方を選びます"},
+    {"frmKijun", "txtPx", u"中心 ｘ", u"中心、または直線や面の上の点の座標"},
+    {"frmKijun", "txtPy", u"中心 ｙ", u"中心、または直線や面の上の点の座標"},
+    {"frmKijun", "txtPz", u"中心 ｚ", u"中心、または直線や面の上の点の座標"},
+    {"frmKijun", "cboVertex", u"頂点の座標を入れる", u"選んだ頂点の座標を中心の欄に入れます"},
+    {"frmKijun", "txtQx", u"向き ｘ", u"軸や面の向き、または二つ目の点の座標"},
+    {"frmKijun", "txtQy", u"向き ｙ", u"軸や面の向き、または二つ目の点の座標"},
+    {"frmKijun", "txtQz", u"向き ｚ", u"軸や面の向き、または二つ目の点の座標"},
+    {"frmKijun", "txtAngle", u"角度(度)", u"回転の角度、度で"},
+    {"frmKijun", "txtFactor", u"倍率", u"相似の中心からの拡大・縮小の倍率"},
+    {"frmKijun", "txtCount", u"回数", u"変換を繰り返す回数"},
+    {"frmKijun", "chkShow", u"", u"中心、軸、鏡の線や面、角の弧をかきます"},
+    {"frmKijun", "chkKeep", u"", u"作図を軌跡に残します"},
+    {"frmKijun", "cmdOK", u"", u"決めた中心・軸・面について変換します"},
+    {"frmKijun", "btnClose", u"", u"この画面を閉じます（Esc）"},
+    // 動き.
+    {"frmUgoki", "optOff", u"", u"変換をすぐにかきます"},
+    {"frmUgoki", "opt05", u"", u"変換のようすを 0.5 秒かけて見せます"},
+    {"frmUgoki", "opt1", u"", u"変換のようすを 1 秒かけて見せます"},
+    {"frmUgoki", "opt2", u"", u"変換のようすを 2 秒かけて見せます"},
+    {"frmUgoki", "opt4", u"", u"変換のようすを 4 秒かけて見せます"},
+    {"frmUgoki", "btnClose", u"", u"この画面を閉じます（Esc）"},
     // The worksheet's choices: the desktop's print dialog's tab ワークシート, the browser's dialog
     // before a print and before a worksheet is saved (which also asks for the paper's
     // orientation), and the browser's choice of what to save as a picture.
