@@ -3,12 +3,15 @@
 
 #include "core/display/Projection.h"
 #include "core/drawing/Canvas.h"
+#include "core/model/Vector3.h"
 
 #include <algorithm>
 #include <cmath>
 #include <numbers>
 
 namespace {
+
+using namespace vector3;
 
 constexpr rt::Rgb kGuideRgb = 0x882255; // wine
 
@@ -23,41 +26,6 @@ constexpr double kDegreesPerArcSegment = 5;
 constexpr float kCentreRing = 4;
 constexpr double kArrowPixels = 7;
 constexpr double kArrowDegrees = 25;
-
-struct D3 {
-    double x, y, z;
-};
-
-D3 Of(const Triple& v)
-{
-    return {v.x, v.y, v.z};
-}
-
-Vertex Single(const D3& v)
-{
-    return {static_cast<float>(v.x), static_cast<float>(v.y), static_cast<float>(v.z)};
-}
-
-double Dot(const D3& a, const D3& b)
-{
-    return a.x * b.x + a.y * b.y + a.z * b.z;
-}
-
-D3 Cross(const D3& a, const D3& b)
-{
-    return {a.y * b.z - a.z * b.y, a.z * b.x - a.x * b.z, a.x * b.y - a.y * b.x};
-}
-
-D3 Unit(const D3& v)
-{
-    const double length = std::sqrt(Dot(v, v));
-    return {v.x / length, v.y / length, v.z / length};
-}
-
-D3 Along(const D3& from, const D3& unit, double by)
-{
-    return {from.x + by * unit.x, from.y + by * unit.y, from.z + by * unit.z};
-}
 
 class GuidePainter {
 public:
@@ -121,9 +89,9 @@ rt::Rgb GuideColour()
 
 std::vector<Vertex> ArcPoints(const Guide::Arc& arc)
 {
-    const D3 centre = Of(arc.centre);
-    const D3 k = Unit(Of(arc.axis));
-    const D3 r{arc.from.x - centre.x, arc.from.y - centre.y, arc.from.z - centre.z};
+    const Vector3 centre = Of(arc.centre);
+    const Vector3 k = Unit(Of(arc.axis));
+    const Vector3 r{arc.from.x - centre.x, arc.from.y - centre.y, arc.from.z - centre.z};
     const int segments = std::max(1, static_cast<int>(std::ceil(std::abs(arc.degrees) / kDegreesPerArcSegment)));
     std::vector<Vertex> points;
     points.reserve(static_cast<size_t>(segments) + 1);
@@ -131,7 +99,7 @@ std::vector<Vertex> ArcPoints(const Guide::Arc& arc)
         const double a = arc.degrees * i / segments * std::numbers::pi / 180;
         const double c = std::cos(a);
         const double s = std::sin(a);
-        const D3 kr = Cross(k, r);
+        const Vector3 kr = Cross(k, r);
         const double along = Dot(k, r) * (1 - c);
         points.push_back(Single({centre.x + r.x * c + kr.x * s + k.x * along, centre.y + r.y * c + kr.y * s + k.y * along,
                                  centre.z + r.z * c + kr.z * s + k.z * along}));
@@ -150,14 +118,14 @@ void DrawGuide(rt::Canvas& canvas, const ProgramState& state, const Guide& guide
 
     GuidePainter paint(canvas, state);
     if (guide.plane) {
-        const D3 n = Unit(Of(guide.plane->normal));
+        const Vector3 n = Unit(Of(guide.plane->normal));
         // Two directions of the plane: away from the axis the normal is least along.
-        const D3 least = std::abs(n.x) <= std::abs(n.y) && std::abs(n.x) <= std::abs(n.z) ? D3{1, 0, 0}
-            : std::abs(n.y) <= std::abs(n.z)                                                 ? D3{0, 1, 0}
-                                                                                             : D3{0, 0, 1};
-        const D3 u = Unit(Cross(n, least));
-        const D3 w = Cross(n, u);
-        const D3 middle = Of(guide.plane->point);
+        const Vector3 least = std::abs(n.x) <= std::abs(n.y) && std::abs(n.x) <= std::abs(n.z) ? Vector3{1, 0, 0}
+            : std::abs(n.y) <= std::abs(n.z)                                                 ? Vector3{0, 1, 0}
+                                                                                             : Vector3{0, 0, 1};
+        const Vector3 u = Unit(Cross(n, least));
+        const Vector3 w = Cross(n, u);
+        const Vector3 middle = Of(guide.plane->point);
         const double e = guide.plane->extent;
         static constexpr int kCorners[][2] = {{1, 1}, {-1, 1}, {-1, -1}, {1, -1}, {1, 1}};
         std::vector<Vertex> square;
@@ -166,8 +134,8 @@ void DrawGuide(rt::Canvas& canvas, const ProgramState& state, const Guide& guide
         paint.Polyline(square, kDashDot);
     }
     if (guide.line) {
-        const D3 point = Of(guide.line->point);
-        const D3 u = Unit(Of(guide.line->direction));
+        const Vector3 point = Of(guide.line->point);
+        const Vector3 u = Unit(Of(guide.line->direction));
         paint.Segment(Single(Along(point, u, -kLineReach)), Single(Along(point, u, kLineReach)), kDashDot);
     }
     for (const auto& link : guide.links)

@@ -1,55 +1,29 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/model/Guide.h"
 
+#include "core/model/Vector3.h"
+
 #include <algorithm>
 #include <cmath>
 
 namespace {
+
+using namespace vector3;
 
 // The margin of a mirror plane's square beyond the feet of the figure's vertices, and its least
 // half side.
 constexpr double kPlaneMargin = 1;
 constexpr double kLeastPlaneExtent = 2;
 
-struct D3 {
-    double x, y, z;
-};
-
-D3 Of(const Triple& v)
-{
-    return {v.x, v.y, v.z};
-}
-
-Vertex Single(const D3& v)
-{
-    return {static_cast<float>(v.x), static_cast<float>(v.y), static_cast<float>(v.z)};
-}
-
-D3 Minus(const D3& a, const D3& b)
-{
-    return {a.x - b.x, a.y - b.y, a.z - b.z};
-}
-
-double Dot(const D3& a, const D3& b)
-{
-    return a.x * b.x + a.y * b.y + a.z * b.z;
-}
-
-D3 Unit(const D3& v)
-{
-    const double length = std::sqrt(Dot(v, v));
-    return {v.x / length, v.y / length, v.z / length};
-}
-
 // The foot of p on the line through point with unit direction u.
-D3 FootOnLine(const D3& p, const D3& point, const D3& u)
+Vector3 FootOnLine(const Vector3& p, const Vector3& point, const Vector3& u)
 {
     const double along = Dot(Minus(p, point), u);
     return {point.x + along * u.x, point.y + along * u.y, point.z + along * u.z};
 }
 
 // The foot of p on the plane through point with unit normal n.
-D3 FootOnPlane(const D3& p, const D3& point, const D3& n)
+Vector3 FootOnPlane(const Vector3& p, const Vector3& point, const Vector3& n)
 {
     const double off = Dot(Minus(p, point), n);
     return {p.x - off * n.x, p.y - off * n.y, p.z - off * n.z};
@@ -104,21 +78,21 @@ void ArcOfFirstVertex(Guide& guide, const Program& program, const FigureStore& a
 
 Guide::Plane PlaneUnderFigure(const Program& program, const Triple& point, const Triple& normal)
 {
-    const D3 n = Unit(Of(normal));
+    const Vector3 n = Unit(Of(normal));
     const int count = VertexCount(program);
-    D3 middle = Of(point);
+    Vector3 middle = Of(point);
     if (count > 0) {
-        D3 sum{0, 0, 0};
+        Vector3 sum{0, 0, 0};
         for (int i = 0; i < count; ++i) {
-            const D3 v = Of(program.figure.vertices[static_cast<size_t>(i)]);
+            const Vector3 v = Of(program.figure.vertices[static_cast<size_t>(i)]);
             sum = {sum.x + v.x, sum.y + v.y, sum.z + v.z};
         }
         middle = FootOnPlane({sum.x / count, sum.y / count, sum.z / count}, Of(point), n);
     }
     double extent = 0;
     for (int i = 0; i < count; ++i) {
-        const D3 foot = FootOnPlane(Of(program.figure.vertices[static_cast<size_t>(i)]), Of(point), n);
-        const D3 d = Minus(foot, middle);
+        const Vector3 foot = FootOnPlane(Of(program.figure.vertices[static_cast<size_t>(i)]), Of(point), n);
+        const Vector3 d = Minus(foot, middle);
         extent = std::max({extent, std::abs(d.x), std::abs(d.y), std::abs(d.z)});
     }
     return Guide::Plane{Single(middle), normal, static_cast<float>(std::max(extent + kPlaneMargin, kLeastPlaneExtent))};
@@ -187,8 +161,8 @@ std::optional<Guide> GuideOf(const Program& program, TransformationKind kind)
             for (int i = 0; i < VertexCount(program); ++i) {
                 const Vertex& from = program.figure.vertices[static_cast<size_t>(i)];
                 const Vertex& to = after->vertices[static_cast<size_t>(i)];
-                const D3 a = Minus(Of(from), Of(c.scaleCentre));
-                const D3 b = Minus(Of(to), Of(c.scaleCentre));
+                const Vector3 a = Minus(Of(from), Of(c.scaleCentre));
+                const Vector3 b = Minus(Of(to), Of(c.scaleCentre));
                 const Vertex& far = Dot(b, b) > Dot(a, a) ? to : from;
                 if (!Same(far, c.scaleCentre))
                     guide.links.push_back({c.scaleCentre, far});

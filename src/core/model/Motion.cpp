@@ -1,51 +1,22 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/model/Motion.h"
 
+#include "core/model/Vector3.h"
+
 #include <cmath>
 #include <numbers>
 
 namespace {
 
-struct D3 {
-    double x, y, z;
-};
-
-D3 Of(const Triple& v)
-{
-    return {v.x, v.y, v.z};
-}
-
-Vertex Single(const D3& v)
-{
-    return {static_cast<float>(v.x), static_cast<float>(v.y), static_cast<float>(v.z)};
-}
-
-double Dot(const D3& a, const D3& b)
-{
-    return a.x * b.x + a.y * b.y + a.z * b.z;
-}
-
-D3 Cross(const D3& a, const D3& b)
-{
-    return {a.y * b.z - a.z * b.y, a.z * b.x - a.x * b.z, a.x * b.y - a.y * b.x};
-}
-
-// The unit vector; (0, 0, 0) for a zero one.
-D3 Unit(const D3& v)
-{
-    const double length = std::sqrt(Dot(v, v));
-    if (!(length > 0) || !std::isfinite(length))
-        return {0, 0, 0};
-    return {v.x / length, v.y / length, v.z / length};
-}
+using namespace vector3;
 
 // Rodrigues' formula: right-handed, as the classic rotation.
-D3 Turned(const D3& v, const D3& unitAxis, double radians)
+Vector3 Turned(const Vector3& v, const Vector3& unitAxis, double radians)
 {
     const double c = std::cos(radians);
     const double s = std::sin(radians);
-    const D3 k = unitAxis;
-    const D3 kv = Cross(k, v);
+    const Vector3 k = unitAxis;
+    const Vector3 kv = Cross(k, v);
     const double along = Dot(k, v) * (1 - c);
     return {v.x * c + kv.x * s + k.x * along, v.y * c + kv.y * s + k.y * along, v.z * c + kv.z * s + k.z * along};
 }
@@ -102,13 +73,13 @@ std::optional<Motion> Unless(bool zero, const Motion& motion)
 
 Vertex MotionAt(const Motion& m, const Vertex& from, double t)
 {
-    const D3 v = Of(from);
-    const D3 p = Of(m.point);
+    const Vector3 v = Of(from);
+    const Vector3 p = Of(m.point);
     switch (m.kind) {
     case Motion::Kind::Slide:
         return Single({v.x + t * m.vector.x, v.y + t * m.vector.y, v.z + t * m.vector.z});
     case Motion::Kind::Turn: {
-        const D3 turned = Turned({v.x - p.x, v.y - p.y, v.z - p.z}, Unit(Of(m.axis)), Radians(t * m.degrees));
+        const Vector3 turned = Turned({v.x - p.x, v.y - p.y, v.z - p.z}, Unit(Of(m.axis)), Radians(t * m.degrees));
         return Single({turned.x + p.x, turned.y + p.y, turned.z + p.z});
     }
     case Motion::Kind::Grow: {
@@ -118,12 +89,12 @@ Vertex MotionAt(const Motion& m, const Vertex& from, double t)
         return Single({grown(p.x, v.x, m.factors.x), grown(p.y, v.y, m.factors.y), grown(p.z, v.z, m.factors.z)});
     }
     case Motion::Kind::Fold: {
-        const D3 n = Unit(Of(m.axis));
+        const Vector3 n = Unit(Of(m.axis));
         const double across = 2 * t * Dot({v.x - p.x, v.y - p.y, v.z - p.z}, n);
         return Single({v.x - across * n.x, v.y - across * n.y, v.z - across * n.z});
     }
     case Motion::Kind::HalfTurn: {
-        const D3 turned = Turned({v.x - p.x, v.y - p.y, 0}, {0, 0, 1}, Radians(t * 180));
+        const Vector3 turned = Turned({v.x - p.x, v.y - p.y, 0}, {0, 0, 1}, Radians(t * 180));
         return Single({turned.x + p.x, turned.y + p.y, p.z + (v.z - p.z) * (1 - 2 * t)});
     }
     }
