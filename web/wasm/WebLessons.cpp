@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "WebLessons.h"
 
+#include "Arguments.h"
 #include "WebSession.h"
 
 #include "core/actions/CentredDialog.h"
@@ -15,26 +16,6 @@
 namespace {
 
 using emscripten::val;
-
-std::u16string TextOf(const val& args, const char* name)
-{
-    const val member = args[name];
-    return member.isUndefined() || member.isNull() ? std::u16string() : member.as<std::u16string>();
-}
-
-std::array<std::u16string, 3> ThreeOf(const val& args, const char* name)
-{
-    const val list = args[name];
-    std::array<std::u16string, 3> texts;
-    if (list.isUndefined() || list.isNull())
-        return texts;
-    for (size_t i = 0; i < 3; ++i) {
-        const val item = list[i];
-        if (!item.isUndefined() && !item.isNull())
-            texts[i] = item.as<std::u16string>();
-    }
-    return texts;
-}
 
 val ListOf(const std::u16string* begin, const std::u16string* end)
 {
@@ -60,11 +41,11 @@ CentredFields FieldsOf(const val& args)
     CentredFields f;
     f.kind = IntOf(args, "kind");
     f.way = IntOf(args, "way");
-    f.first = ThreeOf(args, "first");
-    f.second = ThreeOf(args, "second");
-    f.angle = TextOf(args, "angle");
-    f.factor = TextOf(args, "factor");
-    f.count = TextOf(args, "count");
+    f.first = arguments::Three(args, "first");
+    f.second = arguments::Three(args, "second");
+    f.angle = arguments::Text(args, "angle");
+    f.factor = arguments::Text(args, "factor");
+    f.count = arguments::Text(args, "count");
     const val keep = args["keepGuide"];
     f.keepGuide = !keep.isUndefined() && !keep.isNull() && keep.as<bool>();
     return f;

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "WebSession.h"
 
+#include "Arguments.h"
 #include "WebLessons.h"
 #include "WebTextServices.h"
 
@@ -32,31 +33,9 @@ namespace {
 
 using emscripten::val;
 
-std::u16string Text(const val& args, const char* name)
-{
-    const val member = args[name];
-    return member.isUndefined() || member.isNull() ? std::u16string() : member.as<std::u16string>();
-}
-
-int Number(const val& args, const char* name)
-{
-    const val member = args[name];
-    return member.isUndefined() || member.isNull() ? 0 : member.as<int>();
-}
-
-std::array<std::u16string, 3> Three(const val& args, const char* name)
-{
-    const val list = args[name];
-    std::array<std::u16string, 3> texts;
-    if (list.isUndefined() || list.isNull())
-        return texts;
-    for (size_t i = 0; i < 3; ++i) {
-        const val item = list[i];
-        if (!item.isUndefined())
-            texts[i] = item.as<std::u16string>();
-    }
-    return texts;
-}
+using arguments::Number;
+using arguments::Text;
+using arguments::Three;
 
 val ListOf(const std::vector<std::u16string>& texts)
 {
