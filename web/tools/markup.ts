@@ -161,7 +161,9 @@ function controlHtml(ctx: Context, control: Control, parent: Control | null): st
             const h = control.rect?.h ?? 0;
             const described = control.name === "pctCood" ? ` aria-describedby="${form}-text"` : "";
             const focusable = control.name === "pctCood" ? ` tabindex="0"` : "";
-            return `<canvas id="${elementId}" class="${positioned}surface" width="${w}" height="${h}" data-w="${w}" data-h="${h}" role="img"${focusable}${nameAttributes(ctx, control)}${described}></canvas>`;
+            // Its place too, so that the page fits it without asking for the page's style.
+            const at = `data-x="${control.rect?.x ?? 0}" data-y="${control.rect?.y ?? 0}"`;
+            return `<canvas id="${elementId}" class="${positioned}surface" width="${w}" height="${h}" ${at} data-w="${w}" data-h="${h}" role="img"${focusable}${nameAttributes(ctx, control)}${described}></canvas>`;
         }
         case "picture": {
             const svg = ctx.pictures[control.name];

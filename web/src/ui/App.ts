@@ -40,7 +40,7 @@ export class App {
             })));
         }
         document.documentElement.classList.add("starting");
-        this.fit = applyFit(this.main.root);
+        this.fit = applyFit(this.main.root, true);
         this.dialogs = new Dialogs(this.views, () => this.fit);
         this.dialogs.onOpened = (form) => void this.opened(form);
         this.dialogs.onClosed = (form, byCore) => {

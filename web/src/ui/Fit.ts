@@ -57,11 +57,16 @@ const snapTo = (v: number, dpr: number) => Math.round(v * dpr) / dpr;
 // up; a size that is whole but for rounding stays whole).
 export const deviceExtent = (size: number, ratio: number) => Math.ceil(size * ratio - 1e-9);
 
-export function applyFit(main: HTMLElement): Fit {
+// first: the page's first fit, which takes the window's size without a layout of the page (the
+// page never scrolls, so it has no scroll bars to leave out, and nothing is zoomed yet): its
+// style and layout then come once, with the frame, and not twice, forced from here.
+export function applyFit(main: HTMLElement, first = false): Fit {
     const dpr = window.devicePixelRatio || 1;
     const viewport = document.documentElement;
     const sizes = sizesOf(main);
-    const fit = chooseFit(viewport.clientWidth, viewport.clientHeight, sizes, dpr);
+    const width = first ? window.innerWidth : viewport.clientWidth;
+    const height = first ? window.innerHeight : viewport.clientHeight;
+    const fit = chooseFit(width, height, sizes, dpr);
     viewport.style.setProperty("--u", `${fit.scale}px`);
     viewport.dataset.arrangement = fit.arrangement;
     const stage = document.getElementById("stage")!;
@@ -84,9 +89,8 @@ export function applyFit(main: HTMLElement): Fit {
 function sizeSurface(canvas: HTMLCanvasElement, fit: Fit, dpr: number) {
     const w = Number(canvas.dataset.w);
     const h = Number(canvas.dataset.h);
-    const style = getComputedStyle(canvas);
-    const x = Number(style.getPropertyValue("--x"));
-    const y = Number(style.getPropertyValue("--y"));
+    const x = Number(canvas.dataset.x);
+    const y = Number(canvas.dataset.y);
     const backingW = deviceExtent(w, fit.ratio);
     const backingH = deviceExtent(h, fit.ratio);
     canvas.style.setProperty("left", `${snapTo(x * fit.scale, dpr)}px`);
