@@ -33,8 +33,9 @@ protected:
         Press("Ctrl+M");
         auto* window = main->findChild<ViewWindow*>();
         EXPECT_NE(window, nullptr);
-        if (window)
+        if (window) {
             EXPECT_TRUE(window->isVisible());
+        }
         return window;
     }
 
