@@ -2,6 +2,7 @@
 #include "core/drawing/VectorShapes.h"
 
 #include "core/drawing/Raster.h"
+#include "core/drawing/SegmentClip.h"
 
 #include <algorithm>
 #include <cmath>
@@ -9,46 +10,6 @@
 namespace rt {
 
 namespace {
-
-struct Box {
-    double left, top, right, bottom;
-};
-
-// Liang-Barsky: cuts the segment to the box (borders included); false when nothing is left.
-bool ClipSegment(double& x1, double& y1, double& x2, double& y2, const Box& box)
-{
-    const double dx = x2 - x1;
-    const double dy = y2 - y1;
-    double enter = 0.0;
-    double leave = 1.0;
-    const double p[4] = {-dx, dx, -dy, dy};
-    const double q[4] = {x1 - box.left, box.right - x1, y1 - box.top, box.bottom - y1};
-    for (int i = 0; i < 4; ++i) {
-        if (p[i] == 0.0) {
-            if (q[i] < 0.0)
-                return false;
-            continue;
-        }
-        const double t = q[i] / p[i];
-        if (p[i] < 0.0)
-            enter = std::max(enter, t);
-        else
-            leave = std::min(leave, t);
-        if (enter > leave)
-            return false;
-    }
-    const double ox = x1;
-    const double oy = y1;
-    if (leave < 1.0) {
-        x2 = ox + leave * dx;
-        y2 = oy + leave * dy;
-    }
-    if (enter > 0.0) {
-        x1 = ox + enter * dx;
-        y1 = oy + enter * dy;
-    }
-    return true;
-}
 
 double PixelCentre(double v)
 {
@@ -65,10 +26,10 @@ bool Finite(double a, double b)
 std::vector<VectorShape> VectorShapesOf(const DrawingList& list, int width, int height)
 {
     std::vector<VectorShape> shapes;
-    const Box canvas{0, 0, static_cast<double>(width), static_cast<double>(height)};
+    const ClipBox canvas{0, 0, static_cast<double>(width), static_cast<double>(height)};
     // Between the centres of the outermost pixels: the square ends reach the border.
-    const Box centres{0.5, 0.5, width - 0.5, height - 0.5};
-    const Box far{-kExactRange, -kExactRange, kExactRange, kExactRange};
+    const ClipBox centres{0.5, 0.5, width - 0.5, height - 0.5};
+    const ClipBox far{-kExactRange, -kExactRange, kExactRange, kExactRange};
     for (int i = 0; i < list.size(); ++i) {
         const DrawingOp& op = list.at(i);
         VectorShape shape;
@@ -121,7 +82,7 @@ std::vector<VectorShape> VectorShapesOf(const DrawingList& list, int width, int 
             shape.filled = op.style != 0;
             shape.fill = Opaque(op.fill);
             const double outer = radius + 0.5;
-            const Box bounds{shape.x1 - outer, shape.y1 - outer, shape.x1 + outer, shape.y1 + outer};
+            const ClipBox bounds{shape.x1 - outer, shape.y1 - outer, shape.x1 + outer, shape.y1 + outer};
             if (bounds.right <= canvas.left || bounds.left >= canvas.right || bounds.bottom <= canvas.top ||
                 bounds.top >= canvas.bottom)
                 continue;

@@ -2,6 +2,7 @@
 #include "platform/ui/VectorReplay.h"
 
 #include "core/drawing/Raster.h"
+#include "core/drawing/SegmentClip.h"
 #include "platform/ui/Fonts.h"
 #include "platform/ui/ImageView.h"
 
@@ -18,40 +19,10 @@ namespace rt {
 
 namespace {
 
-// Liang-Barsky: cuts the segment to the box (borders included); false when nothing is left.
-bool ClipSegment(double& x1, double& y1, double& x2, double& y2, const QRectF& box)
+// The box of a rectangle, exact: right() and bottom() are its x + width and y + height.
+ClipBox BoxOf(const QRectF& rect)
 {
-    const double dx = x2 - x1;
-    const double dy = y2 - y1;
-    double enter = 0.0;
-    double leave = 1.0;
-    const double p[4] = {-dx, dx, -dy, dy};
-    const double q[4] = {x1 - box.left(), box.right() - x1, y1 - box.top(), box.bottom() - y1};
-    for (int i = 0; i < 4; ++i) {
-        if (p[i] == 0.0) {
-            if (q[i] < 0.0)
-                return false;
-            continue;
-        }
-        const double t = q[i] / p[i];
-        if (p[i] < 0.0)
-            enter = std::max(enter, t);
-        else
-            leave = std::min(leave, t);
-        if (enter > leave)
-            return false;
-    }
-    const double ox = x1;
-    const double oy = y1;
-    if (leave < 1.0) {
-        x2 = ox + leave * dx;
-        y2 = oy + leave * dy;
-    }
-    if (enter > 0.0) {
-        x1 = ox + enter * dx;
-        y1 = oy + enter * dy;
-    }
-    return true;
+    return {rect.left(), rect.top(), rect.right(), rect.bottom()};
 }
 
 QColor Colour(QRgb rgb)
@@ -83,7 +54,7 @@ void ReplayLine(QPainter& painter, const DrawingOp& op, const QRectF& surface)
     // Ends far off the surface are brought nearer first, as the raster rules do, so that
     // rounding to whole pixels stays exact.
     const QRectF far(-kExactRange, -kExactRange, 2 * kExactRange, 2 * kExactRange);
-    if (!ClipSegment(x1, y1, x2, y2, far))
+    if (!ClipSegment(x1, y1, x2, y2, BoxOf(far)))
         return;
     x1 = PixelCentre(x1);
     y1 = PixelCentre(y1);
@@ -91,7 +62,7 @@ void ReplayLine(QPainter& painter, const DrawingOp& op, const QRectF& surface)
     y2 = PixelCentre(y2);
     // Between the centres of the outermost pixels: the square ends reach the border.
     const QRectF centres = surface.adjusted(0.5, 0.5, -0.5, -0.5);
-    if (!ClipSegment(x1, y1, x2, y2, centres))
+    if (!ClipSegment(x1, y1, x2, y2, BoxOf(centres)))
         return;
     if (x1 == x2 && y1 == y2) {
         // One pixel; a line of no length has no ends to square off on every device.
