@@ -6,13 +6,10 @@
 
 declare const CATALOGUE_FILES: Record<string, string>; // name -> the file's bytes in base64
 
-const bytesOf = (base64: string) => Uint8Array.from(atob(base64), (c) => c.charCodeAt(0));
-
 const boot = {
     core: WebAssembly.compileStreaming(fetch("figuran-core.wasm", { credentials: "same-origin" })),
-    files: new Map<string, Promise<Uint8Array | null>>(
-        Object.entries(CATALOGUE_FILES).map(([name, base64]) => [name, Promise.resolve(bytesOf(base64))]),
-    ),
+    // Still in base64: a file is decoded when the core reads it (most are not read at the start).
+    files: new Map<string, string>(Object.entries(CATALOGUE_FILES)),
 };
 // A failure here shows when the page's script awaits it.
 boot.core.catch(() => undefined);

@@ -22,14 +22,22 @@ const errDiskFull = 61;
 // The program's own files, fetched once: they are the app's, they do not change.
 const programFiles = new Map<string, Promise<Uint8Array | null>>();
 function programFile(host: CoreHost | null, name: string): Promise<Uint8Array | null> {
-    let file = programFiles.get(name) ?? bootFiles()?.files.get(name);
+    let file = programFiles.get(name);
     if (!file) {
-        file = host
-            ? host.programFile(name)
-            : fetch(`data/${encodeURIComponent(name)}`).then(async (r) => (r.ok ? new Uint8Array(await r.arrayBuffer()) : null));
+        const shipped = bootFiles()?.files.get(name);
+        if (shipped !== undefined) file = Promise.resolve(bytesOfBase64(shipped));
+        else if (host) file = host.programFile(name);
+        else file = fetch(`data/${encodeURIComponent(name)}`).then(async (r) => (r.ok ? new Uint8Array(await r.arrayBuffer()) : null));
+        programFiles.set(name, file);
     }
-    programFiles.set(name, file);
     return file;
+}
+
+function bytesOfBase64(text: string): Uint8Array {
+    const letters = atob(text);
+    const bytes = new Uint8Array(letters.length);
+    for (let i = 0; i < letters.length; ++i) bytes[i] = letters.charCodeAt(i);
+    return bytes;
 }
 
 const canvases = [

@@ -13,6 +13,7 @@ export class ListBox {
     private items: string[] = [];
     private selected = -1;
     private lastClick = { index: -1, time: 0 };
+    private scrollPending = false;
 
     constructor(
         readonly element: HTMLElement,
@@ -79,10 +80,22 @@ export class ListBox {
         if (this.selected >= 0) {
             const option = this.element.children[this.selected] as HTMLElement;
             this.element.setAttribute("aria-activedescendant", option.id);
-            option.scrollIntoView?.({ block: "nearest" });
+            this.scrollToSelected();
         } else {
             this.element.removeAttribute("aria-activedescendant");
         }
+    }
+
+    // With the next frame, when the page is laid out for it anyway: at once it would lay the
+    // page out an extra time (at the start, and for each of a run of arrow keys).
+    private scrollToSelected() {
+        if (this.scrollPending) return;
+        this.scrollPending = true;
+        requestAnimationFrame(() => {
+            this.scrollPending = false;
+            const option = this.selected >= 0 ? (this.element.children[this.selected] as HTMLElement | undefined) : undefined;
+            option?.scrollIntoView?.({ block: "nearest" });
+        });
     }
 
     private render() {

@@ -213,7 +213,7 @@ export function prefetchCore() {
 }
 
 // What the first script (src/boot.ts) has started to fetch.
-export function bootFiles(): { core: Promise<WebAssembly.Module>; files: Map<string, Promise<Uint8Array | null>> } | undefined {
+export function bootFiles(): { core: Promise<WebAssembly.Module>; files: Map<string, string> } | undefined {
     return (globalThis as { figuranBoot?: ReturnType<typeof bootFiles> }).figuranBoot;
 }
 
