@@ -29,7 +29,9 @@ struct VectorShape {
     Rgb fill = 0;                // the disc's fill, when filled
     bool filled = false;
     std::span<const int> dashes; // the line's on and off runs; empty for a solid one
-    bool acrossBorder = false;   // a disc or a text that the canvas's border cuts
+    // A disc that the canvas's border cuts; a text that crosses its left or upper border (how
+    // far a text reaches right and down is the device's to measure, with its font).
+    bool acrossBorder = false;
     int op = 0;                  // the index of the list's operation (a text's words and font)
 };
 

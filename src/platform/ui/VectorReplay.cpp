@@ -1,8 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/ui/VectorReplay.h"
 
-#include "core/drawing/Raster.h"
-#include "core/drawing/SegmentClip.h"
+#include "core/drawing/VectorShapes.h"
 #include "platform/ui/Fonts.h"
 #include "platform/ui/ImageView.h"
 
@@ -12,115 +11,59 @@
 #include <QPainter>
 #include <QPainterPath>
 
-#include <algorithm>
-#include <cmath>
-
 namespace rt {
 
 namespace {
 
-// The box of a rectangle, exact: right() and bottom() are its x + width and y + height.
-ClipBox BoxOf(const QRectF& rect)
+QColor Colour(Rgb rgb)
 {
-    return {rect.left(), rect.top(), rect.right(), rect.bottom()};
+    return QColor::fromRgb(rgb);
 }
 
-QColor Colour(QRgb rgb)
-{
-    return QColor::fromRgb(rgb | 0xFF000000u);
-}
-
-// The centre of the whole pixel a coordinate names.
-double PixelCentre(double v)
-{
-    return WholePixel(v) + 0.5;
-}
-
-void FillClipped(QPainter& painter, const QPainterPath& shape, const QRectF& surface, QRgb rgb)
+void FillClipped(QPainter& painter, const QPainterPath& shape, const QRectF& surface, Rgb rgb)
 {
     QPainterPath border;
     border.addRect(surface);
     painter.fillPath(shape.intersected(border), Colour(rgb));
 }
 
-void ReplayLine(QPainter& painter, const DrawingOp& op, const QRectF& surface)
+void PaintLine(QPainter& painter, const VectorShape& line)
 {
-    double x1 = op.x1;
-    double y1 = op.y1;
-    double x2 = op.x2;
-    double y2 = op.y2;
-    if (!std::isfinite(x1) || !std::isfinite(y1) || !std::isfinite(x2) || !std::isfinite(y2))
-        return;
-    // Ends far off the surface are brought nearer first, as the raster rules do, so that
-    // rounding to whole pixels stays exact.
-    const QRectF far(-kExactRange, -kExactRange, 2 * kExactRange, 2 * kExactRange);
-    if (!ClipSegment(x1, y1, x2, y2, BoxOf(far)))
-        return;
-    x1 = PixelCentre(x1);
-    y1 = PixelCentre(y1);
-    x2 = PixelCentre(x2);
-    y2 = PixelCentre(y2);
-    // Between the centres of the outermost pixels: the square ends reach the border.
-    const QRectF centres = surface.adjusted(0.5, 0.5, -0.5, -0.5);
-    if (!ClipSegment(x1, y1, x2, y2, BoxOf(centres)))
-        return;
-    if (x1 == x2 && y1 == y2) {
-        // One pixel; a line of no length has no ends to square off on every device.
-        painter.fillRect(QRectF(x1 - 0.5, y1 - 0.5, 1.0, 1.0), Colour(op.colour));
-        return;
-    }
-    QPen pen(Colour(op.colour));
+    QPen pen(Colour(line.colour));
     pen.setWidthF(1.0);
     pen.setJoinStyle(Qt::MiterJoin);
-    const std::span<const int> runs = DashRuns(op.style);
-    if (runs.empty()) {
+    if (line.dashes.empty()) {
         pen.setCapStyle(Qt::SquareCap);
     } else {
         QList<qreal> pattern;
-        for (const int run : runs)
+        for (const int run : line.dashes)
             pattern.append(run);
         pen.setCapStyle(Qt::FlatCap);
         pen.setDashPattern(pattern);
     }
     painter.setPen(pen);
     painter.setBrush(Qt::NoBrush);
-    painter.drawLine(QPointF(x1, y1), QPointF(x2, y2));
+    painter.drawLine(QPointF(line.x1, line.y1), QPointF(line.x2, line.y2));
 }
 
-void ReplayPoint(QPainter& painter, const DrawingOp& op, const QRectF& surface)
+void PaintDisc(QPainter& painter, const VectorShape& disc, const QRectF& surface)
 {
-    if (!std::isfinite(op.x1) || !std::isfinite(op.y1))
-        return;
-    const QRectF pixel(WholePixel(op.x1), WholePixel(op.y1), 1.0, 1.0);
-    if (surface.contains(pixel))
-        painter.fillRect(pixel, Colour(op.colour));
-}
-
-void ReplayDisc(QPainter& painter, const DrawingOp& op, const QRectF& surface)
-{
-    const double radius = op.x2;
-    if (!std::isfinite(op.x1) || !std::isfinite(op.y1) || !std::isfinite(radius) || radius < 0)
-        return;
-    const QPointF centre(PixelCentre(op.x1), PixelCentre(op.y1));
-    const double outer = radius + 0.5;
-    const double inner = radius - 0.5;
-    const QRectF bounds(centre.x() - outer, centre.y() - outer, 2 * outer, 2 * outer);
-    if (!bounds.intersects(surface))
-        return;
-    const bool filled = op.style != 0;
-    if (surface.contains(bounds)) {
+    const QPointF centre(disc.x1, disc.y1);
+    const double outer = disc.radius + 0.5;
+    const double inner = disc.radius - 0.5;
+    if (!disc.acrossBorder) {
         if (inner <= 0.0) {
             // No room for a fill: the ring covers the whole disc.
             QPainterPath whole;
             whole.addEllipse(centre, outer, outer);
-            painter.fillPath(whole, Colour(op.colour));
+            painter.fillPath(whole, Colour(disc.colour));
             return;
         }
-        QPen ring(Colour(op.colour));
+        QPen ring(Colour(disc.colour));
         ring.setWidthF(1.0);
         painter.setPen(ring);
-        painter.setBrush(filled ? QBrush(Colour(op.fill)) : QBrush(Qt::NoBrush));
-        painter.drawEllipse(centre, radius, radius);
+        painter.setBrush(disc.filled ? QBrush(Colour(disc.fill)) : QBrush(Qt::NoBrush));
+        painter.drawEllipse(centre, disc.radius, disc.radius);
         return;
     }
     // Across the border: the ring and the fill as areas, cut at the border.
@@ -129,32 +72,28 @@ void ReplayDisc(QPainter& painter, const DrawingOp& op, const QRectF& surface)
     QPainterPath innerCircle;
     if (inner > 0.0)
         innerCircle.addEllipse(centre, inner, inner);
-    FillClipped(painter, outerCircle.subtracted(innerCircle), surface, op.colour);
-    if (filled && inner > 0.0)
-        FillClipped(painter, innerCircle, surface, op.fill);
+    FillClipped(painter, outerCircle.subtracted(innerCircle), surface, disc.colour);
+    if (disc.filled && inner > 0.0)
+        FillClipped(painter, innerCircle, surface, disc.fill);
 }
 
-void ReplayText(QPainter& painter, const DrawingList& drawing, const DrawingOp& op, const QRectF& surface)
+void PaintText(QPainter& painter, const DrawingList& drawing, const VectorShape& text, const QRectF& surface)
 {
-    if (!std::isfinite(op.x1) || !std::isfinite(op.y1))
-        return;
-    const double x = WholePixel(op.x1);
-    const double y = WholePixel(op.y1);
-    if (std::abs(x) >= kExactRange || std::abs(y) >= kExactRange)
-        return;
+    const DrawingOp& op = drawing.at(text.op);
     const QFont font = ClassicFont(drawing.fontOf(op));
-    const QString text = QString::fromStdU16String(drawing.textOf(op).text);
+    const QString words = QString::fromStdU16String(drawing.textOf(op).text);
     const QFontMetricsF metrics(font);
-    const QRectF box(x, y, metrics.horizontalAdvance(text), metrics.height());
+    // Only the font knows how far the text reaches right and down.
+    const QRectF box(text.x1, text.y1, metrics.horizontalAdvance(words), metrics.height());
     if (!box.intersects(surface))
         return;
-    const QPointF baseline(x, y + metrics.ascent());
-    const bool across = !surface.contains(box);
+    const QPointF baseline(text.x1, text.y1 + metrics.ascent());
+    const bool across = text.acrossBorder || box.right() > surface.right() || box.bottom() > surface.bottom();
     if (across && painter.paintEngine() && painter.paintEngine()->type() == QPaintEngine::SVG) {
         // The SVG generator ignores clipping: the glyphs' outlines, cut at the border.
         QPainterPath glyphs;
-        glyphs.addText(baseline, font, text);
-        FillClipped(painter, glyphs, surface, op.colour);
+        glyphs.addText(baseline, font, words);
+        FillClipped(painter, glyphs, surface, text.colour);
         return;
     }
     // Real text, cut at the border where it crosses it: it stays text (selectable in a PDF).
@@ -162,8 +101,8 @@ void ReplayText(QPainter& painter, const DrawingList& drawing, const DrawingOp& 
     if (across)
         painter.setClipRect(surface, Qt::IntersectClip);
     painter.setFont(font);
-    painter.setPen(Colour(op.colour));
-    painter.drawText(baseline, text);
+    painter.setPen(Colour(text.colour));
+    painter.drawText(baseline, words);
     painter.restore();
 }
 
@@ -178,13 +117,14 @@ void ReplayAsVectors(QPainter& painter, const DrawingList& drawing, QSize size, 
         const QImage base = ImageView(drawing.base());
         painter.drawImage(QRectF(QPointF(0, 0), QSizeF(base.size())), base);
     }
-    for (int i = 0; i < drawing.size(); ++i) {
-        const DrawingOp& op = drawing.at(i);
-        switch (op.kind) {
-        case DrawingOp::Kind::Line: ReplayLine(painter, op, surface); break;
-        case DrawingOp::Kind::Point: ReplayPoint(painter, op, surface); break;
-        case DrawingOp::Kind::Disc: ReplayDisc(painter, op, surface); break;
-        case DrawingOp::Kind::Text: ReplayText(painter, drawing, op, surface); break;
+    for (const VectorShape& shape : VectorShapesOf(drawing, size.width(), size.height())) {
+        switch (shape.kind) {
+        case VectorShape::Kind::Line: PaintLine(painter, shape); break;
+        case VectorShape::Kind::Square:
+            painter.fillRect(QRectF(shape.x1, shape.y1, 1.0, 1.0), Colour(shape.colour));
+            break;
+        case VectorShape::Kind::Disc: PaintDisc(painter, shape, surface); break;
+        case VectorShape::Kind::Text: PaintText(painter, drawing, shape, surface); break;
         }
     }
     painter.restore();
