@@ -10,6 +10,12 @@
 namespace {
 
 QtMessageHandler previous = nullptr;
+// Made before the toolkit starts, for its fatal end has no time to make them.
+QByteArray& NoScreenWords()
+{
+    static QByteArray words;
+    return words;
+}
 
 struct Held {
     QtMsgType type;
@@ -25,7 +31,7 @@ std::vector<Held>& HeldBack()
 void Handle(QtMsgType type, const QMessageLogContext& context, const QString& text)
 {
     if (type == QtFatalMsg) {
-        const QByteArray words = NoScreenText().toLocal8Bit();
+        const QByteArray& words = NoScreenWords();
         (void)!::write(STDERR_FILENO, words.constData(), static_cast<size_t>(words.size()));
         ::_exit(kExitNoScreen);
     }
@@ -34,18 +40,34 @@ void Handle(QtMsgType type, const QMessageLogContext& context, const QString& te
 
 } // namespace
 
-QString NoScreenText()
+TriedDisplay DisplayTried(const QStringList& toolkitArguments, const QString& displayVariable)
 {
-    QString display = qEnvironmentVariable("DISPLAY");
+    // Options and their values in pairs: a value that looks like an option is still a value.
+    QString named;
+    for (qsizetype i = 1; i + 1 < toolkitArguments.size(); i += 2) {
+        if (toolkitArguments[i] == QStringLiteral("-display") || toolkitArguments[i] == QStringLiteral("--display"))
+            named = toolkitArguments[i + 1];
+    }
+    if (!named.isEmpty())
+        return {named, true};
+    return {displayVariable, false};
+}
+
+QString NoScreenText(const TriedDisplay& display)
+{
+    const QString shown = display.name.isEmpty() ? QString()
+                          : display.fromArgument ? QStringLiteral("-display ") + display.name
+                                                 : QStringLiteral("DISPLAY=") + display.name;
     return QStringLiteral("フィグラン: 画面に接続できないので、ウィンドウを開けません") +
-           (display.isEmpty() ? QString() : QStringLiteral("（DISPLAY=%1）").arg(display)) +
+           (shown.isEmpty() ? QString() : QStringLiteral("（%1）").arg(shown)) +
            QStringLiteral("。\nfiguran: cannot connect to a screen") +
-           (display.isEmpty() ? QString() : QStringLiteral(" (DISPLAY=%1)").arg(display)) +
+           (shown.isEmpty() ? QString() : QStringLiteral(" (%1)").arg(shown)) +
            QStringLiteral(", so no window can be opened.\n");
 }
 
-ScreenCheck::ScreenCheck()
+ScreenCheck::ScreenCheck(const QStringList& toolkitArguments)
 {
+    NoScreenWords() = NoScreenText(DisplayTried(toolkitArguments, qEnvironmentVariable("DISPLAY"))).toLocal8Bit();
     previous = qInstallMessageHandler(Handle);
 }
 

@@ -9,15 +9,26 @@
 #include <QStringList>
 #include <QtGlobal>
 
+// The X display the toolkit tries to connect to: the value of the last -display (or --display)
+// among its arguments, else the DISPLAY variable's value; an empty value counts as none, as it
+// does for the X library. toolkitArguments are as CommandLine::toolkitArguments holds them: the
+// program, then options each with its value (the toolkit takes no "-display=NAME").
+struct TriedDisplay {
+    QString name;              // empty: no display named at all
+    bool fromArgument = false; // the name came from -display, not from DISPLAY
+};
+TriedDisplay DisplayTried(const QStringList& toolkitArguments, const QString& displayVariable);
+
 class ScreenCheck {
 public:
-    ScreenCheck();
+    // toolkitArguments: those the toolkit starts with, as for DisplayTried.
+    explicit ScreenCheck(const QStringList& toolkitArguments);
     ~ScreenCheck();
     ScreenCheck(const ScreenCheck&) = delete;
     ScreenCheck& operator=(const ScreenCheck&) = delete;
 };
 
-// The words on the standard error.
-QString NoScreenText();
+// The words on the standard error, naming display.
+QString NoScreenText(const TriedDisplay& display);
 
 inline constexpr int kExitNoScreen = 1;

@@ -65,7 +65,7 @@ int main(int argc, char** argv)
         Write(stderr, result.errors);
         return result.exitStatus;
     }
-    std::optional<ScreenCheck> screen(std::in_place);
+    std::optional<ScreenCheck> screen(std::in_place, line.toolkitArguments);
     QApplication app(toolkit.argc(), toolkit.argv());
     screen.reset();
     fontConfig.Wait();

@@ -13,7 +13,6 @@
 #include <QPdfWriter>
 #include <QPrintDialog>
 #include <QPrinter>
-#include <QSaveFile>
 #include <QSvgGenerator>
 
 #include <utility>
@@ -38,11 +37,6 @@ bool PrintPage(QPagedPaintDevice& device, int resolution, const PageRoutine& pai
     const QRectF page = device.pageLayout().paintRectPixels(resolution);
     paint(painter, QRectF(QPointF(0, 0), page.size()), resolution);
     return painter.end();
-}
-
-bool PrintPage(QPrinter& printer, const PageRoutine& paint)
-{
-    return PrintPage(printer, printer.resolution(), paint);
 }
 
 // The page that the printer would write into a PDF file, made in memory into out instead: the
@@ -163,50 +157,12 @@ public:
         return painter.end();
     }
 
-    PrintResult Print(QWidget* parent, const QString& title, const PageRoutine& paint, PrintFile& file) override
-    {
-        QPrinter printer(QPrinter::HighResolution);
-        PrepareA4(printer, title, false);
-        QPrintDialog dialog(&printer, parent);
-        dialog.setOption(QAbstractPrintDialog::PrintToFile, true);
-        dialog.setOption(QAbstractPrintDialog::PrintPageRange, false);
-        dialog.setOption(QAbstractPrintDialog::PrintSelection, false);
-        dialog.setOption(QAbstractPrintDialog::PrintCurrentPage, false);
-        PdfEntryNamer namer;
-        dialog.installEventFilter(&namer);
-        if (dialog.exec() != QDialog::Accepted)
-            return PrintResult::Cancelled;
-        if (printer.outputFormat() == QPrinter::PdfFormat && !printer.outputFileName().isEmpty()) {
-            file.path = printer.outputFileName();
-            QBuffer buffer(&file.bytes);
-            buffer.open(QIODevice::WriteOnly);
-            return PrintPdfLike(printer, buffer, paint) ? PrintResult::ToFile : PrintResult::Failed;
-        }
-        return PrintPage(printer, paint) ? PrintResult::Printed : PrintResult::Failed;
-    }
-
     bool WritePrintedPdf(QIODevice& out, const QString& title, bool landscape, const PageRoutine& paint) override
     {
         QPrinter printer(QPrinter::HighResolution);
         PrepareA4(printer, title, landscape);
         printer.setOutputFormat(QPrinter::PdfFormat);
         return PrintPdfLike(printer, out, paint);
-    }
-
-    bool PrintToPdfFile(const QString& path, const QString& title, bool landscape, const PageRoutine& paint) override
-    {
-        QByteArray bytes;
-        QBuffer buffer(&bytes);
-        buffer.open(QIODevice::WriteOnly);
-        if (!WritePrintedPdf(buffer, title, landscape, paint))
-            return false;
-        // Unbuffered, so that every failed write shows; the old file stays unless all is written.
-        QSaveFile file(path);
-        if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered) || file.write(bytes) != bytes.size()) {
-            file.cancelWriting();
-            return false;
-        }
-        return file.commit();
     }
 
     bool WriteSheetPdf(QIODevice& out, const QString& title, bool landscape, int pages,

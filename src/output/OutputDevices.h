@@ -44,23 +44,17 @@ public:
     virtual bool WriteSvg(QIODevice& out, QSize size, const QString& title, const PictureRoutine& paint) = 0;
     // A PDF of one page of size logical pixels, one pixel to the point, written to out.
     virtual bool WritePdf(QIODevice& out, QSize size, const QString& title, const PictureRoutine& paint) = 0;
-    // The system print dialog over parent (A4 portrait unless the user says otherwise); prints
-    // one page when accepted. Its entry for a PDF file reads 「PDFとして印刷」: that page goes
-    // into file, nothing is written, and the result is ToFile.
-    virtual PrintResult Print(QWidget* parent, const QString& title, const PageRoutine& paint, PrintFile& file) = 0;
     // One A4 page as the printer makes it, as a PDF written to out, without a dialog.
     virtual bool WritePrintedPdf(QIODevice& out, const QString& title, bool landscape, const PageRoutine& paint) = 0;
-    // The same into a PDF file at path, replaced only by a whole new file.
-    virtual bool PrintToPdfFile(const QString& path, const QString& title, bool landscape,
-                                const PageRoutine& paint) = 0;
 
     // A worksheet: pages A4 sheets without margins (the sheets keep their own), written to out as
     // a PDF.
     virtual bool WriteSheetPdf(QIODevice& out, const QString& title, bool landscape, int pages,
                                const SheetRoutine& paint) = 0;
     // The system print dialog for one A4 sheet, its orientation preset, with the widget choices
-    // (may be null) as a tab of its options; paints the sheet (page 0) when accepted. A sheet
-    // printed into a PDF file goes into file, as Print's page does (ToFile).
+    // (may be null) as a tab of its options; paints the sheet (page 0) when accepted. Its entry
+    // for a PDF file reads 「PDFとして印刷」: a sheet printed into a PDF file goes into file,
+    // nothing is written, and the result is ToFile.
     virtual PrintResult PrintSheet(QWidget* parent, const QString& title, bool landscape, QWidget* choices,
                                    const SheetRoutine& paint, PrintFile& file) = 0;
 

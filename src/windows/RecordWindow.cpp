@@ -7,6 +7,7 @@
 #include "core/model/RecordTexts.h"
 #include "platform/core/QtText.h"
 #include "platform/core/RecordFile.h"
+#include "windows/BesidePlacement.h"
 #include "windows/DialogLook.h"
 #include "windows/RecordTableModel.h"
 #include "windows/RunDriver.h"
@@ -19,7 +20,6 @@
 #include <QGuiApplication>
 #include <QHeaderView>
 #include <QKeyEvent>
-#include <QScreen>
 #include <QStandardPaths>
 
 #include <algorithm>
@@ -198,16 +198,7 @@ void ShowRecordWindow(std::unique_ptr<RecordWindow>& window, Session& session, S
                 window->addAction(action);
         }
         // Beside the main window where the screen has room, else over its right part.
-        const QRect frame = main.frameGeometry();
-        QPoint at(frame.right() + 1, frame.top());
-        if (const QScreen* screen = main.screen()) {
-            const QRect area = screen->availableGeometry();
-            at.setX(std::min(at.x(), area.right() + 1 - window->width()));
-            at.setY(std::min(at.y(), area.bottom() + 1 - window->height()));
-            at.setX(std::max(at.x(), area.left()));
-            at.setY(std::max(at.y(), area.top()));
-        }
-        window->move(at);
+        PlaceBeside(*window, main, BesideFallback::ScreenRight);
     }
     window->show();
     window->raise();

@@ -5,12 +5,12 @@
 #include "core/actions/Session.h"
 #include "core/actions/ViewCommands.h"
 #include "platform/core/QtText.h"
+#include "windows/BesidePlacement.h"
 #include "windows/DialogLook.h"
 #include "windows/SessionSignals.h"
 #include "windows/Zoom.h"
 
 #include <QAction>
-#include <QScreen>
 #include <QSignalBlocker>
 
 namespace {
@@ -98,15 +98,7 @@ void ShowViewWindow(std::unique_ptr<ViewWindow>& window, Session& session, Sessi
         }
         // Beside the main window where the screen has room, else over its left part, which
         // keeps the drawing area in sight.
-        const QRect frame = main.frameGeometry();
-        QPoint at(frame.right() + 1, frame.top());
-        if (const QScreen* screen = main.screen()) {
-            const QRect area = screen->availableGeometry();
-            if (at.x() + window->width() > area.right() + 1)
-                at.setX(std::max(area.left(), frame.left()));
-            at.setY(std::clamp(at.y(), area.top(), std::max(area.top(), area.bottom() + 1 - window->height())));
-        }
-        window->move(at);
+        PlaceBeside(*window, main, BesideFallback::MainLeft);
     }
     window->Refresh();
     window->show();

@@ -187,16 +187,6 @@ void ExportPicture(QWidget& parent, const Picture& picture)
         rt::MsgBox(PictureNotSavedText(target->path, why), rt::MbExclamation, ToQString(msg::kTitleConfirm));
 }
 
-void PrintPicture(QWidget& parent, const Picture& picture, const TableProvider& table)
-{
-    output::Devices* devices = DevicesOrTell();
-    if (!devices)
-        return;
-    const TextTable rows = table ? table() : TextTable();
-    output::PrintFile file;
-    TellNotPrinted(devices->Print(&parent, picture.name, PagePainting(picture, rows), file), file);
-}
-
 QString PictureNotSavedText(const QString& path, const QString& why)
 {
     QString text = path + ToQString(msg::kPictureNotSaved);

@@ -34,11 +34,9 @@ bool WriteWorksheetFile(const std::vector<WorksheetFigure>& figures, const Works
 // The commands, with their dialogs and boxes.
 // 画像として保存…: asks for a file, type and scale, then writes; a failure is told in a box.
 void ExportPicture(QWidget& parent, const Picture& picture);
-// 印刷…: the system print dialog, then one page with the table of table().
-void PrintPicture(QWidget& parent, const Picture& picture, const TableProvider& table);
 // 印刷…: the system print dialog with the worksheet's choices as its tab ワークシート
 // (windows/PrintChoices.h), then the worksheet of figure with the table in decimals, or, when
-// chosen, the page of PrintPicture.
+// chosen, the page of the picture and the table of table() (windows/PrintPage.h).
 void PrintWorksheet(QWidget& parent, const WorksheetFigure& figure, int decimals, const Picture& picture,
                     const TableProvider& table);
 // 図をコピー: the picture on the clipboard as an image, and as SVG for those who take it.

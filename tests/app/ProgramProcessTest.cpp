@@ -54,6 +54,27 @@ TEST(ProgramWithoutDisplay, AStartWithoutAScreenSaysSoAndExitsOne)
     }
 }
 
+// Regression: the message named DISPLAY's display when -display named the one the toolkit tried.
+TEST(ProgramWithoutDisplay, AStartWithoutAScreenNamesTheDisplayTried)
+{
+    const struct {
+        QStringList arguments;
+        QString named;
+        QString notNamed;
+    } cases[] = {
+        {{QStringLiteral("-display"), QStringLiteral(":9999")}, QStringLiteral("(-display :9999)"),
+         QStringLiteral(":9998")},
+        {{}, QStringLiteral("(DISPLAY=:9998)"), QStringLiteral(":9999")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.arguments.join(u' ').toStdString());
+        const ProgramRun run = RunProgram(c.arguments, {}, QStringLiteral(":9998"));
+        EXPECT_EQ(run.status, kExitNoScreen);
+        EXPECT_TRUE(run.errors.contains(c.named)) << run.errors.toStdString();
+        EXPECT_FALSE(run.errors.contains(c.notNamed)) << run.errors.toStdString();
+    }
+}
+
 // Regression: `--help >/dev/full` exited 0 though nothing was written.
 TEST(ProgramWithoutDisplay, HelpThatCannotBeWrittenExitsOneAndSaysSo)
 {

@@ -15,13 +15,17 @@ struct ProgramRun {
 };
 
 // Runs the program beside the test with arguments, without DISPLAY, WAYLAND_DISPLAY,
-// QT_QPA_PLATFORM and XDG_RUNTIME_DIR; a program that does not end by itself within 30 s fails
-// the test. With outputFile, the standard output goes into that file.
-inline ProgramRun RunProgram(const QStringList& arguments, const QString& outputFile = {})
+// QT_QPA_PLATFORM and XDG_RUNTIME_DIR (display, when given, is DISPLAY's value); a program that
+// does not end by itself within 30 s fails the test. With outputFile, the standard output goes
+// into that file.
+inline ProgramRun RunProgram(const QStringList& arguments, const QString& outputFile = {},
+                             const QString& display = {})
 {
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "XDG_RUNTIME_DIR"})
         environment.remove(QString::fromLatin1(name));
+    if (!display.isEmpty())
+        environment.insert(QStringLiteral("DISPLAY"), display);
     QProcess process;
     process.setProcessEnvironment(environment);
     if (!outputFile.isEmpty())
