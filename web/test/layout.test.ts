@@ -8,6 +8,7 @@ import type { Page } from "puppeteer-core";
 import { openPage, openSession, type Session } from "./browser.ts";
 import { deviceExtent } from "../src/ui/Fit.ts";
 import { closeDialog, dialogNames, openDialog } from "./helpers.ts";
+import { hitAreas, type Box } from "./hitAreas.ts";
 
 const screens = [
     { name: "iPad landscape", width: 1024, height: 768, arrangement: "side" },
@@ -15,14 +16,6 @@ const screens = [
     { name: "laptop", width: 1366, height: 768, arrangement: "side" },
     { name: "projector", width: 1920, height: 1080, arrangement: "side" },
 ];
-
-interface Box {
-    id: string;
-    left: number;
-    top: number;
-    right: number;
-    bottom: number;
-}
 
 // The visible placed controls inside a root, as CSS pixel boxes.
 function boxes(page: Page, root: string): Promise<Box[]> {
@@ -32,30 +25,6 @@ function boxes(page: Page, root: string): Promise<Box[]> {
             .map((e) => {
                 const b = e.getBoundingClientRect();
                 return { id: e.id, left: b.left, top: b.top, right: b.right, bottom: b.bottom };
-            });
-    }, root);
-}
-
-// Each pressable control's hit area: its box grown by its invisible ::after rectangle.
-function hitAreas(page: Page, root: string): Promise<(Box & { w: number; h: number; crowded: boolean })[]> {
-    return page.evaluate((r) => {
-        return [...document.querySelectorAll<HTMLElement>(`${r} .hit`)]
-            .filter((e) => e.offsetParent !== null && !e.hidden)
-            .map((e) => {
-                const b = e.getBoundingClientRect();
-                const after = getComputedStyle(e, "::after");
-                const grow = (v: string) => Math.max(0, -parseFloat(v) || 0);
-                const style = getComputedStyle(e);
-                const cap = (name: string) => parseFloat(style.getPropertyValue(name)) * parseFloat(style.getPropertyValue("--u"));
-                const left = b.left - grow(after.left);
-                const right = b.right + grow(after.right);
-                const top = b.top - grow(after.top);
-                const bottom = b.bottom + grow(after.bottom);
-                // Crowded: a neighbour stands so close that the area stops half way to it.
-                const crowded =
-                    (bottom - top < 43.9 && (grow(after.top) >= cap("--ct") - 0.01 || grow(after.bottom) >= cap("--cb") - 0.01)) ||
-                    (right - left < 43.9 && (grow(after.left) >= cap("--cl") - 0.01 || grow(after.right) >= cap("--cr") - 0.01));
-                return { id: e.id, left, right, top, bottom, w: right - left, h: bottom - top, crowded };
             });
     }, root);
 }

@@ -1,11 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Opening and closing the dialogs: modal (but the 見え方 panel), at the main window's corner,
-// kept (only hidden, with their contents) or started afresh at every opening as the classic
-// windows were.
+// Opening and closing the dialogs: modal (but the 見え方 panel), at the main window's corner (the
+// 見え方 panel on a touch screen clear of the drawing area: PanelPlace.ts), kept (only hidden,
+// with their contents) or started afresh at every opening as the classic windows were.
 import type { FormName } from "../core/CoreApi.ts";
 import { keptDialogs, modelessDialogs } from "virtual:forms";
 import { placeDialog, type Fit } from "./Fit.ts";
 import type { FormView } from "./FormView.ts";
+import { placePanel } from "./PanelPlace.ts";
 
 export class Dialogs {
     private readonly openedOnce = new Set<FormName>();
@@ -52,7 +53,7 @@ export class Dialogs {
         const kept = keptDialogs.includes(form);
         if (!kept || !this.openedOnce.has(form)) view.reset();
         this.openedOnce.add(form);
-        placeDialog(view.root, this.fit());
+        this.place(form, view.root);
         if (modelessDialogs.includes(form)) view.root.show();
         else view.root.showModal();
         this.stack.push(form);
@@ -72,7 +73,12 @@ export class Dialogs {
     replaceAll() {
         for (const form of this.stack) {
             const view = this.views.get(form);
-            if (view) placeDialog(view.root, this.fit());
+            if (view) this.place(form, view.root);
         }
+    }
+
+    private place(form: FormName, root: HTMLElement) {
+        if (modelessDialogs.includes(form)) placePanel(root, this.fit());
+        else placeDialog(root, this.fit());
     }
 }

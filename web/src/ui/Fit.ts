@@ -104,21 +104,44 @@ function sizeSurface(canvas: HTMLCanvasElement, fit: Fit, dpr: number) {
     }
 }
 
+// A dialog's place: its corner in CSS pixels and its scale (--u).
+export interface DialogPlace {
+    left: number;
+    top: number;
+    scale: number;
+}
+
+// The scale a dialog opens at on a touch screen where its controls stand too close for a finger
+// at the main window's scale (data-touch-u, from the build); 0 elsewhere.
+export function touchScaleOf(dialog: HTMLElement): number {
+    return onTouchScreen() ? Number(dialog.dataset.touchU) || 0 : 0;
+}
+
+export const onTouchScreen = () => matchMedia("(any-pointer: coarse)").matches;
+
 // A dialog at the main window's corner (of its controls, when stacked), at the main window's
 // scale and wholly inside the window. On a touch screen a dialog whose controls stand too close
 // for a finger at that scale opens larger (data-touch-u, from the build: the scale at which every
 // hit area reaches 44 pixels), as far as the window allows: it is modal, so it may cover the
 // main window.
-export function placeDialog(dialog: HTMLElement, fit: Fit) {
+export function classicPlace(dialog: HTMLElement, fit: Fit): DialogPlace {
     const viewport = document.documentElement;
     const w = Number(dialog.dataset.w);
     const h = Number(dialog.dataset.h) + 20 + 2; // the title strip and the border
-    const touch = matchMedia("(any-pointer: coarse)").matches ? Number(dialog.dataset.touchU) || 0 : 0;
+    const touch = touchScaleOf(dialog);
     const scale = Math.min(Math.max(fit.scale, touch), viewport.clientWidth / (w + 2), viewport.clientHeight / h);
-    dialog.style.setProperty("--u", `${scale}px`);
     const controls = document.getElementById("frmMain-controls")!.getBoundingClientRect();
     const left = Math.max(0, Math.min(controls.left, viewport.clientWidth - (w + 2) * scale));
     const top = Math.max(0, Math.min(controls.top, viewport.clientHeight - h * scale));
-    dialog.style.setProperty("left", `${left}px`);
-    dialog.style.setProperty("top", `${top}px`);
+    return { left, top, scale };
+}
+
+export function putDialog(dialog: HTMLElement, place: DialogPlace) {
+    dialog.style.setProperty("--u", `${place.scale}px`);
+    dialog.style.setProperty("left", `${place.left}px`);
+    dialog.style.setProperty("top", `${place.top}px`);
+}
+
+export function placeDialog(dialog: HTMLElement, fit: Fit) {
+    putDialog(dialog, classicPlace(dialog, fit));
 }
