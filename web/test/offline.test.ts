@@ -25,7 +25,7 @@ describe("offline", () => {
             const cache = await caches.open(`figuran-${v}`);
             return (await cache.keys()).map((r) => new URL(r.url).pathname);
         }, version);
-        for (const file of ["/", "/manifest.webmanifest", "/icons/translate.svg", "/icons/figuran-192.png", "/data/index.ind", "/data/usage.txt"])
+        for (const file of ["/", "/manifest.webmanifest", "/icons/figuran.svg", "/icons/figuran-192.png", "/data/index.ind", "/data/usage.txt"])
             assert.ok(cached.includes(file), `${file} is kept`);
         assert.ok(cached.some((f) => /^\/app-[0-9a-f]+\.js$/.test(f)) && cached.some((f) => /^\/app-[0-9a-f]+\.css$/.test(f)));
 
@@ -36,8 +36,8 @@ describe("offline", () => {
         assert.ok(await page.$("#frmMain-cmdIdou"));
         await page.click("#frmMain-cmdIdou");
         await page.waitForSelector("dialog#frmIdou[open]");
-        // The pictures came from the cache.
-        const pictures = await page.$$eval("#frmMain img", (images) => images.map((i) => (i as HTMLImageElement).complete && (i as HTMLImageElement).naturalWidth > 0));
+        // The pictures came with the page: each drawn at its control's size.
+        const pictures = await page.$$eval("#frmMain .picture .art", (arts) => arts.map((a) => a.getBoundingClientRect().width > 0 && a.childElementCount > 0));
         assert.ok(pictures.length > 10 && pictures.every(Boolean));
         // The core's data files too.
         const index = await page.evaluate(async () => (await fetch("data/index.ind")).status);

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Builds the browser front end into a folder of plain static files (default: build-web/ at the
-// top of the repository): the page made from the desktop's forms, one script, one style sheet,
-// the pictures, the app icons, the manifest, the program's data files and the service worker
+// top of the repository): the page made from the desktop's forms with their pictures, one script,
+// one style sheet, the app icons, the manifest, the program's data files and the service worker
 // that keeps them all for offline use.
 // Usage: node tools/ts-run.mjs tools/build.ts [--out DIR]
 import { initWasm, Resvg } from "@resvg/resvg-wasm";
@@ -16,7 +16,7 @@ import { readForm } from "./forms.ts";
 import { webFolder } from "./paths.ts";
 import { makeMarkup } from "./markup.ts";
 import { makePage } from "./page.ts";
-import { makeSprite, spriteName } from "./pictures.ts";
+import { inlinePicture } from "./pictures.ts";
 import { readCommands, readKeys, readPictures } from "./sources.ts";
 import * as web from "./webForms.ts";
 
@@ -43,7 +43,10 @@ const commands = web.webCommands.map((name) => {
     if (!command) throw new Error(`MainCommands.cpp has no ${name}`);
     return { ...command, keys: command.keys.filter((k) => !web.browserKeys.includes(k)) };
 });
-const markup = makeMarkup(forms, keys, pictures);
+const iconDir = path.join(windows, "icons");
+const shown = [...new Set(Object.values(pictures).flatMap((p) => Object.values(p)))].sort();
+const art = Object.fromEntries(shown.map((name) => [name, inlinePicture(name, readFileSync(path.join(iconDir, `${name}.svg`), "utf8"))]));
+const markup = makeMarkup(forms, keys, pictures, art);
 
 const formsModule = [
     `export const facts = ${JSON.stringify(markup.facts)};`,
@@ -142,13 +145,8 @@ const styleBytes = style.outputFiles[0].contents;
 const styleName = `app-${hash(styleBytes).slice(0, 12)}.css`;
 put(styleName, styleBytes);
 
-// The pictures the forms show, and the app icon as SVG and drawn into PNG for home screens.
-const iconDir = path.join(windows, "icons");
-const usedPictures = new Set(Object.values(pictures).flatMap((p) => Object.values(p)));
-usedPictures.add("figuran");
-for (const name of usedPictures) put(`icons/${name}.svg`, readFileSync(path.join(iconDir, `${name}.svg`)));
-const shown = [...new Set(Object.values(pictures).flatMap((p) => Object.values(p)))].sort();
-put(spriteName, makeSprite(shown.map((name) => [name, readFileSync(path.join(iconDir, `${name}.svg`), "utf8")])));
+// The app icon, as SVG and drawn into PNG for home screens (the forms' pictures are in the page).
+put("icons/figuran.svg", readFileSync(path.join(iconDir, "figuran.svg")));
 const require = createRequire(path.join(webDir, "package.json"));
 await initWasm(readFileSync(require.resolve("@resvg/resvg-wasm/index_bg.wasm")));
 const iconSvg = readFileSync(path.join(iconDir, "figuran.svg"), "utf8");

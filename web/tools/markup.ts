@@ -5,7 +5,6 @@
 // design pixel, set by the app when it fits itself to the window).
 import type { Control, Form, FormFacts, Rect } from "../src/layout/FormTypes.ts";
 import { allControls } from "./forms.ts";
-import { pictureUrl } from "./pictures.ts";
 import * as web from "./webForms.ts";
 
 export function escapeHtml(text: string): string {
@@ -24,6 +23,7 @@ interface Context {
     siblings: Map<Control, { list: Control[]; bounds: { w: number; h: number } | null }>;
     css: string[];
     pictures: Record<string, string>;
+    art: Record<string, string>; // a picture's name -> its inline SVG
     // The largest scale any pressable control of the form needs for a 44-pixel hit area.
     touchScale: number;
 }
@@ -167,7 +167,7 @@ function controlHtml(ctx: Context, control: Control, parent: Control | null): st
         }
         case "picture": {
             const svg = ctx.pictures[control.name];
-            const image = svg ? `<img src="${pictureUrl(svg)}" alt="" draggable="false">` : "";
+            const image = svg ? ctx.art[svg] : "";
             const action = web.pictureActions[form]?.[control.name];
             if (action === "own")
                 return `<button type="button" id="${elementId}" class="${positioned}picture hit" data-c="${control.name}"${nameAttributes(ctx, control)}>${image}</button>`;
@@ -251,6 +251,7 @@ export function makeMarkup(
     forms: Form[],
     keys: Record<string, { chains: string[][]; selectAll: string[] }>,
     pictures: Record<string, Record<string, string>>,
+    art: Record<string, string>,
 ): Markup {
     const css: string[] = [];
     let main = "";
@@ -270,7 +271,7 @@ export function makeMarkup(
         } else {
             note([...form.controls, ...extras], { w: form.width, h: form.height });
         }
-        const ctx: Context = { form, css, pictures: pictures[form.name] ?? {}, siblings, touchScale: 0 };
+        const ctx: Context = { form, css, pictures: pictures[form.name] ?? {}, art, siblings, touchScale: 0 };
         if (form.name === "frmMain") main = mainWindow(ctx);
         else dialogs.push(dialog(ctx, extras));
         const names = new Set([...allControls(form.controls)].map(([c]) => c.name));
