@@ -11,6 +11,7 @@ import { ViewGestures } from "./ViewGestures.ts";
 import { applyFit, type Fit } from "./Fit.ts";
 import { FormView } from "./FormView.ts";
 import { IdYes, messageBox } from "./MessageBox.ts";
+import { sayStartFailed } from "./StartFailure.ts";
 
 // The surfaces' colours before the core has drawn them: the drawing area white, the report
 // panel pure blue.
@@ -80,6 +81,9 @@ export class App {
         try {
             await this.core.start(this.host, this.fit.ratio);
             this.started = true;
+        } catch (error) {
+            void sayStartFailed(error);
+            throw error;
         } finally {
             document.documentElement.classList.remove("starting");
         }
@@ -108,6 +112,7 @@ export class App {
     }
 
     private send(event: Omit<UiEvent, "fields">): Promise<void> {
+        if (!this.started) return Promise.resolve();
         const view = this.views.get(event.form)!;
         return this.core.event({ ...event, fields: view.fields() });
     }
@@ -118,6 +123,7 @@ export class App {
     }
 
     async command(name: CommandName) {
+        if (!this.started) return;
         if (name === "actKiroku") this.dialogs.open("frmKiroku");
         if (name === "actView") this.dialogs.open("frmView");
         if (name === "actKijun") this.dialogs.open("frmKijun");

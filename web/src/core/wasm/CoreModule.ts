@@ -219,16 +219,19 @@ export function bootFiles(): { core: Promise<WebAssembly.Module>; files: Map<str
 
 // Its script is part of the page's, so that it needs no request and no module of its own before
 // the core can start.
+// It fails (and does not wait for ever) when the code cannot be fetched, compiled or instantiated.
 export async function loadCore(): Promise<CoreModule> {
     prefetchCore();
     const code = compiled!;
-    return createCore({
-        locateFile: coreUrl,
-        instantiateWasm: (imports, receive) => {
-            // At once, once compiled: an asynchronous instantiation would let a frame of the page
-            // without its figure in between.
-            void code.then((module) => receive(new WebAssembly.Instance(module, imports), module));
-            return {};
-        },
+    return new Promise<CoreModule>((resolve, reject) => {
+        createCore({
+            locateFile: coreUrl,
+            instantiateWasm: (imports, receive) => {
+                // At once, once compiled: an asynchronous instantiation would let a frame of the
+                // page without its figure in between.
+                code.then((module) => receive(new WebAssembly.Instance(module, imports), module)).catch(reject);
+                return {};
+            },
+        }).then(resolve, reject);
     });
 }
