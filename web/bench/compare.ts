@@ -12,6 +12,7 @@ import path from "node:path";
 import { openSession } from "../test/browser.ts";
 import { startServer, type StaticServer } from "../test/server.ts";
 import { webFolder } from "../tools/paths.ts";
+import { firstFigureMark, firstVisitMarks, median } from "./firstVisit.ts";
 
 const runs = Number(process.argv[2]);
 const folders = process.argv.slice(3);
@@ -30,28 +31,14 @@ for (const folder of folders) servers.push(await startServer(folder));
 const urls = [`${servers[0].url}floor.html`, ...servers.slice(1).map((s) => s.url)];
 const session = await openSession();
 
-const median = (values: number[]) => [...values].sort((a, b) => a - b)[Math.floor(values.length / 2)];
-
-async function once(url: string): Promise<Record<string, number>> {
-    const context = await session.browser.createBrowserContext();
-    try {
-        const page = await context.newPage();
-        await page.setViewport({ width: 1024, height: 768 });
-        await page.goto(url, { waitUntil: "load" });
-        await page.waitForFunction(() => performance.getEntriesByName("figuran-first-figure").length > 0, { timeout: 60_000 });
-        return await page.evaluate(() => Object.fromEntries(performance.getEntriesByType("mark").map((m) => [m.name, m.startTime])));
-    } finally {
-        await context.close();
-    }
-}
 
 try {
     const times: Record<string, number>[][] = urls.map(() => []);
-    for (let i = 0; i < runs; ++i) for (let k = 0; k < urls.length; ++k) times[k].push(await once(urls[k]));
-    const floor = median(times[0].map((t) => t["figuran-first-figure"]));
+    for (let i = 0; i < runs; ++i) for (let k = 0; k < urls.length; ++k) times[k].push(await firstVisitMarks(session.browser, urls[k]));
+    const floor = median(times[0].map((t) => t[firstFigureMark]));
     console.log(`floor page: ${floor.toFixed(1)} ms (median of ${runs})`);
     for (let k = 1; k < urls.length; ++k) {
-        const first = median(times[k].map((t) => t["figuran-first-figure"]));
+        const first = median(times[k].map((t) => t[firstFigureMark]));
         const parts = marks.map((m) => `${m.replace("figuran-", "")} ${median(times[k].map((t) => t[m] ?? NaN)).toFixed(1)}`).join(", ");
         console.log(`${folders[k - 1]}: ${first.toFixed(1)} ms, ratio ${(first / floor).toFixed(2)}; marks: ${parts}`);
     }

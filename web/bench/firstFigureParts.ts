@@ -13,10 +13,10 @@ import path from "node:path";
 import { builtApp, openSession } from "../test/browser.ts";
 import { startServer } from "../test/server.ts";
 import { webFolder } from "../tools/paths.ts";
+import { firstFigureMark, firstVisitMarks, median } from "./firstVisit.ts";
 
 const runs = Number(process.argv[2] ?? 21);
 const built = path.resolve(process.argv[3] ?? builtApp());
-const mark = "figuran-first-figure";
 
 const folder = mkdtempSync(path.join(os.tmpdir(), "figuran-parts-"));
 cpSync(built, folder, { recursive: true });
@@ -37,31 +37,17 @@ writeFileSync(path.join(folder, "window-compile.html"), withoutApp);
 writeFileSync(path.join(folder, "window.html"), withoutApp.replace(/<link rel="preload" href="figuran-core.wasm"[^>]*>/, "").replace(/<script src="boot-[^"]*\.js"><\/script>/, ""));
 writeFileSync(
     path.join(folder, "shown.js"),
-    `const boot = globalThis.figuranBoot;\n(boot ? boot.core : Promise.resolve()).then(() => requestAnimationFrame(() => performance.mark("${mark}")));\n`,
+    `const boot = globalThis.figuranBoot;\n(boot ? boot.core : Promise.resolve()).then(() => requestAnimationFrame(() => performance.mark("${firstFigureMark}")));\n`,
 );
 
 const pages = ["floor.html", "compile.html", "window.html", "window-compile.html", ""];
 const labels = ["floor", "compile", "window", "window + compile", "app"];
 const server = await startServer(folder);
 const session = await openSession();
-const median = (values: number[]) => [...values].sort((a, b) => a - b)[Math.floor(values.length / 2)];
-
-async function once(url: string): Promise<number> {
-    const context = await session.browser.createBrowserContext();
-    try {
-        const tab = await context.newPage();
-        await tab.setViewport({ width: 1024, height: 768 });
-        await tab.goto(url, { waitUntil: "load" });
-        await tab.waitForFunction((name) => performance.getEntriesByName(name).length > 0, { timeout: 60_000 }, mark);
-        return await tab.evaluate((name) => performance.getEntriesByName(name)[0].startTime, mark);
-    } finally {
-        await context.close();
-    }
-}
 
 try {
     const times: number[][] = pages.map(() => []);
-    for (let i = 0; i < runs; ++i) for (let k = 0; k < pages.length; ++k) times[k].push(await once(server.url + pages[k]));
+    for (let i = 0; i < runs; ++i) for (let k = 0; k < pages.length; ++k) times[k].push((await firstVisitMarks(session.browser, server.url + pages[k]))[firstFigureMark]);
     const floor = median(times[0]);
     for (let k = 0; k < pages.length; ++k) {
         const ms = median(times[k]);

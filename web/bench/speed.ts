@@ -13,6 +13,7 @@ import path from "node:path";
 import { openSession } from "../test/browser.ts";
 import { startServer } from "../test/server.ts";
 import { webFolder } from "../tools/paths.ts";
+import { firstFigureMark, firstVisitMarks, median } from "./firstVisit.ts";
 
 const runsArg = process.argv.indexOf("--runs");
 const runs = runsArg > 0 ? Number(process.argv[runsArg + 1]) : 21;
@@ -22,21 +23,8 @@ for (const name of ["floor.html", "floor.js"]) copyFileSync(path.join(webFolder(
 const floor = await startServer(floorDir);
 const session = await openSession();
 
-const median = (values: number[]) => [...values].sort((a, b) => a - b)[Math.floor(values.length / 2)];
-
 // Milliseconds from navigation to the frame marked figuran-first-figure.
-async function firstFigure(url: string): Promise<number> {
-    const context = await session.browser.createBrowserContext();
-    try {
-        const page = await context.newPage();
-        await page.setViewport({ width: 1024, height: 768 });
-        await page.goto(url, { waitUntil: "load" });
-        await page.waitForFunction(() => performance.getEntriesByName("figuran-first-figure").length > 0, { timeout: 60_000 });
-        return await page.evaluate(() => performance.getEntriesByName("figuran-first-figure")[0].startTime);
-    } finally {
-        await context.close();
-    }
-}
+const firstFigure = async (url: string) => (await firstVisitMarks(session.browser, url))[firstFigureMark];
 
 async function longRun() {
     const page = await session.browser.newPage();
