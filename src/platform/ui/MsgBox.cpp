@@ -102,7 +102,7 @@ int MsgBox(const QString& text, int style, const QString& title)
                     QApplication::activeWindow());
     ScaleIcon(box, IconOf(IconOfStyle(style)));
     // The captions a Japanese desktop shows, in the order they stand.
-    const std::vector<BoxButton> specs = ButtonsOf(style & 0x7);
+    const std::vector<BoxButton> specs = ButtonsOf(style);
     QList<QPair<QAbstractButton*, int>> buttons;
     for (const BoxButton& spec : specs)
         buttons.append({box.addButton(QString::fromUtf16(spec.caption.data(), static_cast<qsizetype>(spec.caption.size())),
