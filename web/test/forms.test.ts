@@ -219,4 +219,32 @@ describe("forms", () => {
         });
         assert.deepEqual(scripted, { answer: 6, seen: [{ text: "x", style: 4, title: "フィグラン" }], open: false });
     });
+
+    test("the catalogue keeps its selected row in view as the keys move it", async () => {
+        // A page of its own: the tests before leave windows open.
+        const { page: fresh, errors } = await openPage(session);
+        const inView = () =>
+            fresh.evaluate(() => {
+                const list = document.getElementById("frmMain-lstZukei")!;
+                const row = list.querySelector<HTMLElement>("[aria-selected=true]")!;
+                const box = list.getBoundingClientRect();
+                const at = row.getBoundingClientRect();
+                return { index: Number(row.dataset.index), count: list.children.length, inView: at.top >= box.top - 0.5 && at.bottom <= box.bottom + 0.5 };
+            });
+        const nextFrame = () => fresh.evaluate(() => new Promise((resolve) => requestAnimationFrame(() => requestAnimationFrame(resolve))));
+        await fresh.focus("#frmMain-lstZukei");
+        await fresh.keyboard.press("End");
+        await nextFrame();
+        const last = await inView();
+        assert.ok(last.count > 10, "more rows than the list shows");
+        assert.deepEqual(last, { index: last.count - 1, count: last.count, inView: true });
+        for (const key of ["PageUp", "Home"] as KeyInput[]) {
+            await fresh.keyboard.press(key);
+            await nextFrame();
+            assert.equal((await inView()).inView, true, key);
+        }
+        assert.equal((await inView()).index, 0);
+        assert.deepEqual(errors, []);
+        await fresh.close();
+    });
 });
