@@ -134,8 +134,11 @@ void AppendSvgDrawing(std::string& svg, const DrawingList& list, int width, int 
                 svg += " stroke-linecap=\"square\"";
             } else {
                 svg += " stroke-dasharray=\"";
-                for (size_t i = 0; i < shape.dashes.size(); ++i)
-                    svg += (i ? " " : "") + std::to_string(shape.dashes[i]);
+                for (size_t i = 0; i < shape.dashes.size(); ++i) {
+                    if (i)
+                        svg += ' ';
+                    svg += std::to_string(shape.dashes[i]);
+                }
                 svg += "\"";
             }
             svg += "/>\n";

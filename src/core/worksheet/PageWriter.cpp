@@ -32,8 +32,10 @@ std::u16string MillimetreText(double millimetres)
 {
     const long long tenths = std::llround(millimetres * 10.0);
     std::u16string text = rt::DecimalText(tenths / 10);
-    if (tenths % 10 != 0)
-        text += u"." + rt::DecimalText(std::llabs(tenths % 10));
+    if (tenths % 10 != 0) {
+        text += u'.';
+        text += rt::DecimalText(std::llabs(tenths % 10));
+    }
     return text;
 }
 

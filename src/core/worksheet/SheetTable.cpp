@@ -128,8 +128,11 @@ void Rule(std::vector<PageItem>& items, double x1, double y1, double x2, double 
 std::u16string ColumnHeader(int column, const Setting& s)
 {
     std::u16string names;
-    for (int v = column; v < s.vertexColumns; v += s.perLine)
-        names += (names.empty() ? u"" : u"・") + VertexName(v);
+    for (int v = column; v < s.vertexColumns; v += s.perLine) {
+        if (!names.empty())
+            names += u'・';
+        names += VertexName(v);
+    }
     return names;
 }
 

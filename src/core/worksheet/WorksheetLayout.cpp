@@ -94,8 +94,9 @@ public:
         double y = cell.y;
         const bool several = count > 1;
         if (several || (!figure.name.empty() && figure.name != options_.title)) {
-            const std::u16string heading =
-                several ? u"図" + rt::DecimalText(index + 1) + u"\u3000" + figure.name : figure.name;
+            std::u16string heading = figure.name;
+            if (several)
+                heading = std::u16string(u"図").append(rt::DecimalText(index + 1)).append(u"\u3000").append(figure.name);
             Add(writer_.Text(cell.x, y, writer_.Elided(heading, kHeadingFont, cell.width), kHeadingFont));
             y += writer_.LineHeight(kHeadingFont) + kSmallGap;
         }

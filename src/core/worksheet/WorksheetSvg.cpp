@@ -29,8 +29,11 @@ struct ItemWriter {
                SvgNumber(line.width) + "\"";
         if (!line.dashes.empty()) {
             svg += " stroke-dasharray=\"";
-            for (size_t i = 0; i < line.dashes.size(); ++i)
-                svg += (i ? " " : "") + SvgNumber(line.dashes[i]);
+            for (size_t i = 0; i < line.dashes.size(); ++i) {
+                if (i)
+                    svg += ' ';
+                svg += SvgNumber(line.dashes[i]);
+            }
             svg += "\"";
         }
         svg += "/>\n";
