@@ -11,7 +11,13 @@
 # Set FIGURAN_E2E_KEEP=DIR to keep the program's output there.
 set -euo pipefail
 if [ -z "${FIGURAN_A11Y_SESSION:-}" ]; then
-  FIGURAN_A11Y_SESSION=1 exec dbus-run-session -- "$0" "$@"
+  # A session bus and a runtime folder of its own: the accessibility bus's socket lives there
+  # (else in ~/.cache/at-spi), so two runs at once do not take each other's bus.
+  runtime="$(mktemp -d)"
+  status=0
+  FIGURAN_A11Y_SESSION=1 XDG_RUNTIME_DIR="$runtime" dbus-run-session -- "$0" "$@" || status=$?
+  rm -rf "$runtime"
+  exit "$status"
 fi
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
 bin="$(cd "$1" && pwd)"
