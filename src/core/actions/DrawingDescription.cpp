@@ -5,28 +5,11 @@
 #include "core/model/ReportLines.h"
 #include "core/runtime/Text.h"
 
-namespace {
-
-// The texts printed on a canvas since its last clear, in the order they were printed.
-std::vector<std::u16string> PrintedTexts(const rt::Canvas& canvas)
-{
-    std::vector<std::u16string> texts;
-    const rt::DrawingList& list = canvas.drawing();
-    for (int i = 0; i < list.size(); ++i) {
-        const rt::DrawingOp& op = list.at(i);
-        if (op.kind == rt::DrawingOp::Kind::Text)
-            texts.push_back(list.textOf(op).text);
-    }
-    return texts;
-}
-
-} // namespace
-
 DrawingDescription DescribeDrawing(Session& session)
 {
     DrawingDescription description;
     description.figure = session.figureName();
-    description.report = PrintedTexts(session.reportPanel());
+    description.report = rt::PrintedTexts(session.reportPanel());
     const FigureStore& figure = session.program().figure;
     for (int i = 0; i < figure.vertexCount; ++i)
         description.vertices.push_back(VertexName(i) + VectorText(figure.vertices[static_cast<size_t>(i)]));

@@ -68,12 +68,7 @@ void Presentation::Refresh()
     // starts from where the drawing area's last drawing left off and its points take its colour.
     rt::Canvas scratch(text_, drawingArea_.width(), drawingArea_.height());
     scratch.SetFont(drawingArea_.font());
-    scratch.currentX = drawingArea_.currentX;
-    scratch.currentY = drawingArea_.currentY;
-    scratch.foreColor = drawingArea_.foreColor;
-    scratch.drawStyle = drawingArea_.drawStyle;
-    scratch.fillStyle = drawingArea_.fillStyle;
-    scratch.fillColor = drawingArea_.fillColor;
+    scratch.SetPen(drawingArea_.pen());
     const ProgramState& state = program_.state;
     if (guide)
         DrawGuide(scratch, state, *guide);

@@ -109,12 +109,7 @@ std::vector<Vertex> ArcPoints(const Guide::Arc& arc)
 
 void DrawGuide(rt::Canvas& canvas, const ProgramState& state, const Guide& guide)
 {
-    const float currentX = canvas.currentX;
-    const float currentY = canvas.currentY;
-    const rt::Rgb fore = canvas.foreColor;
-    const int drawStyle = canvas.drawStyle;
-    const int fillStyle = canvas.fillStyle;
-    const rt::Rgb fillColor = canvas.fillColor;
+    const rt::Pen pen = canvas.pen();
 
     GuidePainter paint(canvas, state);
     if (guide.plane) {
@@ -149,10 +144,5 @@ void DrawGuide(rt::Canvas& canvas, const ProgramState& state, const Guide& guide
     if (guide.centre)
         paint.Centre(*guide.centre);
 
-    canvas.currentX = currentX;
-    canvas.currentY = currentY;
-    canvas.foreColor = fore;
-    canvas.drawStyle = drawStyle;
-    canvas.fillStyle = fillStyle;
-    canvas.fillColor = fillColor;
+    canvas.SetPen(pen);
 }

@@ -161,6 +161,16 @@ PixelImage Canvas::ImageWithoutTexts() const
     return image;
 }
 
+void Canvas::SetPen(const Pen& pen)
+{
+    currentX = pen.currentX;
+    currentY = pen.currentY;
+    foreColor = pen.foreColor;
+    drawStyle = pen.drawStyle;
+    fillStyle = pen.fillStyle;
+    fillColor = pen.fillColor;
+}
+
 CanvasState Canvas::State() const
 {
     return CanvasState{drawing_, currentX, currentY, foreColor, backColor, drawStyle, drawMode, fillStyle,
@@ -170,14 +180,9 @@ CanvasState Canvas::State() const
 void Canvas::Restore(const CanvasState& state)
 {
     drawing_ = state.drawing;
-    currentX = state.currentX;
-    currentY = state.currentY;
-    foreColor = state.foreColor;
+    SetPen({state.currentX, state.currentY, state.foreColor, state.drawStyle, state.fillStyle, state.fillColor});
     backColor = state.backColor;
-    drawStyle = state.drawStyle;
     drawMode = state.drawMode;
-    fillStyle = state.fillStyle;
-    fillColor = state.fillColor;
     if (!(state.font == font_))
         SetFont(state.font);
     RenderAll();
@@ -315,6 +320,18 @@ void Canvas::Changed()
     shownStale_ = true;
     if (changed_)
         changed_();
+}
+
+std::vector<std::u16string> PrintedTexts(const Canvas& canvas)
+{
+    std::vector<std::u16string> texts;
+    const DrawingList& list = canvas.drawing();
+    for (int i = 0; i < list.size(); ++i) {
+        const DrawingOp& op = list.at(i);
+        if (op.kind == DrawingOp::Kind::Text)
+            texts.push_back(list.textOf(op).text);
+    }
+    return texts;
 }
 
 } // namespace rt

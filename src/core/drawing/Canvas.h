@@ -21,7 +21,9 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <string>
 #include <string_view>
+#include <vector>
 
 namespace rt {
 
@@ -41,6 +43,17 @@ struct CanvasState {
     int fillStyle = 1;
     Rgb fillColor = kBlack;
     FontDescription font;
+};
+
+// The pen settings a drawing starts from and leaves behind: the current point, the colours and
+// the line and fill styles (not the back colour, the draw mode or the font).
+struct Pen {
+    float currentX = 0;
+    float currentY = 0;
+    Rgb foreColor = kBlack;
+    int drawStyle = 0;
+    int fillStyle = 1;
+    Rgb fillColor = kBlack;
 };
 
 class Canvas {
@@ -91,6 +104,8 @@ public:
     int drawMode = 13;  // 13 copy pen; other modes are kept but draw as copy pen
     int fillStyle = 1;  // 0 solid, 1 transparent
     Rgb fillColor = kBlack;
+    Pen pen() const { return {currentX, currentY, foreColor, drawStyle, fillStyle, fillColor}; }
+    void SetPen(const Pen& pen);
     void SetFont(const FontDescription& font);
     const FontDescription& font() const { return font_; }
 
@@ -144,5 +159,8 @@ private:
     mutable bool shownStale_ = true;
     std::function<void()> changed_;
 };
+
+// The texts printed on a canvas since its last clear, in the order they were printed.
+std::vector<std::u16string> PrintedTexts(const Canvas& canvas);
 
 } // namespace rt

@@ -70,7 +70,7 @@ TEST_F(ContinuousDialog, OnlyUpperCaseLettersPrintTheirLineOnceWhateverRan)
         typed.passes = c.passes;
         steps.Take(ContinuousRun(fresh, typed));
         EXPECT_EQ(fresh.lesson().record().size(), c.positions);
-        EXPECT_EQ(coretest::PrintedTexts(fresh.reportPanel()), c.lines);
+        EXPECT_EQ(rt::PrintedTexts(fresh.reportPanel()), c.lines);
     }
 }
 
@@ -90,7 +90,7 @@ TEST_F(ContinuousDialog, ARefusedLastStepDrawsNothingAndAsksOnceWhetherToGoOn)
                                                               std::u16string(msg::kContinueAfterRefusal)}));
     EXPECT_EQ(script.boxes[1].style, rt::MbYesNo | rt::MbQuestion);
     EXPECT_EQ(At(1), (Vertex{5, 0, 0})) << "はい: every pass ran";
-    EXPECT_EQ(coretest::PrintedTexts(session.reportPanel()).size(), 2u) << "the report lines as after every run";
+    EXPECT_EQ(rt::PrintedTexts(session.reportPanel()).size(), 2u) << "the report lines as after every run";
 }
 
 // Regression: scaling 1, 1, 1 with a count of 32,767 and a long command told its refusal once

@@ -26,19 +26,6 @@ inline SessionServices TestServices()
     return services;
 }
 
-// The texts printed on a canvas since its last clear, in turn.
-inline std::vector<std::u16string> PrintedTexts(const rt::Canvas& canvas)
-{
-    std::vector<std::u16string> texts;
-    const rt::DrawingList& list = canvas.drawing();
-    for (int i = 0; i < list.size(); ++i) {
-        const rt::DrawingOp& op = list.at(i);
-        if (op.kind == rt::DrawingOp::Kind::Text)
-            texts.push_back(list.textOf(op).text);
-    }
-    return texts;
-}
-
 // Canvases set up as a session's drawing area and report panel (cleared, no axes), to draw what
 // a test expects on.
 inline rt::Canvas DrawingAreaLike(const Session& session)
@@ -75,7 +62,7 @@ protected:
     }
 
     const Vertex& At(int i) { return session.program().figure.vertices[static_cast<size_t>(i)]; }
-    std::vector<std::u16string> Report() { return PrintedTexts(session.reportPanel()); }
+    std::vector<std::u16string> Report() { return rt::PrintedTexts(session.reportPanel()); }
     const LessonRecord& Record() { return session.lesson().record(); }
 
     Session session;

@@ -27,17 +27,6 @@ std::u16string PlainName(int vertex, int)
     return VertexName(vertex);
 }
 
-// The texts printed on a canvas since its last clear, in turn.
-std::vector<std::u16string> PrintedTexts(const rt::Canvas& canvas)
-{
-    std::vector<std::u16string> texts;
-    const rt::DrawingList& list = canvas.drawing();
-    for (int i = 0; i < list.size(); ++i)
-        if (list.at(i).kind == rt::DrawingOp::Kind::Text)
-            texts.push_back(list.textOf(list.at(i)).text);
-    return texts;
-}
-
 class FigureDrawingTest : public coretest::DisplayTest {
 protected:
     FigureDrawingTest()
@@ -288,13 +277,13 @@ TEST_F(FigureDrawingTest, NamesAndCirclesStopAtTheCountAndAtTheTable)
     drawingArea.Cls();
     figure.vertexCount = 3;
     DrawNames(figure.vertexCount, figure.vertices, state, drawingArea, VertexNameColour(), &PlainName, 0);
-    EXPECT_EQ(PrintedTexts(drawingArea), (std::vector<std::u16string>{u"A", u"B", u"C"}));
+    EXPECT_EQ(rt::PrintedTexts(drawingArea), (std::vector<std::u16string>{u"A", u"B", u"C"}));
 
     // A table of two entries (a recorded position) names and circles two, whatever the count.
     drawingArea.Cls();
     const std::vector<Vertex> held(figure.vertices.begin(), figure.vertices.begin() + 2);
     DrawNames(4, held, state, drawingArea, VertexNameColour(), &PlainName, 0);
-    EXPECT_EQ(PrintedTexts(drawingArea), (std::vector<std::u16string>{u"A", u"B"}));
+    EXPECT_EQ(rt::PrintedTexts(drawingArea), (std::vector<std::u16string>{u"A", u"B"}));
     DrawCircles(4, held, state, drawingArea);
     EXPECT_EQ(drawingArea.PixelAt(WholePixelOf(1).x, WholePixelOf(1).y), rt::PaletteRgb(1));
     EXPECT_NE(drawingArea.PixelAt(WholePixelOf(2).x, WholePixelOf(2).y), rt::PaletteRgb(2));
@@ -347,10 +336,10 @@ TEST_F(FigureDrawingTest, APositionInAColourDrawsItsLinesPointsAndPrimedNamesInI
     EXPECT_EQ(PixelsOfColour(drawingArea, kBlack, Box(a.x - 1, a.y - 1, b.x - a.x + 3, 3)).size(), 0u);
     // Without names the fore colour is the one from before.
     EXPECT_EQ(drawingArea.foreColor, rt::PaletteRgb(4));
-    EXPECT_TRUE(PrintedTexts(drawingArea).empty());
+    EXPECT_TRUE(rt::PrintedTexts(drawingArea).empty());
 
     DrawPosition(drawingArea, state, position, PositionLook{true, true, colour});
-    EXPECT_EQ(PrintedTexts(drawingArea), (std::vector<std::u16string>{u"A′", u"B′", u"C′"}));
+    EXPECT_EQ(rt::PrintedTexts(drawingArea), (std::vector<std::u16string>{u"A′", u"B′", u"C′"}));
     const rt::DrawingList& list = drawingArea.drawing();
     for (int i = 0; i < list.size(); ++i) {
         if (list.at(i).kind == rt::DrawingOp::Kind::Text) {
@@ -369,7 +358,7 @@ TEST_F(FigureDrawingTest, APositionAsDrawnUsesThePlainNamesAndColours)
     position.number = 3;
     drawingArea.Cls();
     DrawPosition(drawingArea, state, position, PositionLook{true, false, std::nullopt});
-    EXPECT_EQ(PrintedTexts(drawingArea), (std::vector<std::u16string>{u"A", u"B"}));
+    EXPECT_EQ(rt::PrintedTexts(drawingArea), (std::vector<std::u16string>{u"A", u"B"}));
     const coretest::Pixel a = WholePixelOf(0);
     const coretest::Pixel b = WholePixelOf(1);
     EXPECT_EQ(drawingArea.PixelAt((a.x + b.x) / 2, a.y), kBlack);
